@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Gives every test a data folder and settings store of its own, so that no test
+// sees another's files and none touches the user's home.
+class FreshFoldersPerTest : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override {
+        root_ = std::make_unique<QTemporaryDir>();
+        const QString data = root_->filePath(QStringLiteral("data"));
+        const QString config = root_->filePath(QStringLiteral("config"));
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        qputenv("XDG_CONFIG_HOME", config.toUtf8());
+        qputenv("HOME", root_->path().toUtf8());
+    }
+    void OnTestEnd(const testing::TestInfo&) override { root_.reset(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> root_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshFoldersPerTest);
+    return RUN_ALL_TESTS();
+}
