@@ -1,3 +1,6 @@
+#include "support/message_box_script.h"
+#include "support/program_end_observer.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -33,5 +36,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshFoldersPerTest);
+    // No test may meet a message box it did not script, nor end the program unnoticed.
+    zelvik::testing::MessageBoxScript noBoxExpected;
+    zelvik::testing::installFailingProgramEnd();
     return RUN_ALL_TESTS();
 }

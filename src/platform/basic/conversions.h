@@ -14,6 +14,9 @@ std::int16_t CInt(const QString& text);
 std::int32_t CLng(const QString& text);
 float CSng(const QString& text);
 double CDbl(const QString& text);
+// The same rounding and range check for a number already held as a number.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
 
 // Whether the text is a number in the current locale's format.
 bool IsNumeric(const QString& text);

@@ -1,0 +1,64 @@
+#include "platform/profile/profile_file.h"
+
+#include "platform/basic/text_encoding.h"
+#include "platform/profile/profile_document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace zelvik::profile {
+
+namespace {
+
+// The file's text; "" for a file that does not exist, empty optional when it
+// exists but cannot be read.
+std::optional<QString> readText(const QString& filePath) {
+    QFile file(filePath);
+    if (!file.exists()) return QString();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return decodeTextFile(file.readAll());
+}
+
+bool breaksLines(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+bool fitsOnOneLine(const QString& section, const QString& key, const QString& value) {
+    return !breaksLines(section) && !breaksLines(key) && !breaksLines(value) &&
+           !key.contains(QLatin1Char('=')) && !section.contains(QLatin1Char(']'));
+}
+
+}  // namespace
+
+QString readProfileString(const QString& filePath, const QString& section, const QString& key,
+                          const QString& defaultValue) {
+    const auto text = readText(filePath);
+    std::optional<QString> found;
+    if (text) found = ProfileDocument::fromText(*text).value(section, key);
+    return found.value_or(defaultValue).left(maxValueLength);
+}
+
+bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
+                        const QString& value) {
+    if (!fitsOnOneLine(section, key, value)) return false;
+    if (!QFileInfo(filePath).absoluteDir().exists()) return false;
+    const auto text = readText(filePath);
+    if (!text) return false;
+    ProfileDocument document = ProfileDocument::fromText(*text);
+    document.setValue(section, key, value);
+
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = document.toText().toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace zelvik::profile

@@ -1,0 +1,43 @@
+#include "platform/profile/user_settings.h"
+
+#include "platform/basic/text_encoding.h"
+#include "platform/profile/profile_document.h"
+#include "platform/profile/profile_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zelvik::profile {
+
+namespace {
+
+QString configHome() {
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configured.isEmpty()) return configured;
+    return qEnvironmentVariable("HOME") + QStringLiteral("/.config");
+}
+
+}  // namespace
+
+QString userSettingsPath(const QString& applicationName) {
+    return configHome() + QLatin1Char('/') + applicationName + QStringLiteral("/user-settings.ini");
+}
+
+// Unlike the settings file, the store delivers values of any length.
+QString GetSetting(const QString& applicationName, const QString& section, const QString& key,
+                   const QString& defaultValue) {
+    QFile file(userSettingsPath(applicationName));
+    if (!file.open(QIODevice::ReadOnly)) return defaultValue;
+    const auto document = ProfileDocument::fromText(decodeTextFile(file.readAll()));
+    return document.value(section, key).value_or(defaultValue);
+}
+
+bool SaveSetting(const QString& applicationName, const QString& section, const QString& key,
+                 const QString& value) {
+    const QString path = userSettingsPath(applicationName);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    return writeProfileString(path, section, key, value);
+}
+
+}  // namespace zelvik::profile

@@ -1,0 +1,102 @@
+#include "platform/system/system_services.h"
+
+#include "platform/basic/number_format.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QUrl>
+
+namespace zelvik::system {
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+constexpr QSize fallbackScreenPixels{1920, 1080};
+
+const SystemServices& runningSystem() {
+    static const SystemServices system;
+    return system;
+}
+
+const SystemServices*& installed() {
+    static const SystemServices* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+QString SystemServices::commonDataFolder() const {
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!configured.isEmpty()) return configured;
+    return qEnvironmentVariable("HOME") + QStringLiteral("/.local/share");
+}
+
+QString SystemServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString SystemServices::executableName() const {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+std::int32_t SystemServices::osMajorVersion() const { return 10; }
+
+std::int32_t SystemServices::userDefaultLocale() const { return locale_info::UserDefaultLocale; }
+
+QString SystemServices::localeInfo(std::int32_t, std::int32_t infoType) const {
+    const QLocale locale = QLocale::system();
+    switch (infoType) {
+    case locale_info::DecimalSeparator:
+        return locale.decimalPoint();
+    case locale_info::GroupSeparator:
+        return locale.groupSeparator();
+    default:
+        return QString();
+    }
+}
+
+QSize SystemServices::screenSizeTwips() const {
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    const QSize pixels = screen ? screen->geometry().size() : fallbackScreenPixels;
+    return pixels * twipsPerPixel;
+}
+
+QDateTime SystemServices::now() const { return QDateTime::currentDateTime(); }
+
+bool SystemServices::openDocument(const QString& path) const {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+const SystemServices& services() {
+    const SystemServices* current = installed();
+    return current ? *current : runningSystem();
+}
+
+const SystemServices* installServices(const SystemServices* replacement) {
+    const SystemServices* previous = installed();
+    installed() = replacement;
+    return previous;
+}
+
+QString applicationName() { return QFileInfo(services().executableName()).completeBaseName(); }
+
+QString localeDecimalSeparator() {
+    const SystemServices& system = services();
+    return system.localeInfo(system.userDefaultLocale(), locale_info::DecimalSeparator);
+}
+
+void applyLocaleNumberFormat() {
+    const SystemServices& system = services();
+    const QString decimal = system.localeInfo(system.userDefaultLocale(), locale_info::DecimalSeparator);
+    const QString group = system.localeInfo(system.userDefaultLocale(), locale_info::GroupSeparator);
+    NumberFormat format;
+    if (!decimal.isEmpty()) format.decimalSeparator = decimal.front();
+    if (!group.isEmpty()) format.groupSeparator = group.front();
+    setCurrentNumberFormat(format);
+}
+
+}  // namespace zelvik::system

@@ -1,0 +1,150 @@
+#include "platform/profile/profile_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zelvik::profile {
+namespace {
+
+class ProfileFile : public testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("flb_8261.ini")) const { return folder_.filePath(name); }
+
+    void writeBytes(const QByteArray& bytes) const {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray bytes() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QString read(const char* section, const char* key, const char* fallback = "DEFAULT") const {
+        return readProfileString(path(), QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(fallback));
+    }
+
+    bool write(const char* section, const char* key, const char* value) const {
+        return writeProfileString(path(), QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(value));
+    }
+
+    QTemporaryDir folder_;
+};
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+TEST_F(ProfileFile, ReadsMatchNamesWithoutRegardToCase) {
+    writeBytes("[Seildatei]\r\n"
+               "Suchoption=11\r\n"
+               "  Firmenadresse1 =  ACME GmbH  \r\n"
+               "Firmenadresse2=\r\n"
+               "Suchoption=2\r\n"
+               "Vollbildmodus = a=b\r\n"
+               "\r\n"
+               "[plendor]\r\n"
+               "Druckvorschau=2\r\n"
+               "[Seildatei]\r\n"
+               "Later=ignored\r\n");
+    const ReadCase cases[] = {
+        {"Seildatei", "Suchoption", "11"},      {"SEILDATEI", "suchoption", "11"},
+        {"Seildatei", "Firmenadresse1", "ACME GmbH"}, {"Seildatei", "Firmenadresse2", ""},
+        {"Seildatei", "Vollbildmodus", "a=b"},   {"PLENDOR", "DRUCKVORSCHAU", "2"},
+        {"Plendor", "Suchoption", "DEFAULT"},   {"Printer", "DeviceName", "DEFAULT"},
+        {"Seildatei", "Druckvorschau", "DEFAULT"}, {"Seildatei", "Later", "DEFAULT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(read(c.section, c.key), QString::fromUtf8(c.expected)) << c.section << "/" << c.key;
+    }
+}
+
+TEST_F(ProfileFile, MissingFileGivesTheDefault) {
+    EXPECT_EQ(read("Seildatei", "Suchoption", "Kein Eintrag gefunden"), QStringLiteral("Kein Eintrag gefunden"));
+    EXPECT_EQ(read("Seildatei", "Suchoption", ""), QString());
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(ProfileFile, ReadsDeliverAtMost511Characters) {
+    const QByteArray exact(511, 'x');
+    const QByteArray longer = QByteArray(511, 'y') + "TAIL";
+    writeBytes("[S]\nexact=" + exact + "\nlonger=" + longer + "\n");
+    EXPECT_EQ(read("S", "exact").toUtf8(), exact);
+    EXPECT_EQ(read("S", "longer").toUtf8(), QByteArray(511, 'y'));
+}
+
+TEST_F(ProfileFile, WindowsTextIsReadWhenTheFileIsNoUtf8) {
+    writeBytes("[Seildatei]\nFirmenadresse1=Stra\xDF" "e 5 \x80\n");
+    EXPECT_EQ(read("Seildatei", "Firmenadresse1"), QString::fromUtf8("Straße 5 €"));
+    writeBytes("[Seildatei]\nFirmenadresse1=Straße 5 €\n");
+    EXPECT_EQ(read("Seildatei", "Firmenadresse1"), QString::fromUtf8("Straße 5 €"));
+}
+
+TEST_F(ProfileFile, WriteCreatesTheFileInAnExistingFolder) {
+    ASSERT_TRUE(write("Seildatei", "Suchoption", "11"));
+    EXPECT_EQ(bytes(), QByteArray("[Seildatei]\nSuchoption=11\n"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("flb_8261.ini")});
+}
+
+TEST_F(ProfileFile, WriteFailsWhenTheFolderIsMissing) {
+    const QString missing = folder_.filePath(QStringLiteral("Zelvik V.6.1/flb_8261.ini"));
+    EXPECT_FALSE(writeProfileString(missing, QStringLiteral("Seildatei"), QStringLiteral("Suchoption"), QStringLiteral("1")));
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_FALSE(QDir(folder_.filePath(QStringLiteral("Zelvik V.6.1"))).exists());
+}
+
+struct WriteCase {
+    const char* name;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+TEST_F(ProfileFile, WriteReplacesOrAddsAndLeavesTheRestAsItWas) {
+    const WriteCase cases[] = {
+        {"replace, other case", "; note\n[Seildatei]\nSUCHOPTION = 2\nVollbildmodus=1\n", "seildatei", "Suchoption", "11",
+         "; note\n[Seildatei]\nSuchoption=11\nVollbildmodus=1\n"},
+        {"add before the blank line", "[Seildatei]\nA=1\n\n[Plendor]\nB=2\n", "Seildatei", "C", "3",
+         "[Seildatei]\nA=1\nC=3\n\n[Plendor]\nB=2\n"},
+        {"add a section", "[Seildatei]\nA=1\n", "Printer", "DeviceName", "PDF", "[Seildatei]\nA=1\n[Printer]\nDeviceName=PDF\n"},
+        {"empty value", "[S]\nA=1\n", "S", "A", "", "[S]\nA=\n"},
+        {"keeps CR LF", "[S]\r\nA=1\r\n", "S", "B", "2", "[S]\r\nA=1\r\nB=2\r\n"},
+        {"first of two, named as written", "[S]\nA=1\nA=2\n", "S", "a", "9", "[S]\na=9\nA=2\n"},
+        {"file without last line break", "[S]\nA=1", "S", "A", "5", "[S]\nA=5\n"},
+        {"older Windows text becomes UTF-8", "[S]\nA=Stra\xDF" "e\n", "S", "B", "x", "[S]\nA=Straße\nB=x\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(c.before);
+        EXPECT_TRUE(write(c.section, c.key, c.value));
+        EXPECT_EQ(bytes(), QByteArray(c.after));
+    }
+}
+
+TEST_F(ProfileFile, WriteRefusesWhatWouldBreakTheLines) {
+    const char* before = "[S]\nA=1\n";
+    const ReadCase refused[] = {{"S", "A", "1\n[Evil]\nX=1"}, {"S", "A=B", "1"}, {"S]x", "A", "1"}, {"S", "A", "a\rb"}};
+    for (const auto& c : refused) {
+        writeBytes(before);
+        EXPECT_FALSE(write(c.section, c.key, c.expected)) << c.section << "/" << c.key;
+        EXPECT_EQ(bytes(), QByteArray(before));
+    }
+}
+
+TEST_F(ProfileFile, ReadAfterWriteGivesTheValueBack) {
+    ASSERT_TRUE(write("Seildatei", "Firmenadresse1", "Kabel & Co. KG "));
+    ASSERT_TRUE(write("Seildatei", "Seildatenbankaccess", "/data/Zelvik V.6.1/seildat60.mdb"));
+    EXPECT_EQ(read("SEILDATEI", "firmenadresse1"), QStringLiteral("Kabel & Co. KG"));
+    EXPECT_EQ(read("Seildatei", "Seildatenbankaccess"), QStringLiteral("/data/Zelvik V.6.1/seildat60.mdb"));
+}
+
+}  // namespace
+}  // namespace zelvik::profile

@@ -1,0 +1,56 @@
+#include "platform/profile/user_settings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace zelvik::profile {
+namespace {
+
+const QString app = QStringLiteral("zelvik60");
+const QString section = QStringLiteral("MultiLang");
+
+TEST(UserSettings, LiveUnderTheConfigFolderOfTheApplication) {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    EXPECT_EQ(userSettingsPath(app), config + QStringLiteral("/zelvik60/user-settings.ini"));
+
+    qputenv("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(userSettingsPath(app), qEnvironmentVariable("HOME") + QStringLiteral("/.config/zelvik60/user-settings.ini"));
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+}
+
+TEST(UserSettings, MissingKeyOrStoreGivesTheDefault) {
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("LangId"), QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_FALSE(QFile::exists(userSettingsPath(app)));
+    ASSERT_TRUE(SaveSetting(app, section, QStringLiteral("LangId"), QStringLiteral("2")));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("ShowDialog"), QStringLiteral("True")), QStringLiteral("True"));
+    EXPECT_EQ(GetSetting(QStringLiteral("other"), section, QStringLiteral("LangId"), QStringLiteral("1")), QStringLiteral("1"));
+}
+
+TEST(UserSettings, SaveCreatesTheStoreAndReadsMatchWithoutCase) {
+    ASSERT_TRUE(SaveSetting(app, section, QStringLiteral("LangId"), QStringLiteral("2")));
+    ASSERT_TRUE(SaveSetting(app, section, QStringLiteral("ShowDialog"), QStringLiteral("0")));
+    ASSERT_TRUE(SaveSetting(app, section, QStringLiteral("langid"), QStringLiteral("1")));
+    EXPECT_EQ(GetSetting(app, QStringLiteral("MULTILANG"), QStringLiteral("LANGID"), QStringLiteral("x")), QStringLiteral("1"));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("ShowDialog"), QStringLiteral("x")), QStringLiteral("0"));
+}
+
+TEST(UserSettings, LongValuesArriveWhole) {
+    const QString value(700, QLatin1Char('v'));
+    ASSERT_TRUE(SaveSetting(app, section, QStringLiteral("Long"), value));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("Long"), QString()), value);
+}
+
+TEST(UserSettings, SaveFailsWhenTheFolderCannotBeMade) {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QDir().mkpath(QFileInfo(config).absolutePath());
+    QFile blocker(config);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    EXPECT_FALSE(SaveSetting(app, section, QStringLiteral("LangId"), QStringLiteral("2")));
+}
+
+}  // namespace
+}  // namespace zelvik::profile
