@@ -1,0 +1,209 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/db_errors.h"
+#include "platform/db/engine_sql.h"
+#include "platform/db/recordset_state.h"
+#include "platform/db/sqlite_errors.h"
+#include "platform/db/sqlite_functions.h"
+#include "platform/db/text_compare.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace zelvik::db::detail {
+
+namespace {
+
+// Waits this long for another program's short write before reporting a lock.
+constexpr int kBusyTimeoutMs = 250;
+// Marks files this layer created ("ZELV").
+constexpr int kApplicationId = 0x5A454C56;
+
+void checkOpenable(const QString& path) {
+    const QFileInfo file(path);
+    if (path.trimmed().isEmpty() || !QFileInfo(file.absolutePath()).isDir()) {
+        raise(error::InvalidPath, QStringLiteral("'%1' is not a valid path").arg(path));
+    }
+    if (!file.exists() || file.isDir()) {
+        raise(error::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
+    }
+    if (!file.isReadable()) {
+        raise(error::NoPermission, QStringLiteral("No permission to read '%1'").arg(path));
+    }
+    if (file.size() == 0) {
+        // SQLite would take an empty file for an empty database and write into it.
+        raise(error::NotADatabase, QStringLiteral("Unrecognized database format '%1'").arg(path));
+    }
+}
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           std::uint32_t{bytes[3]};
+}
+
+}  // namespace
+
+Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+
+Connection::~Connection() {
+    close();
+}
+
+sqlite3* Connection::openHandle(const QString& path, int flags) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        raise(errorNumberForSqlite(rc, message), QStringLiteral("Opening '%1': %2").arg(path, message));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Sorting a large table stays in memory instead of spilling to temporary files.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    registerEngineFunctions(db);
+    return db;
+}
+
+std::shared_ptr<Connection> Connection::open(const QString& path) {
+    checkOpenable(path);
+    std::shared_ptr<Connection> connection(
+        new Connection(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX), QFileInfo(path).absoluteFilePath()));
+    // SQLite reads the file lazily; reading the schema now tells a database from
+    // any other file and finds a lock at once.
+    connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    return connection;
+}
+
+std::shared_ptr<Connection> Connection::create(const QString& path) {
+    const QFileInfo file(path);
+    if (path.trimmed().isEmpty() || !QFileInfo(file.absolutePath()).isDir()) {
+        raise(error::InvalidPath, QStringLiteral("'%1' is not a valid path").arg(path));
+    }
+    if (file.exists()) {
+        raise(error::DatabaseExists, QStringLiteral("Database '%1' already exists").arg(path));
+    }
+    std::shared_ptr<Connection> connection(new Connection(
+        openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX),
+        file.absoluteFilePath()));
+    // Writes the first page, so that the new file is a database at once.
+    connection->run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    return connection;
+}
+
+sqlite3* Connection::handle() const {
+    if (db_ == nullptr) {
+        raise(error::ObjectInvalid, QStringLiteral("Object invalid or no longer set (database closed)"));
+    }
+    return db_;
+}
+
+void Connection::close() noexcept {
+    if (db_ == nullptr) {
+        return;
+    }
+    // Closing a recordset detaches it, so work on a copy.
+    const std::vector<RecordsetState*> open = recordsets_;
+    for (RecordsetState* recordset : open) {
+        recordset->closeQuietly();
+    }
+    recordsets_.clear();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool Connection::readOnly() const {
+    return sqlite3_db_readonly(handle(), "main") == 1;
+}
+
+QStringList Connection::tableNames() const {
+    Statement statement = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    QStringList names;
+    while (statement.step()) {
+        names << statement.columnValue(0, FieldType::Memo).toText();
+    }
+    return names;
+}
+
+std::optional<QString> Connection::storedTableName(const QString& name) const {
+    for (const QString& stored : tableNames()) {
+        if (equalIgnoringCase(stored, name)) {
+            return stored;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
+    Statement statement = prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(%1)")
+                                      .arg(QStringLiteral("'%1'").arg(QString(table).replace(QLatin1Char('\''),
+                                                                                               QStringLiteral("''")))));
+    std::vector<ColumnInfo> columns;
+    while (statement.step()) {
+        const TypeAndSize type = typeFromDeclaration(statement.columnValue(1, FieldType::Memo).toText());
+        columns.push_back({statement.columnValue(0, FieldType::Memo).toText(), type.type, type.size});
+    }
+    return columns;
+}
+
+FileStamp Connection::fileStamp() const {
+    FileStamp stamp;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr) {
+        return stamp;
+    }
+    unsigned char header[32] = {};
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) {
+        return stamp;
+    }
+    struct stat status {};
+    if (::stat(QFile::encodeName(path_).constData(), &status) != 0) {
+        return stamp;
+    }
+    const bool walMode = header[18] == 2 || header[19] == 2;
+    stamp.usable = !walMode;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.modifiedNs = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    stamp.changeCounter = bigEndian32(header + 24);
+    stamp.pageCount = bigEndian32(header + 28);
+    return stamp;
+}
+
+void Connection::attach(RecordsetState* recordset) {
+    recordsets_.push_back(recordset);
+}
+
+void Connection::detach(RecordsetState* recordset) {
+    std::erase(recordsets_, recordset);
+}
+
+ReadTransaction::ReadTransaction(const Connection& connection) : connection_(connection) {
+    if (sqlite3_get_autocommit(connection.handle()) != 0) {
+        connection.run(QStringLiteral("BEGIN"));
+        active_ = true;
+        // The first read takes the shared lock that holds the file still.
+        connection.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (active_ && connection_.isOpen()) {
+        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void ReadTransaction::commit() {
+    if (active_) {
+        active_ = false;
+        connection_.run(QStringLiteral("COMMIT"));
+    }
+}
+
+}  // namespace zelvik::db::detail

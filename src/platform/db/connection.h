@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/db/field_type.h"
+#include "platform/db/keyset_cache.h"
+#include "platform/db/statement.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace zelvik::db::detail {
+
+class RecordsetState;
+
+struct ColumnInfo {
+    QString name;
+    FieldType type;
+    int size;
+};
+
+// The SQLite connection behind a Database handle and the recordsets opened on
+// it. Closing it closes them first, so no statement outlives its connection.
+class Connection {
+public:
+    static std::shared_ptr<Connection> open(const QString& path);
+    static std::shared_ptr<Connection> create(const QString& path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+    // The live handle; a closed connection raises 3420.
+    sqlite3* handle() const;
+    void close() noexcept;
+
+    Statement prepare(const QString& sql) const { return Statement(handle(), sql); }
+    void run(const QString& sql) const { prepare(sql).run(); }
+    bool readOnly() const;
+
+    // Table names as stored, of every table in the file.
+    QStringList tableNames() const;
+    // The stored name of a table, looked up without regard to case.
+    std::optional<QString> storedTableName(const QString& name) const;
+    std::vector<ColumnInfo> columnsOf(const QString& table) const;
+
+    // Valid only while a read transaction holds the file.
+    FileStamp fileStamp() const;
+
+    void attach(RecordsetState* recordset);
+    void detach(RecordsetState* recordset);
+
+private:
+    Connection(sqlite3* db, QString path);
+    static sqlite3* openHandle(const QString& path, int flags);
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    std::vector<RecordsetState*> recordsets_;
+};
+
+// A read transaction for the life of the guard (none when one is running).
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const Connection& connection);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    void commit();
+
+private:
+    const Connection& connection_;
+    bool active_ = false;
+};
+
+}  // namespace zelvik::db::detail

@@ -1,0 +1,98 @@
+#include "platform/db/database.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/engine_sql.h"
+#include "platform/db/recordset_state.h"
+#include "platform/db/sqlite_errors.h"
+
+namespace zelvik::db {
+
+namespace {
+
+bool looksLikeSelect(const QString& text) {
+    const QString start = text.trimmed();
+    return start.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+           (start.size() == 6 || !start[6].isLetterOrNumber());
+}
+
+}  // namespace
+
+Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
+
+Database::~Database() {
+    if (connection_) {
+        connection_->close();
+    }
+}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        if (connection_) {
+            connection_->close();
+        }
+        connection_ = std::move(other.connection_);
+    }
+    return *this;
+}
+
+Database Database::open(const QString& path) {
+    return Database(detail::Connection::open(path));
+}
+
+Database Database::create(const QString& path) {
+    return Database(detail::Connection::create(path));
+}
+
+detail::Connection& Database::connection() const {
+    if (!connection_) {
+        detail::raise(error::ObjectNotSet, QStringLiteral("Object variable not set (database)"));
+    }
+    connection_->handle();  // 3420 when closed
+    return *connection_;
+}
+
+bool Database::isOpen() const {
+    return connection_ && connection_->isOpen();
+}
+
+QString Database::path() const {
+    return connection_ ? connection_->path() : QString();
+}
+
+TableDefs Database::tableDefs() const {
+    connection();
+    return TableDefs(connection_);
+}
+
+TableDef Database::createTableDef(const QString& name) const {
+    connection();
+    return TableDef(connection_, name, 0, false);
+}
+
+Recordset Database::openRecordset(const QString& tableNameOrSql) {
+    const detail::Connection& open = connection();
+    if (const std::optional<QString> stored = open.storedTableName(tableNameOrSql)) {
+        return Recordset(detail::RecordsetState::openTable(connection_, *stored));
+    }
+    if (!looksLikeSelect(tableNameOrSql)) {
+        detail::raise(error::TableNotFound,
+                      QStringLiteral("Cannot find the input table or query '%1'").arg(tableNameOrSql));
+    }
+    return Recordset(detail::RecordsetState::openQuery(connection_, translateSql(tableNameOrSql)));
+}
+
+void Database::execute(const QString& sql) {
+    const detail::Connection& open = connection();
+    detail::Statement statement = open.prepare(translateSql(sql).sql);
+    if (statement.columnCount() > 0 && statement.isReadOnly()) {
+        detail::raise(error::SelectNotExecutable, QStringLiteral("Cannot execute a select query: %1").arg(sql));
+    }
+    statement.run();
+}
+
+void Database::close() {
+    connection().close();
+}
+
+}  // namespace zelvik::db

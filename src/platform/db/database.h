@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/db/recordset.h"
+#include "platform/db/table_defs.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace zelvik::db {
+
+namespace detail {
+class Connection;
+}
+
+// One open database file. A default-constructed handle is "not set" (error 91
+// on use); a closed one raises 3420. Closing (or destroying, or assigning
+// another handle to) a database closes every recordset opened on it, and a
+// pending edit or addition is dropped without writing anything.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(Database&& other) noexcept = default;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file, shared, for reading and writing (read-only when
+    // the file cannot be written: then every write raises 3051). A missing
+    // folder raises 3044, a missing file 3024 (no file is ever created here), a
+    // file that is not a database 3343, a file locked by another program 3045.
+    static Database open(const QString& path);
+
+    // Creates a new, empty database file; an existing file raises 3204.
+    static Database create(const QString& path);
+
+    bool isSet() const { return connection_ != nullptr; }
+    bool isOpen() const;
+    QString path() const;
+
+    // The table collection as it is now (a snapshot, in case-insensitive name order).
+    TableDefs tableDefs() const;
+
+    // A new table definition, not in the file until TableDefs::append.
+    TableDef createTableDef(const QString& name) const;
+
+    // A table name (case-insensitive; records in stored order) or the text of a
+    // SELECT statement in the engine's SQL dialect. A missing table raises 3078.
+    Recordset openRecordset(const QString& tableNameOrSql);
+
+    // Runs one action statement in the engine's SQL dialect ("Drop table [x];",
+    // "INSERT INTO [x] (...) SELECT ..."). A second statement in the text is
+    // refused with 3142 and nothing runs; a SELECT is refused with 3065.
+    void execute(const QString& sql);
+
+    void close();
+
+private:
+    explicit Database(std::shared_ptr<detail::Connection> connection);
+    detail::Connection& connection() const;
+
+    std::shared_ptr<detail::Connection> connection_;
+};
+
+}  // namespace zelvik::db

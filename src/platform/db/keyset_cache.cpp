@@ -1,0 +1,63 @@
+#include "platform/db/keyset_cache.h"
+
+#include <deque>
+#include <mutex>
+
+namespace zelvik::db::detail::keyset_cache {
+
+namespace {
+
+struct Entry {
+    QString path;
+    QString sql;
+    FileStamp stamp;
+    std::shared_ptr<const RowIds> rowIds;
+};
+
+// A few selections are browsed at a time; the oldest entry goes first.
+constexpr std::size_t kCapacity = 8;
+
+std::mutex& lock() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::deque<Entry>& entries() {
+    static std::deque<Entry> cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const RowIds> find(const QString& path, const QString& sql, const FileStamp& stamp) {
+    if (!stamp.usable) {
+        return nullptr;
+    }
+    std::lock_guard guard(lock());
+    for (const Entry& entry : entries()) {
+        if (entry.stamp == stamp && entry.path == path && entry.sql == sql) {
+            return entry.rowIds;
+        }
+    }
+    return nullptr;
+}
+
+void store(const QString& path, const QString& sql, const FileStamp& stamp, std::shared_ptr<const RowIds> rowIds) {
+    if (!stamp.usable) {
+        return;
+    }
+    std::lock_guard guard(lock());
+    auto& cache = entries();
+    std::erase_if(cache, [&](const Entry& entry) { return entry.path == path && entry.sql == sql; });
+    cache.push_front({path, sql, stamp, std::move(rowIds)});
+    if (cache.size() > kCapacity) {
+        cache.pop_back();
+    }
+}
+
+void clear() {
+    std::lock_guard guard(lock());
+    entries().clear();
+}
+
+}  // namespace zelvik::db::detail::keyset_cache

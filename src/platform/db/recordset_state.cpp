@@ -1,0 +1,428 @@
+#include "platform/db/recordset_state.h"
+
+#include "platform/db/db_errors.h"
+#include "platform/db/sqlite_errors.h"
+#include "platform/db/text_compare.h"
+#include "platform/db/value_conversion.h"
+
+#include <sqlite3.h>
+
+#include <numeric>
+
+namespace zelvik::db::detail {
+
+namespace {
+
+FieldType typeOfResultColumn(const Statement& statement, int column, const Value& firstValue) {
+    const QString declared = statement.columnDeclaredType(column);
+    if (!declared.isEmpty()) {
+        return typeFromDeclaration(declared).type;
+    }
+    switch (firstValue.kind()) {
+    case Value::Kind::Integer:
+        return FieldType::Long;
+    case Value::Kind::Single:
+    case Value::Kind::Double:
+        return FieldType::Double;
+    default:
+        return FieldType::Memo;
+    }
+}
+
+}  // namespace
+
+RecordsetState::RecordsetState(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
+
+RecordsetState::~RecordsetState() {
+    closeQuietly();
+}
+
+std::shared_ptr<RecordsetState> RecordsetState::openTable(const std::shared_ptr<Connection>& connection,
+                                                          const QString& storedName) {
+    std::shared_ptr<RecordsetState> state(new RecordsetState(connection));
+    state->table_ = storedName;
+    state->columns_ = connection->columnsOf(storedName);
+    state->loadRowIds(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(storedName)));
+    connection->attach(state.get());
+    return state;
+}
+
+std::shared_ptr<RecordsetState> RecordsetState::openQuery(const std::shared_ptr<Connection>& connection,
+                                                          const TranslatedSql& sql) {
+    std::shared_ptr<RecordsetState> state(new RecordsetState(connection));
+    if (!sql.singleTable.isEmpty()) {
+        state->table_ = connection->storedTableName(sql.singleTable).value_or(sql.singleTable);
+        state->loadRowIds(sql.rowIdSql);
+        state->columns_ = connection->columnsOf(state->table_);
+    } else {
+        state->loadResult(sql.sql);
+    }
+    connection->attach(state.get());
+    return state;
+}
+
+void RecordsetState::loadRowIds(const QString& rowIdSql) {
+    ReadTransaction transaction(*connection_);
+    const FileStamp stamp = connection_->fileStamp();
+    rowIds_ = keyset_cache::find(connection_->path(), rowIdSql, stamp);
+    if (rowIds_ == nullptr) {
+        auto rowIds = std::make_shared<RowIds>();
+        Statement statement = connection_->prepare(rowIdSql);
+        while (statement.step()) {
+            rowIds->push_back(statement.columnInteger(0));
+        }
+        keyset_cache::store(connection_->path(), rowIdSql, stamp, rowIds);
+        rowIds_ = std::move(rowIds);
+    }
+    transaction.commit();
+    live_ = size();
+}
+
+void RecordsetState::loadResult(const QString& sql) {
+    Statement statement = connection_->prepare(sql);
+    if (!statement.isReadOnly()) {
+        raise(error::InvalidOperation, QStringLiteral("Invalid operation: not a selection: %1").arg(sql));
+    }
+    while (statement.step()) {
+        std::vector<Value> row;
+        for (int column = 0; column < statement.columnCount(); ++column) {
+            row.push_back(statement.columnRawValue(column));
+        }
+        result_.push_back(std::move(row));
+    }
+    for (int column = 0; column < statement.columnCount(); ++column) {
+        const Value first = result_.empty() ? Value() : result_.front()[static_cast<std::size_t>(column)];
+        columns_.push_back({statement.columnName(column), typeOfResultColumn(statement, column, first), 0});
+    }
+    auto rowIds = std::make_shared<RowIds>(result_.size());
+    std::iota(rowIds->begin(), rowIds->end(), 0);
+    rowIds_ = std::move(rowIds);
+    live_ = size();
+}
+
+void RecordsetState::close() {
+    requireOpen();
+    closeQuietly();
+}
+
+void RecordsetState::closeQuietly() noexcept {
+    if (connection_ == nullptr) {
+        return;
+    }
+    mode_ = EditMode::None;
+    rowReader_.reset();
+    connection_->detach(this);
+    connection_.reset();
+}
+
+// --- position -------------------------------------------------------------
+
+bool RecordsetState::isLive(long position) const {
+    return deleted_.empty() || !deleted_[static_cast<std::size_t>(position)];
+}
+
+long RecordsetState::nextLive(long position) const {
+    do {
+        ++position;
+    } while (position < size() && !isLive(position));
+    return position;
+}
+
+long RecordsetState::previousLive(long position) const {
+    do {
+        --position;
+    } while (position >= 0 && !isLive(position));
+    return position;
+}
+
+long RecordsetState::recordCount() const {
+    requireOpen();
+    return live_;
+}
+
+bool RecordsetState::eof() const {
+    requireOpen();
+    return live_ == 0 || position_ >= size();
+}
+
+bool RecordsetState::bof() const {
+    requireOpen();
+    return live_ == 0 || position_ < 0;
+}
+
+void RecordsetState::requireAnyRecord() const {
+    requireOpen();
+    if (live_ == 0) {
+        raise(error::NoCurrentRecord, QStringLiteral("No current record (the recordset is empty)"));
+    }
+}
+
+void RecordsetState::moveFirst() {
+    requireAnyRecord();
+    mode_ = EditMode::None;
+    position_ = nextLive(-1);
+}
+
+void RecordsetState::moveLast() {
+    requireAnyRecord();
+    mode_ = EditMode::None;
+    position_ = previousLive(size());
+}
+
+void RecordsetState::moveNext() {
+    requireAnyRecord();
+    if (position_ >= size()) {
+        raise(error::NoCurrentRecord, QStringLiteral("No current record (moving past the end)"));
+    }
+    mode_ = EditMode::None;
+    position_ = nextLive(position_);
+}
+
+void RecordsetState::movePrevious() {
+    requireAnyRecord();
+    if (position_ < 0) {
+        raise(error::NoCurrentRecord, QStringLiteral("No current record (moving before the start)"));
+    }
+    mode_ = EditMode::None;
+    position_ = previousLive(position_);
+}
+
+void RecordsetState::move(long rows) {
+    requireAnyRecord();
+    if (position_ < 0 || position_ >= size()) {
+        raise(error::NoCurrentRecord, QStringLiteral("No current record to move from"));
+    }
+    mode_ = EditMode::None;
+    if (deleted_.empty()) {
+        const long target = position_ + rows;
+        position_ = target >= size() ? size() : target < 0 ? -1 : target;
+        return;
+    }
+    for (; rows > 0 && position_ < size(); --rows) {
+        position_ = nextLive(position_);
+    }
+    for (; rows < 0 && position_ >= 0; ++rows) {
+        position_ = previousLive(position_);
+    }
+}
+
+// --- fields ---------------------------------------------------------------
+
+int RecordsetState::fieldCount() const {
+    requireOpen();
+    return static_cast<int>(columns_.size());
+}
+
+int RecordsetState::fieldIndex(const QString& name) const {
+    requireOpen();
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+        if (equalIgnoringCase(columns_[index].name, name)) {
+            return static_cast<int>(index);
+        }
+    }
+    raise(error::ItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+}
+
+const ColumnInfo& RecordsetState::column(int index) const {
+    requireOpen();
+    if (index < 0 || index >= fieldCount()) {
+        raise(error::ItemNotFound, QStringLiteral("Item not found in this collection: field %1").arg(index));
+    }
+    return columns_[static_cast<std::size_t>(index)];
+}
+
+Value RecordsetState::value(int index) {
+    column(index);
+    if (mode_ != EditMode::None) {
+        return buffer_[static_cast<std::size_t>(index)];
+    }
+    requireCurrent();
+    return currentRow()[static_cast<std::size_t>(index)];
+}
+
+void RecordsetState::setValue(int index, const Value& value) {
+    const ColumnInfo& target = column(index);
+    requirePending();
+    buffer_[static_cast<std::size_t>(index)] = convertForColumn(value, target);
+    assigned_[static_cast<std::size_t>(index)] = true;
+}
+
+const std::vector<Value>& RecordsetState::currentRow() {
+    const std::int64_t rowId = (*rowIds_)[static_cast<std::size_t>(position_)];
+    if (cachedRowId_ == rowId) {
+        return cachedRow_;
+    }
+    if (table_.isEmpty()) {
+        return result_[static_cast<std::size_t>(rowId)];
+    }
+    if (!rowReader_) {
+        rowReader_.emplace(connection_->prepare(
+            QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_))));
+    }
+    rowReader_->bind(1, rowId);
+    if (!rowReader_->step()) {
+        rowReader_->reset();
+        raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
+    }
+    const int count = std::min(rowReader_->columnCount(), fieldCount());
+    cachedRow_.assign(columns_.size(), Value());
+    for (int column = 0; column < count; ++column) {
+        cachedRow_[static_cast<std::size_t>(column)] =
+            rowReader_->columnValue(column, columns_[static_cast<std::size_t>(column)].type);
+    }
+    rowReader_->reset();
+    cachedRowId_ = rowId;
+    return cachedRow_;
+}
+
+// --- changes --------------------------------------------------------------
+
+void RecordsetState::requireOpen() const {
+    if (!isOpen()) {
+        raise(error::ObjectInvalid, QStringLiteral("Object invalid or no longer set (recordset closed)"));
+    }
+}
+
+void RecordsetState::requireUpdatable() const {
+    requireOpen();
+    if (table_.isEmpty()) {
+        raise(error::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    }
+}
+
+void RecordsetState::requireCurrent() const {
+    requireOpen();
+    if (live_ == 0 || position_ < 0 || position_ >= size()) {
+        raise(error::NoCurrentRecord, QStringLiteral("No current record"));
+    }
+    if (!isLive(position_)) {
+        raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
+    }
+}
+
+void RecordsetState::requirePending() const {
+    requireOpen();
+    if (mode_ == EditMode::None) {
+        raise(error::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
+    }
+}
+
+RowIds& RecordsetState::ownRowIds() {
+    auto own = std::make_shared<RowIds>(*rowIds_);
+    rowIds_ = own;
+    return *own;
+}
+
+EditMode RecordsetState::editMode() const {
+    requireOpen();
+    return mode_;
+}
+
+void RecordsetState::edit() {
+    requireUpdatable();
+    mode_ = EditMode::None;
+    requireCurrent();
+    buffer_ = currentRow();
+    assigned_.assign(columns_.size(), false);
+    editedRowId_ = (*rowIds_)[static_cast<std::size_t>(position_)];
+    mode_ = EditMode::Editing;
+}
+
+void RecordsetState::addNew() {
+    requireUpdatable();
+    buffer_.assign(columns_.size(), Value());
+    assigned_.assign(columns_.size(), false);
+    mode_ = EditMode::Adding;
+}
+
+void RecordsetState::cancelUpdate() {
+    requirePending();
+    mode_ = EditMode::None;
+}
+
+void RecordsetState::update() {
+    requirePending();
+    if (mode_ == EditMode::Adding) {
+        insertBuffer();
+    } else {
+        updateBuffer();
+    }
+    mode_ = EditMode::None;
+}
+
+void RecordsetState::insertBuffer() {
+    QStringList names;
+    QStringList places;
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+        if (assigned_[index]) {
+            names << quoteIdentifier(columns_[index].name);
+            places << QStringLiteral("?");
+        }
+    }
+    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table_))
+                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(quoteIdentifier(table_), names.join(QLatin1Char(',')),
+                                                   places.join(QLatin1Char(',')));
+    Statement statement = connection_->prepare(sql);
+    int place = 1;
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+        if (assigned_[index]) {
+            statement.bind(place++, buffer_[index]);
+        }
+    }
+    statement.run();
+    const bool wasAfterLast = position_ >= size();
+    ownRowIds().push_back(sqlite3_last_insert_rowid(connection_->handle()));
+    if (!deleted_.empty()) {
+        deleted_.push_back(false);
+    }
+    ++live_;
+    if (wasAfterLast) {
+        position_ = size();
+    }
+}
+
+void RecordsetState::updateBuffer() {
+    QStringList assignments;
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+        if (assigned_[index]) {
+            assignments << quoteIdentifier(columns_[index].name) + QStringLiteral(" = ?");
+        }
+    }
+    if (assignments.isEmpty()) {
+        return;
+    }
+    Statement statement = connection_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                                   .arg(quoteIdentifier(table_), assignments.join(QLatin1Char(','))));
+    int place = 1;
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+        if (assigned_[index]) {
+            statement.bind(place++, buffer_[index]);
+        }
+    }
+    statement.bind(place, editedRowId_);
+    statement.run();
+    cachedRowId_.reset();
+    if (sqlite3_changes(connection_->handle()) == 0) {
+        mode_ = EditMode::None;
+        raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
+    }
+}
+
+void RecordsetState::deleteRecord() {
+    requireUpdatable();
+    mode_ = EditMode::None;
+    requireCurrent();
+    Statement statement =
+        connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
+    statement.bind(1, (*rowIds_)[static_cast<std::size_t>(position_)]);
+    statement.run();
+    cachedRowId_.reset();
+    if (deleted_.empty()) {
+        deleted_.assign(static_cast<std::size_t>(size()), false);
+    }
+    deleted_[static_cast<std::size_t>(position_)] = true;
+    --live_;
+}
+
+}  // namespace zelvik::db::detail

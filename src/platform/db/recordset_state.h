@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/db/engine_sql.h"
+#include "platform/db/keyset_cache.h"
+#include "platform/db/recordset.h"
+#include "platform/db/statement.h"
+#include "platform/db/value.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zelvik::db::detail {
+
+// The working part of a Recordset. Records are addressed by SQLite row id in
+// the order fixed at opening; a result that is not one table's rows is held
+// in memory and cannot be updated.
+class RecordsetState {
+public:
+    static std::shared_ptr<RecordsetState> openTable(const std::shared_ptr<Connection>& connection,
+                                                     const QString& storedName);
+    static std::shared_ptr<RecordsetState> openQuery(const std::shared_ptr<Connection>& connection,
+                                                     const TranslatedSql& sql);
+    ~RecordsetState();
+    RecordsetState(const RecordsetState&) = delete;
+    RecordsetState& operator=(const RecordsetState&) = delete;
+
+    bool isOpen() const { return connection_ != nullptr && connection_->isOpen(); }
+    void close();
+    void closeQuietly() noexcept;
+
+    long recordCount() const;
+    bool eof() const;
+    bool bof() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void move(long rows);
+
+    int fieldCount() const;
+    int fieldIndex(const QString& name) const;
+    const ColumnInfo& column(int index) const;
+    Value value(int index);
+    void setValue(int index, const Value& value);
+
+    void edit();
+    void addNew();
+    void update();
+    void cancelUpdate();
+    EditMode editMode() const;
+    void deleteRecord();
+
+private:
+    explicit RecordsetState(std::shared_ptr<Connection> connection);
+
+    void loadRowIds(const QString& rowIdSql);
+    void loadResult(const QString& sql);
+
+    void requireOpen() const;
+    void requireUpdatable() const;
+    void requireCurrent() const;
+    void requirePending() const;
+    void requireAnyRecord() const;
+
+    long size() const { return static_cast<long>(rowIds_->size()); }
+    bool isLive(long position) const;
+    long nextLive(long position) const;
+    long previousLive(long position) const;
+    RowIds& ownRowIds();
+
+    const std::vector<Value>& currentRow();
+    void insertBuffer();
+    void updateBuffer();
+
+    std::shared_ptr<Connection> connection_;
+    QString table_;  // empty for a result held in memory
+    std::vector<ColumnInfo> columns_;
+    std::shared_ptr<const RowIds> rowIds_;
+    std::vector<bool> deleted_;  // empty until a record is deleted
+    long live_ = 0;
+    long position_ = 0;  // -1 before the first record, size() after the last
+
+    std::vector<std::vector<Value>> result_;  // rows of a result held in memory
+    std::optional<Statement> rowReader_;
+    std::optional<std::int64_t> cachedRowId_;
+    std::vector<Value> cachedRow_;
+
+    EditMode mode_ = EditMode::None;
+    std::int64_t editedRowId_ = 0;
+    std::vector<Value> buffer_;
+    std::vector<bool> assigned_;
+};
+
+}  // namespace zelvik::db::detail

@@ -1,0 +1,62 @@
+#include "platform/db/sqlite_functions.h"
+
+#include "platform/basic/conversions.h"
+#include "platform/db/engine_sql.h"
+#include "platform/db/text_compare.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+namespace zelvik::db::detail {
+
+namespace {
+
+int compareText(void*, int leftLength, const void* left, int rightLength, const void* right) {
+    return compareUtf8IgnoringCase(static_cast<const char*>(left), leftLength, static_cast<const char*>(right),
+                                   rightLength);
+}
+
+// A value as `like` sees it: numbers as their text, Null as no text at all.
+std::optional<QString> likeOperand(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: {
+        const double number = sqlite3_value_double(value);
+        const auto single = static_cast<float>(number);
+        return static_cast<double>(single) == number ? singleToText(single) : doubleToText(number);
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return QString::fromUtf8(text, sqlite3_value_bytes(value));
+    }
+    }
+}
+
+// SQLite calls like(pattern, text) for "text LIKE pattern".
+void engineLike(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const std::optional<QString> pattern = likeOperand(arguments[0]);
+    const std::optional<QString> text = likeOperand(arguments[1]);
+    if (!pattern || !text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    try {
+        sqlite3_result_int(context, likeMatches(*text, *pattern) ? 1 : 0);
+    } catch (const std::exception& failure) {
+        sqlite3_result_error(context, failure.what(), -1);
+    }
+}
+
+}  // namespace
+
+void registerEngineFunctions(sqlite3* db) {
+    sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, nullptr, compareText, nullptr);
+    sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, engineLike, nullptr,
+                               nullptr, nullptr);
+}
+
+}  // namespace zelvik::db::detail

@@ -1,0 +1,11 @@
+#pragma once
+
+struct sqlite3;
+
+namespace zelvik::db::detail {
+
+// Gives a connection the engine's `like` (in place of SQLite's own) and the
+// collation that sorts text without regard to case.
+void registerEngineFunctions(sqlite3* db);
+
+}  // namespace zelvik::db::detail

@@ -1,0 +1,114 @@
+#include "db_test_support.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <random>
+
+namespace zelvik::db {
+namespace {
+
+using testing::errorNumberOf;
+
+class OpeningDatabase : public testing::DatabaseTest {
+protected:
+    void writeFile(const QByteArray& bytes) const {
+        QFile file(pathOf());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray randomBytes(int size) {
+        std::mt19937 generator(42);
+        QByteArray bytes(size, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(generator());
+        }
+        return bytes;
+    }
+};
+
+TEST_F(OpeningDatabase, RefusesWhatIsNoDatabaseWithoutCreatingAFile) {
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3024);
+    EXPECT_FALSE(QFileInfo::exists(pathOf()));
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf(QStringLiteral("no folder/x.db"))); }), 3044);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(QString()); }), 3044);
+
+    writeFile(randomBytes(4096));
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3343);
+    writeFile(QByteArray());
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3343);
+    EXPECT_EQ(QFileInfo(pathOf()).size(), 0) << "an empty file must not become a database";
+}
+
+TEST_F(OpeningDatabase, CreatesANewFileButNeverOverwrites) {
+    {
+        Database created = createDatabase();
+        EXPECT_TRUE(created.isOpen());
+    }
+    Database reopened = Database::open(pathOf());
+    EXPECT_EQ(reopened.tableDefs().count(), 0);
+    reopened.close();
+    const QByteArray before = fileBytes();
+    EXPECT_EQ(errorNumberOf([&] { createDatabase(); }), 3204);
+    EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(OpeningDatabase, ReadOnlyFileReadsButRefusesWritesWith3051) {
+    {
+        Database database = createDatabase();
+        createTable(database, QStringLiteral("t"), {testing::text("Name", 10)});
+        addRows(database, QStringLiteral("t"), {{{"Name", "a"}}});
+    }
+    QFile::setPermissions(pathOf(), QFile::ReadOwner);
+    if (QFileInfo(pathOf()).isWritable()) {
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    }
+    Database database = Database::open(pathOf());
+    Recordset recordset = database.openRecordset(QStringLiteral("t"));
+    EXPECT_EQ(recordset.field(QStringLiteral("Name")).value().toText(), QStringLiteral("a"));
+    EXPECT_EQ(errorNumberOf([&] { testing::DatabaseTest::addRow(recordset, {{"Name", "b"}}); }), 3051);
+    EXPECT_EQ(errorNumberOf([&] { database.execute(QStringLiteral("Drop table [t];")); }), 3051);
+}
+
+TEST_F(OpeningDatabase, FileLockedByAnotherProgramGives3045) {
+    {
+        Database database = createDatabase();
+        createTable(database, QStringLiteral("t"), {testing::text("Name", 10)});
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(pathOf().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3045);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 0);
+}
+
+TEST_F(OpeningDatabase, HandlesThatAreNotSetOrClosed) {
+    Database notSet;
+    EXPECT_EQ(errorNumberOf([&] { notSet.tableDefs(); }), 91);
+    Recordset recordsetNotSet;
+    EXPECT_EQ(errorNumberOf([&] { recordsetNotSet.moveFirst(); }), 91);
+    TableDefs tablesNotSet;
+    EXPECT_EQ(tablesNotSet.count(), 0);
+    EXPECT_EQ(errorNumberOf([&] { tablesNotSet.remove(QStringLiteral("t")); }), 91);
+
+    Database database = createDatabase();
+    createTable(database, QStringLiteral("t"), {testing::text("Name", 10)});
+    Recordset recordset = database.openRecordset(QStringLiteral("t"));
+    database.close();
+    EXPECT_FALSE(recordset.isOpen()) << "closing a database closes its recordsets";
+    EXPECT_EQ(errorNumberOf([&] { recordset.recordCount(); }), 3420);
+    EXPECT_EQ(errorNumberOf([&] { recordset.close(); }), 3420);
+    EXPECT_EQ(errorNumberOf([&] { database.openRecordset(QStringLiteral("t")); }), 3420);
+    EXPECT_EQ(errorNumberOf([&] { database.tableDefs(); }), 3420);
+    EXPECT_EQ(errorNumberOf([&] { database.close(); }), 3420);
+}
+
+}  // namespace
+}  // namespace zelvik::db
