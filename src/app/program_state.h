@@ -56,6 +56,7 @@ struct ProgramState {
 
     // Run state
     std::int16_t Info_beim_Start = 0;
+    std::int32_t Bildschirmformat = 0;  // the window-mode size, 1366768 once laid out
     std::int16_t Neustart_Flag = 0;
 
     // Browse state
@@ -68,6 +69,7 @@ struct ProgramState {
     std::int16_t Tabellenanzahl = 0;
     std::int16_t Leiterart = 0;          // conductor type code 0 to 4
     std::int16_t Leiteroberflaeche = 0;  // shape code 0 to 2
+    std::int16_t Tabelle_loeschen_Modus = flag::False;  // -1 while the chooser marks a table to delete
 
     // Edit, search and print state
     std::int16_t Aenderungsmodus = 0;

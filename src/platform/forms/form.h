@@ -1,0 +1,154 @@
+#pragma once
+
+#include "platform/forms/colour.h"
+#include "platform/forms/control.h"
+#include "platform/forms/font_spec.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace zelvik::forms {
+
+class FormWindow;
+class MenuItem;
+
+enum class WindowState : std::int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
+enum class ShowMode { Modeless, Modal };
+// How an unload came about, as the QueryUnload event is told (0 close box, 1 code).
+enum class UnloadMode : std::int16_t { CloseBox = 0, Code = 1 };
+enum class FormBorder { Sizable, FixedDialog };
+
+// Frame of a window, in twips: what lies between the outer size and the inner one.
+struct FrameMetrics {
+    int border = 0;
+    int caption = 0;
+};
+FrameMetrics frameMetrics(FormBorder border);
+inline constexpr int kMenuBarTwips = 300;
+
+// A window of the program. It keeps its properties and its controls; its Qt
+// window exists while it is loaded and mirrors what it holds. Events fire
+// synchronously inside the call that causes them.
+class Form {
+public:
+    explicit Form(QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return name_; }
+
+    // Creates the window (hidden) and runs Load; nothing when already loaded.
+    void load();
+    bool isLoaded() const { return loaded_; }
+    // Loads when needed, shows, activates; a modal show returns when the window
+    // is hidden or unloaded. Error 400 for a modal show of a shown window.
+    void show(ShowMode mode = ShowMode::Modeless);
+    void hide();
+    // Runs QueryUnload and Unload; false when a handler cancelled.
+    bool unload(UnloadMode mode = UnloadMode::Code);
+    // Unloads without running any event (tests start afresh).
+    void forceUnload();
+
+    bool visible() const { return visible_; }
+    bool isActive() const;
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    // Outer position and size on the screen, in twips. Error 384 while the
+    // window is minimised or maximised.
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void move(int left, int top, int width, int height);
+    // Sets the outer size that gives this inner size.
+    void setClientSize(int width, int height);
+    // Inner size, in twips.
+    int scaleWidth() const;
+    int scaleHeight() const;
+
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState state);
+
+    FormBorder borderStyle() const { return border_; }
+    void setBorderStyle(FormBorder border);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour colour);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& font);
+
+    // Controls and menu items, in the order they were made.
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* findControl(const QString& name, int index = kNoIndex) const;
+    bool hasMenu() const;
+    Control* activeControl() const { return activeControl_; }
+
+    // Repaints the window at once.
+    void refresh();
+    // The window as drawn, frame and caption included.
+    QImage grabImage();
+
+    // User actions: the close box, a user's resize or change of state.
+    void userClose();
+    void userResize(int width, int height);
+    void userSetWindowState(WindowState state);
+
+    std::function<void()> onLoad;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void()> onResize;
+    std::function<void(std::int16_t& cancel, std::int16_t mode)> onQueryUnload;
+    std::function<void(std::int16_t& cancel)> onUnload;
+
+    // Used by the controls and the form manager.
+    void registerControl(Control& control);
+    void unregisterControl(Control& control);
+    void setActiveControl(Control* control);
+    QWidget* clientWidget() const;
+    FormWindow* window() const;
+    void fireActivate();
+    void fireDeactivate();
+    void rebuildMenuBar();
+    void refreshMenuItem(MenuItem& item);
+
+private:
+    void createWindow();
+    void destroyWindow();
+    void mirrorCaption();
+    void mirrorGeometry();
+    void mirrorAppearance();
+    void createMirrors();
+    Bounds effectiveBounds() const;
+    void requireMovable() const;
+    void setNormalBounds(const Bounds& bounds);
+
+    QString name_;
+    bool loaded_ = false;
+    bool visible_ = false;
+    bool everShown_ = false;
+    QString caption_;
+    Bounds normalBounds_{0, 0, 4800, 3600};
+    WindowState windowState_ = WindowState::Normal;
+    FormBorder border_ = FormBorder::Sizable;
+    bool enabled_ = true;
+    Colour backColor_ = colour::ButtonFace;
+    FontSpec font_;
+    std::vector<Control*> controls_;
+    Control* activeControl_ = nullptr;
+    QPointer<FormWindow> window_;
+};
+
+}  // namespace zelvik::forms

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/forms/form_manager.h"
+
+#include <memory>
+
+namespace zelvik::forms {
+
+// The one instance of a window: created and loaded on first reference, and
+// created anew on the first reference after it was unloaded.
+template <class FormType>
+class FormSlot {
+public:
+    FormSlot() { detail::registerSlotReset([this] { reset(); }); }
+    FormSlot(const FormSlot&) = delete;
+    FormSlot& operator=(const FormSlot&) = delete;
+
+    FormType& operator()() {
+        if (!instance_ || !instance_->isLoaded()) {
+            if (instance_)
+                retireForm(std::move(instance_));
+            instance_ = std::make_unique<FormType>();
+            instance_->load();
+        }
+        return *instance_;
+    }
+
+    // The instance while it is loaded; never loads it.
+    FormType* loaded() const { return instance_ && instance_->isLoaded() ? instance_.get() : nullptr; }
+
+    // Unloads the window when it is loaded; false when a handler cancelled.
+    bool unload() {
+        FormType* form = loaded();
+        return form == nullptr || form->unload();
+    }
+
+    // Forgets the instance without any event (tests start afresh).
+    void reset() {
+        if (instance_) {
+            instance_->forceUnload();
+            retireForm(std::move(instance_));
+        }
+    }
+
+private:
+    std::unique_ptr<FormType> instance_;
+};
+
+}  // namespace zelvik::forms

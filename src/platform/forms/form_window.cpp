@@ -1,0 +1,65 @@
+#include "platform/forms/form_window.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/twips.h"
+#include "platform/forms/user_action.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+namespace zelvik::forms {
+
+FormWindow::FormWindow(Form& form) : form_(&form), menuBar_(new QMenuBar(this)), client_(new QWidget(this)) {
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->hide();
+    client_->setAutoFillBackground(true);
+}
+
+void FormWindow::showMenuBar(bool shown) {
+    menuBar_->setVisible(shown);
+    placeChildren();
+}
+
+void FormWindow::placeChildren() {
+    const int menuHeight = menuBar_->isHidden() ? 0 : twipsToPixels(kMenuBarTwips);
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
+    client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (form_ == nullptr)
+        return;
+    try {
+        runUserEvent([this] { form_->userClose(); });
+    } catch (const UserActionRefused&) {
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeChildren();
+    if (form_ == nullptr || syncing || !event->spontaneous())
+        return;
+    const FrameMetrics frame = frameMetrics(form_->borderStyle());
+    try {
+        form_->userResize(pixelsToTwips(width()) + 2 * frame.border,
+                          pixelsToTwips(height()) + frame.caption + 2 * frame.border);
+    } catch (const UserActionRefused&) {
+    }
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (form_ == nullptr || syncing || event->type() != QEvent::WindowStateChange || !event->spontaneous())
+        return;
+    const WindowState state = isMinimized()   ? WindowState::Minimized
+                              : isMaximized() ? WindowState::Maximized
+                                              : WindowState::Normal;
+    try {
+        form_->userSetWindowState(state);
+    } catch (const UserActionRefused&) {
+    }
+}
+
+}  // namespace zelvik::forms

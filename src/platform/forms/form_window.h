@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QWidget>
+
+namespace zelvik::forms {
+
+class Form;
+
+// The Qt window of a form: an optional menu bar above the client area that
+// holds the controls. The frame and the caption bar belong to the desktop.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form);
+
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    void showMenuBar(bool shown);
+    // The form lets go before the window is deleted.
+    void detach() { form_ = nullptr; }
+    bool syncing = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void placeChildren();
+
+    Form* form_;
+    QMenuBar* menuBar_;
+    QWidget* client_;
+};
+
+}  // namespace zelvik::forms

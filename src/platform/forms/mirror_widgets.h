@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/forms/mirror.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+
+// The Qt widgets that mirror the controls. Each draws from, and reports the
+// user's actions to, the control it mirrors; none keeps a property of its own.
+namespace zelvik::forms {
+
+class LabelWidget : public QWidget, public Mirror {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class LineWidget : public QWidget, public Mirror {
+public:
+    explicit LineWidget(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class PictureWidget : public QWidget, public Mirror {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class ButtonWidget : public QPushButton, public Mirror {
+public:
+    explicit ButtonWidget(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+class OptionWidget : public QRadioButton, public Mirror {
+public:
+    explicit OptionWidget(QWidget* parent);
+
+protected:
+    void nextCheckState() override {}
+};
+
+class CheckWidget : public QCheckBox, public Mirror {
+public:
+    explicit CheckWidget(QWidget* parent);
+
+protected:
+    void nextCheckState() override {}
+};
+
+class ComboWidget : public QComboBox, public Mirror {
+public:
+    explicit ComboWidget(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class ScrollWidget : public QScrollBar, public Mirror {
+public:
+    ScrollWidget(Qt::Orientation orientation, QWidget* parent);
+    bool syncing = false;
+};
+
+class LineEditWidget : public QLineEdit, public Mirror {
+public:
+    explicit LineEditWidget(QWidget* parent) : QLineEdit(parent) {}
+    bool syncing = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class MultiLineWidget : public QPlainTextEdit, public Mirror {
+public:
+    explicit MultiLineWidget(QWidget* parent) : QPlainTextEdit(parent) {}
+    bool syncing = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TabStripWidget : public QWidget, public Mirror {
+public:
+    explicit TabStripWidget(QWidget* parent);
+    QWidget* page(int index) const;
+    void ensurePages(int count);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<QWidget*> pages_;
+};
+
+// The key code a key event carries for KeyPress (0 when it carries none).
+int keyAsciiOf(const QKeyEvent& event);
+
+}  // namespace zelvik::forms

@@ -1,0 +1,26 @@
+#include "platform/forms/picture_box.h"
+
+#include "platform/forms/mirror_widgets.h"
+
+namespace zelvik::forms {
+
+PictureBox::PictureBox(Form& form, QString name, int index)
+    : Control(form, std::move(name), index, ControlKind::PictureBox) {}
+
+void PictureBox::setBorderStyle(BorderStyle style) {
+    borderStyle_ = style;
+    refreshMirror();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    refreshMirror();
+}
+
+void PictureBox::clearPicture() { setPicture(QImage()); }
+
+QWidget* PictureBox::makeWidget(QWidget* parent) { return new PictureWidget(parent); }
+
+void PictureBox::updateWidget(QWidget& widget) { Control::updateWidget(widget); }
+
+}  // namespace zelvik::forms

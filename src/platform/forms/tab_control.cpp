@@ -1,0 +1,78 @@
+#include "platform/forms/tab_control.h"
+
+#include "platform/basic/numbered_error.h"
+#include "platform/forms/form_errors.h"
+#include "platform/forms/mirror_widgets.h"
+#include "platform/forms/user_action.h"
+
+namespace zelvik::forms {
+
+TabControl::TabControl(Form& form, QString name, int tabCount, int index)
+    : Control(form, std::move(name), index, ControlKind::TabControl) {
+    for (int tab = 0; tab < tabCount; ++tab)
+        captions_ << QStringLiteral("Tab %1").arg(tab);
+}
+
+void TabControl::requireTab(int tab) const {
+    if (tab < 0 || tab >= tabCount())
+        throw NumberedError(form_error::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+
+void TabControl::setTab(int tab) {
+    requireTab(tab);
+    const int previous = tab_;
+    if (tab == previous)
+        return;
+    tab_ = tab;
+    refreshMirror();
+    if (onClick)
+        onClick(static_cast<std::int16_t>(previous));
+}
+
+QString TabControl::tabCaption(int tab) const {
+    requireTab(tab);
+    return captions_.at(tab);
+}
+
+void TabControl::setTabCaption(int tab, const QString& caption) {
+    requireTab(tab);
+    captions_[tab] = caption;
+    refreshMirror();
+}
+
+void TabControl::setTabHeight(int height) {
+    if (height < 0)
+        throw NumberedError(form_error::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    tabHeight_ = height;
+    refreshMirror();
+}
+
+void TabControl::userSelectTab(int tab) {
+    requireUserReach();
+    if (tab < 0 || tab >= tabCount())
+        throw UserActionRefused(QStringLiteral("%1 has no page %2").arg(displayName()).arg(tab));
+    activateFormForUser();
+    runUserEvent([&] { setTab(tab); });
+}
+
+QWidget* TabControl::pageWidget(int page) const {
+    auto* strip = dynamic_cast<TabStripWidget*>(widget());
+    return strip != nullptr ? strip->page(page) : nullptr;
+}
+
+QWidget* TabControl::makeWidget(QWidget* parent) {
+    auto* strip = new TabStripWidget(parent);
+    strip->ensurePages(tabCount());
+    return strip;
+}
+
+void TabControl::updateWidget(QWidget& widget) {
+    Control::updateWidget(widget);
+    auto& strip = static_cast<TabStripWidget&>(widget);
+    for (int page = 0; page < tabCount(); ++page) {
+        if (QWidget* pageWidget = strip.page(page))
+            pageWidget->setVisible(page == tab_);
+    }
+}
+
+}  // namespace zelvik::forms

@@ -1,0 +1,35 @@
+#include "platform/forms/user_action.h"
+
+#include "platform/dialogs/message_box.h"
+
+namespace zelvik::forms {
+namespace {
+
+void reportInBox(const NumberedError& error) {
+    dialogs::MsgBox(QStringLiteral("Run-time error '%1':\r\n\r\n%2").arg(error.number()).arg(error.description()),
+                    dialogs::box::Critical);
+}
+
+UnhandledErrorReporter& reporter() {
+    static UnhandledErrorReporter installed;
+    return installed;
+}
+
+}  // namespace
+
+void runUserEvent(const std::function<void()>& event) {
+    try {
+        event();
+    } catch (const NumberedError& error) {
+        if (reporter())
+            reporter()(error);
+        else
+            reportInBox(error);
+    }
+}
+
+UnhandledErrorReporter installUnhandledErrorReporter(UnhandledErrorReporter replacement) {
+    return std::exchange(reporter(), std::move(replacement));
+}
+
+}  // namespace zelvik::forms

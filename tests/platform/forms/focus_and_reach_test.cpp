@@ -1,0 +1,103 @@
+#include "test_form.h"
+
+namespace zelvik::forms_test {
+namespace {
+
+struct ReachCase {
+    const char* what;
+    std::function<void(TestForm&)> arrange;
+    std::function<forms::Control&(TestForm&)> control;
+    bool reachable;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what; }
+
+class ReachTest : public testing::TestWithParam<ReachCase> {};
+
+// A control that cannot take the focus is reported (error 5), never a crash;
+// a user cannot act on it either.
+TEST_P(ReachTest, FocusAndUserActionsNeedAReachableControl) {
+    const ReachCase& c = GetParam();
+    TestForm form;
+    form.show();
+    c.arrange(form);
+    forms::Control& control = c.control(form);
+
+    EXPECT_EQ(control.canTakeFocus(), c.reachable);
+    EXPECT_EQ(errorNumberOf([&] { control.setFocus(); }), c.reachable ? 0 : 5);
+    if (c.reachable) {
+        EXPECT_EQ(form.activeControl(), &control);
+    }
+    if (auto* box = dynamic_cast<forms::TextBox*>(&control)) {
+        EXPECT_EQ(refused([&] { box->userType(QStringLiteral("x")); }), !c.reachable);
+    }
+}
+
+const auto theBox = [](TestForm& form) -> forms::Control& { return form.box; };
+const auto thePageBox = [](TestForm& form) -> forms::Control& { return form.pageBox; };
+const auto anOption = [](TestForm& form) -> forms::Control& { return form.option(2); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReachTest,
+    testing::Values(ReachCase{"shown and enabled", [](auto&) {}, theBox, true},
+                    ReachCase{"hidden", [](auto& f) { f.box.setVisible(false); }, theBox, false},
+                    ReachCase{"disabled", [](auto& f) { f.box.setEnabled(false); }, theBox, false},
+                    ReachCase{"in a hidden container", [](auto& f) { f.panel.setVisible(false); }, anOption, false},
+                    ReachCase{"in a disabled container", [](auto& f) { f.panel.setEnabled(false); }, anOption,
+                              false},
+                    ReachCase{"on a page not in front", [](auto&) {}, thePageBox, false},
+                    ReachCase{"on the page in front", [](auto& f) { f.tabs.setTab(1); }, thePageBox, true},
+                    ReachCase{"on a disabled tab control",
+                              [](auto& f) {
+                                  f.tabs.setTab(1);
+                                  f.tabs.setEnabled(false);
+                              },
+                              thePageBox, false},
+                    ReachCase{"on a hidden window", [](auto& f) { f.hide(); }, theBox, false}),
+    [](const testing::TestParamInfo<ReachCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(PageProperties, AControlKeepsItsOwnPropertiesWhateverPageIsInFront) {
+    TestForm form;
+    form.show();
+    form.pageBox.setText(QStringLiteral("kept"));
+    std::vector<int> previousTabs;
+    form.tabs.onClick = [&](std::int16_t previous) { previousTabs.push_back(previous); };
+
+    form.tabs.setTab(2);
+    form.tabs.setTab(2);
+    form.tabs.userSelectTab(0);
+
+    EXPECT_TRUE(form.pageBox.visible());
+    EXPECT_EQ(form.pageBox.text(), QStringLiteral("kept"));
+    EXPECT_EQ(previousTabs, (std::vector<int>{0, 2}));
+    EXPECT_EQ(errorNumberOf([&] { form.tabs.setTab(3); }), 380);
+    EXPECT_TRUE(refused([&] { form.tabs.userSelectTab(-1); }));
+    if (form.pageBox.widget() != nullptr) {
+        EXPECT_FALSE(form.pageBox.widget()->isVisible());
+        form.tabs.setTab(1);
+        EXPECT_TRUE(form.pageBox.widget()->isVisible());
+    }
+}
+
+TEST(UserEvents, ANumberedErrorOfAHandlerIsReportedAndTheProgramGoesOn) {
+    TestForm form;
+    form.show();
+    std::vector<int> reported;
+    const auto previous =
+        forms::installUnhandledErrorReporter([&](const NumberedError& error) { reported.push_back(error.number()); });
+    form.button.onClick = [] { throw NumberedError(5, QStringLiteral("no focus")); };
+
+    EXPECT_NO_THROW(form.button.userClick());
+    forms::installUnhandledErrorReporter(previous);
+    EXPECT_EQ(reported, std::vector<int>{5});
+}
+
+TEST(UserEvents, CodeThatRaisesTheClickGetsTheErrorItself) {
+    TestForm form;
+    form.show();
+    form.button.onClick = [] { throw NumberedError(13, QStringLiteral("type mismatch")); };
+    EXPECT_EQ(errorNumberOf([&] { form.button.click(); }), 13);
+}
+
+}  // namespace
+}  // namespace zelvik::forms_test

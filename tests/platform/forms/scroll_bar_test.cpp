@@ -1,0 +1,112 @@
+#include "test_form.h"
+
+#include <vector>
+
+namespace zelvik::forms_test {
+namespace {
+
+struct ScrollCase {
+    const char* what;
+    int min;
+    int max;
+    int value;
+    std::function<void(forms::ScrollBar&)> act;
+    int expectedValue;
+    std::vector<int> changesSeen;  // the value Change saw, once per event
+    int scrolls = 0;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.what; }
+
+class ScrollBarTest : public testing::TestWithParam<ScrollCase> {};
+
+TEST_P(ScrollBarTest, ChangeFiresOnceForEveryRealChangeOfTheValue) {
+    const ScrollCase& c = GetParam();
+    TestForm form;
+    form.show();
+    forms::ScrollBar& bar = form.bar;
+    bar.setMin(c.min);
+    bar.setMax(c.max);
+    bar.setValue(c.value);
+    std::vector<int> seen;
+    int scrolls = 0;
+    bar.onChange = [&] { seen.push_back(bar.value()); };
+    bar.onScroll = [&] { ++scrolls; };
+
+    c.act(bar);
+
+    EXPECT_EQ(bar.value(), c.expectedValue);
+    EXPECT_EQ(seen, c.changesSeen);
+    EXPECT_EQ(scrolls, c.scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollBarTest,
+    testing::Values(
+        ScrollCase{"code sets another value", 0, 10, 0, [](auto& bar) { bar.setValue(5); }, 5, {5}},
+        ScrollCase{"code sets the same value", 0, 10, 5, [](auto& bar) { bar.setValue(5); }, 5, {}},
+        ScrollCase{"user moves the bar", 0, 10, 0, [](auto& bar) { bar.userScroll(7); }, 7, {7}},
+        ScrollCase{"user moves it where it is", 0, 10, 5, [](auto& bar) { bar.userScroll(5); }, 5, {}},
+        ScrollCase{"raised minimum clamps the value", 0, 10, 2, [](auto& bar) { bar.setMin(5); }, 5, {5}},
+        ScrollCase{"lowered maximum clamps the value", 0, 10, 8, [](auto& bar) { bar.setMax(3); }, 3, {3}},
+        ScrollCase{"a range that holds the value", 0, 10, 5,
+                   [](auto& bar) {
+                       bar.setMin(2);
+                       bar.setMax(6);
+                   },
+                   5, {}},
+        ScrollCase{"an empty table's range 0..-1", 0, 10, 4,
+                   [](auto& bar) {
+                       bar.setMin(0);
+                       bar.setMax(-1);
+                   },
+                   0, {0}},
+        ScrollCase{"reversed range", 10, 0, 10, [](auto& bar) { bar.setValue(3); }, 3, {3}},
+        ScrollCase{"a drag scrolls and changes once on release", 0, 10, 1,
+                   [](auto& bar) {
+                       bar.userDrag(3);
+                       bar.userDrag(4);
+                       bar.userReleaseThumb();
+                   },
+                   4, {4}, 2},
+        ScrollCase{"a drag back to the start changes nothing", 0, 10, 5,
+                   [](auto& bar) {
+                       bar.userDrag(7);
+                       bar.userDrag(5);
+                       bar.userReleaseThumb();
+                   },
+                   5, {}, 2}),
+    [](const testing::TestParamInfo<ScrollCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(ScrollBarLimits, OutOfRangeAndBeyond16BitAreRefused) {
+    TestForm form;
+    form.show();
+    forms::ScrollBar& bar = form.bar;
+    bar.setMin(0);
+    bar.setMax(10);
+    int changes = 0;
+    bar.onChange = [&] { ++changes; };
+
+    EXPECT_EQ(errorNumberOf([&] { bar.setValue(11); }), 380);
+    EXPECT_EQ(errorNumberOf([&] { bar.setValue(-1); }), 380);
+    EXPECT_EQ(errorNumberOf([&] { bar.setMax(32768); }), 380);
+    EXPECT_EQ(errorNumberOf([&] { bar.setMin(-32769); }), 380);
+    EXPECT_EQ(errorNumberOf([&] { bar.setLargeChange(0); }), 380);
+    EXPECT_NO_THROW(bar.setMax(32767));
+    EXPECT_TRUE(refused([&] { bar.userScroll(40000); }));
+    bar.setEnabled(false);
+    EXPECT_TRUE(refused([&] { bar.userScroll(3); }));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST(ScrollBarLimits, KeepsItsValueWhileTheWindowIsHidden) {
+    TestForm form;
+    form.load();
+    form.bar.setValue(6);
+    EXPECT_EQ(form.bar.value(), 6);
+    EXPECT_TRUE(refused([&] { form.bar.userScroll(2); }));
+}
+
+}  // namespace
+}  // namespace zelvik::forms_test

@@ -1,0 +1,22 @@
+# Runs one driver script in its own folders and compares its output byte for byte.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data ${WORK}/config ${WORK}/home)
+set(ENV{XDG_DATA_HOME} ${WORK}/data)
+set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+set(ENV{HOME} ${WORK}/home)
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${DRIVER}
+  INPUT_FILE ${SCRIPT}
+  WORKING_DIRECTORY ${WORK}
+  OUTPUT_VARIABLE actual
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE result)
+file(WRITE ${WORK}/actual.txt "${actual}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "form-driver exited with ${result}\n${errors}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  execute_process(COMMAND diff -u ${EXPECTED} ${WORK}/actual.txt OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR "output differs from ${EXPECTED}:\n${difference}")
+endif()
