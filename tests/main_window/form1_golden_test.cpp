@@ -1,4 +1,3 @@
-#include "app/program_main.h"
 #include "main_window/form1.h"
 #include "platform/forms/form_dump.h"
 #include "platform/forms/form_manager.h"
@@ -40,25 +39,19 @@ void expectSameLines(const QStringList& actual, const QStringList& expected) {
         EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
 }
 
-class Form1Golden : public testing::Test {
-protected:
-    void TearDown() override {
-        form1Slot().reset();
-        forms::collectRetiredForms();
-    }
-};
-
-TEST_F(Form1Golden, TheWindowAsStartedMatchesItsDesign) {
-    Main();
-    const QStringList actual = forms::dumpForm(form1());
-    expectSameLines(actual, golden("form1_started.txt", actual));
+// The window as designed: built, but neither loaded nor started, so that no
+// handler has changed a property yet.
+TEST(Form1Golden, TheWindowAsDesignedMatchesItsDesign) {
+    Form1 designed;
+    const QStringList actual = forms::dumpForm(designed);
+    expectSameLines(actual, golden("form1_designed.txt", actual));
 }
 
-TEST_F(Form1Golden, AnotherPageInFrontChangesOnlyTheTabControlsPage) {
-    Main();
-    const QStringList onFirstPage = forms::dumpForm(form1());
-    form1().SSTab3.userSelectTab(2);
-    const QStringList onThirdPage = forms::dumpForm(form1());
+TEST(Form1Golden, AnotherPageInFrontChangesOnlyTheTabControlsPage) {
+    Form1 designed;
+    const QStringList onFirstPage = forms::dumpForm(designed);
+    designed.SSTab3.setTab(2);
+    const QStringList onThirdPage = forms::dumpForm(designed);
     expectSameLines(onThirdPage, golden("form1_third_page.txt", onThirdPage));
 
     ASSERT_EQ(onFirstPage.size(), onThirdPage.size());

@@ -1,5 +1,6 @@
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
+#include "support/unexpected_modal_window.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshFoldersPerTest);
-    // No test may meet a message box it did not script, nor end the program unnoticed.
+    // No test may meet a message box or modal window it did not script, nor end
+    // the program unnoticed.
     zelvik::testing::MessageBoxScript noBoxExpected;
+    zelvik::testing::UnexpectedModalWindow noModalWindowExpected;
     zelvik::testing::installFailingProgramEnd();
     return RUN_ALL_TESTS();
 }

@@ -33,13 +33,14 @@ bool isWordChar(QChar c) {
 }
 
 // Reads a quoted run starting at `pos` (on the opening character); a doubled
-// closing character stands for itself. Returns the content.
+// closing character stands for itself ("]]" inside a bracketed name too, so
+// that any name can be written as one). Returns the content.
 QString readQuoted(const QString& sql, qsizetype& pos, QChar close) {
     QString content;
     for (qsizetype i = pos + 1; i < sql.size(); ++i) {
         if (sql[i] != close) {
             content += sql[i];
-        } else if (close != QLatin1Char(']') && i + 1 < sql.size() && sql[i + 1] == close) {
+        } else if (i + 1 < sql.size() && sql[i + 1] == close) {
             content += close;
             ++i;
         } else {

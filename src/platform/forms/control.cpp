@@ -143,6 +143,9 @@ void Control::requireUserReach() const {
         throw UserActionRefused(
             QStringLiteral("%1.%2 is not reachable (hidden, disabled or on a page not in front)")
                 .arg(form_.name(), displayName()));
+    if (form_.coveredByPicture(*this))
+        throw UserActionRefused(
+            QStringLiteral("%1.%2 is not reachable (covered by a picture box)").arg(form_.name(), displayName()));
 }
 
 void Control::activateFormForUser() const { activateForm(form_); }

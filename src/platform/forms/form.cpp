@@ -293,6 +293,41 @@ void Form::userSetWindowState(WindowState state) {
 
 void Form::registerControl(Control& control) { controls_.push_back(&control); }
 
+void Form::bringToFront(Control& control) {
+    const auto found = std::find(controls_.begin(), controls_.end(), &control);
+    if (found == controls_.end())
+        return;
+    std::rotate(found, found + 1, controls_.end());
+    if (QWidget* widget = control.widget())
+        widget->raise();
+}
+
+namespace {
+
+bool liesOver(const Control& over, const Control& under) {
+    const Bounds& b = over.bounds();
+    const int middleX = under.left() + under.width() / 2;
+    const int middleY = under.top() + under.height() / 2;
+    return over.kind() == ControlKind::PictureBox && over.visible() && over.container() == under.container() &&
+           over.page() == under.page() && middleX >= b.left && middleX < b.left + b.width && middleY >= b.top &&
+           middleY < b.top + b.height;
+}
+
+}  // namespace
+
+bool Form::coveredByPicture(const Control& control) const {
+    if (control.kind() == ControlKind::Menu)
+        return false;
+    for (const Control* level = &control; level != nullptr; level = level->container()) {
+        const auto position = std::find(controls_.begin(), controls_.end(), level);
+        if (position == controls_.end())
+            continue;
+        if (std::any_of(position + 1, controls_.end(), [level](const Control* other) { return liesOver(*other, *level); }))
+            return true;
+    }
+    return false;
+}
+
 void Form::unregisterControl(Control& control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
     if (activeControl_ == &control)

@@ -90,8 +90,14 @@ public:
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& font);
 
-    // Controls and menu items, in the order they were made.
+    // Controls and menu items, back to front: made later or brought to the
+    // front later means lying over its siblings.
     const std::vector<Control*>& controls() const { return controls_; }
+    // Lays the control over its siblings (the stacking order's front).
+    void bringToFront(Control& control);
+    // A shown picture box lies over the control, or over one of its
+    // containers, where that one's middle is: a user's click lands on it.
+    bool coveredByPicture(const Control& control) const;
     Control* findControl(const QString& name, int index = kNoIndex) const;
     bool hasMenu() const;
     Control* activeControl() const { return activeControl_; }

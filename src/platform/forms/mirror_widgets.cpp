@@ -134,6 +134,12 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         painter.drawImage(inset, inset, picture->picture());
 }
 
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    auto* picture = static_cast<PictureBox*>(control);
+    if (picture != nullptr && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        fromQt([picture] { picture->userClick(); });
+}
+
 ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] {
         if (auto* button = static_cast<CommandButton*>(control))

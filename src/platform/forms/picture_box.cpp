@@ -1,6 +1,7 @@
 #include "platform/forms/picture_box.h"
 
 #include "platform/forms/mirror_widgets.h"
+#include "platform/forms/user_action.h"
 
 namespace zelvik::forms {
 
@@ -18,6 +19,15 @@ void PictureBox::setPicture(const QImage& picture) {
 }
 
 void PictureBox::clearPicture() { setPicture(QImage()); }
+
+void PictureBox::userClick() {
+    requireUserReach();
+    activateFormForUser();
+    runUserEvent([this] {
+        if (onClick)
+            onClick();
+    });
+}
 
 QWidget* PictureBox::makeWidget(QWidget* parent) { return new PictureWidget(parent); }
 

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace zelvik::forms {
 
 // A picture box: a container for other controls and a surface that shows a picture.
@@ -17,6 +19,10 @@ public:
     // Shown at the top left corner in its own size.
     void setPicture(const QImage& picture);
     void clearPicture();
+
+    // A click on the box, by a user or by code.
+    std::function<void()> onClick;
+    void userClick();
 
 protected:
     QWidget* makeWidget(QWidget* parent) override;

@@ -70,7 +70,7 @@ std::optional<qsizetype> ProfileDocument::keyLine(qsizetype headerLine, const QS
     const qsizetype end = sectionEnd(headerLine);
     for (qsizetype i = headerLine + 1; i < end; ++i) {
         const auto entry = keyValue(lines_[i]);
-        if (entry && sameName(entry->key, key)) return i;
+        if (entry && sameName(entry->key, trimmed(key))) return i;
     }
     return std::nullopt;
 }
@@ -84,7 +84,8 @@ std::optional<QString> ProfileDocument::value(const QString& section, const QStr
 }
 
 void ProfileDocument::setValue(const QString& section, const QString& key, const QString& value) {
-    const QString entry = key + QLatin1Char('=') + value;
+    // Keys are read trimmed, so one given with blanks around must be written trimmed to be found again.
+    const QString entry = trimmed(key) + QLatin1Char('=') + value;
     const auto header = sectionLine(section);
     if (!header) {
         lines_ << QLatin1Char('[') + section + QLatin1Char(']') << entry;

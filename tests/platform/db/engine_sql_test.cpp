@@ -19,6 +19,8 @@ TEST(TranslateSql, QuotesNamesAndLiteralsAndSortsTextWithoutCase) {
         {"Drop table [Suchergebnis / Query result];", "Drop table \"Suchergebnis / Query result\";"},
         {"SELECT * FROM [TBB: KR 40];", "SELECT * FROM \"TBB: KR 40\";"},
         {"SELECT * FROM [a\"b]", "SELECT * FROM \"a\"\"b\""},
+        // A doubled closing bracket is part of the name and cannot end it early.
+        {"SELECT * FROM [a]] WHERE 1=1 OR [b]", "SELECT * FROM \"a] WHERE 1=1 OR [b\""},
         // Brackets inside a literal stay, "double-quoted" texts become literals.
         {"SELECT * FROM [t] WHERE Bezeichnung1 like '[!A]*'", "SELECT * FROM \"t\" WHERE Bezeichnung1 like '[!A]*'"},
         {"SELECT * FROM [t] WHERE Norm like \"O'Neil\"", "SELECT * FROM \"t\" WHERE Norm like 'O''Neil'"},

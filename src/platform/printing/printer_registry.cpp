@@ -1,0 +1,45 @@
+#include "platform/printing/printer_registry.h"
+
+#include <QPrinterInfo>
+
+#include <optional>
+
+namespace zelvik::printing {
+
+namespace {
+
+const PrinterRegistry*& installed() {
+    static const PrinterRegistry* current = nullptr;
+    return current;
+}
+
+std::optional<QString>& chosenPrinter() {
+    static std::optional<QString> chosen;
+    return chosen;
+}
+
+}  // namespace
+
+QStringList PrinterRegistry::installedPrinterNames() const { return QPrinterInfo::availablePrinterNames(); }
+
+QString PrinterRegistry::defaultPrinterName() const { return QPrinterInfo::defaultPrinterName(); }
+
+const PrinterRegistry& printerRegistry() {
+    static const PrinterRegistry system;
+    const PrinterRegistry* current = installed();
+    return current ? *current : system;
+}
+
+const PrinterRegistry* installPrinterRegistry(const PrinterRegistry* replacement) {
+    const PrinterRegistry* previous = installed();
+    installed() = replacement;
+    return previous;
+}
+
+QString currentPrinterName() { return chosenPrinter().value_or(printerRegistry().defaultPrinterName()); }
+
+void setCurrentPrinterName(const QString& deviceName) { chosenPrinter() = deviceName; }
+
+void resetCurrentPrinter() { chosenPrinter().reset(); }
+
+}  // namespace zelvik::printing

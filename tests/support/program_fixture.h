@@ -1,0 +1,111 @@
+#pragma once
+
+// A running program for tests of start-up and the main window: fresh state,
+// no window loaded, a fixed system and printers, and the data folder, settings
+// file and per-user store of the test's own temporary folder.
+
+#include "app/language_dialog.h"
+#include "app/program_state.h"
+#include "platform/basic/number_format.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_manager.h"
+#include "platform/printing/printer_registry.h"
+#include "platform/profile/profile_file.h"
+#include "platform/profile/user_settings.h"
+#include "support/fake_system.h"
+#include "support/qstring_printer.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zelvik::testing {
+
+// Stands in for the user while a window is shown modally: runs `whileOpen`,
+// which is expected to close the window.
+class ScriptedModalLoop : public forms::ModalLoop {
+public:
+    ScriptedModalLoop() : previous_(forms::installModalLoop(this)) {}
+    ~ScriptedModalLoop() override { forms::installModalLoop(previous_); }
+    ScriptedModalLoop(const ScriptedModalLoop&) = delete;
+    ScriptedModalLoop& operator=(const ScriptedModalLoop&) = delete;
+
+    void runWhileShown(forms::Form& form) override {
+        ++runs;
+        if (whileOpen) whileOpen(form);
+        EXPECT_FALSE(form.isLoaded() && form.visible()) << form.name().toStdString() << " stayed open";
+    }
+    void closed(forms::Form&) override {}
+
+    std::function<void(forms::Form&)> whileOpen;
+    int runs = 0;
+
+private:
+    forms::ModalLoop* previous_;
+};
+
+// The installed printers, as the test sets them.
+class FakePrinters : public printing::PrinterRegistry {
+public:
+    FakePrinters() : previous_(printing::installPrinterRegistry(this)) {}
+    ~FakePrinters() override { printing::installPrinterRegistry(previous_); }
+    FakePrinters(const FakePrinters&) = delete;
+    FakePrinters& operator=(const FakePrinters&) = delete;
+
+    QStringList installedPrinterNames() const override { return names; }
+    QString defaultPrinterName() const override { return defaultName; }
+
+    QStringList names;
+    QString defaultName;
+
+private:
+    const printing::PrinterRegistry* previous_;
+};
+
+inline void resetProgram() {
+    forms::discardAllForms();
+    app::resetState();
+    setCurrentNumberFormat(NumberFormat{});
+    printing::resetCurrentPrinter();
+    takeUnsavedLanguageChoice();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetProgram(); }
+    void TearDown() override { resetProgram(); }
+
+    QString dataFolder() const { return system.dataFolder + QStringLiteral("/Zelvik V.6.1"); }
+    QString inDataFolder(const QString& name) const { return dataFolder() + QLatin1Char('/') + name; }
+    QString iniPath() const { return inDataFolder(QStringLiteral("flb_8261.ini")); }
+    QString defaultDatabasePath() const { return inDataFolder(QStringLiteral("seildat60.mdb")); }
+    void makeDataFolder() const { ASSERT_TRUE(QDir().mkpath(dataFolder())); }
+
+    void writeIni(const char* section, const char* key, const QString& value) const {
+        ASSERT_TRUE(profile::writeProfileString(iniPath(), QString::fromLatin1(section), QString::fromLatin1(key), value));
+    }
+    // "<missing>" when the key is not there.
+    QString readIni(const char* section, const char* key) const {
+        return profile::readProfileString(iniPath(), QString::fromLatin1(section), QString::fromLatin1(key),
+                                          QStringLiteral("<missing>"));
+    }
+    void storeUserSetting(const char* key, const QString& value) const {
+        ASSERT_TRUE(profile::SaveSetting(system.executable, QStringLiteral("MultiLang"), QString::fromLatin1(key), value));
+    }
+    QString storedUserSetting(const char* key) const {
+        return profile::GetSetting(system.executable, QStringLiteral("MultiLang"), QString::fromLatin1(key),
+                                   QStringLiteral("<missing>"));
+    }
+    // The interface language as stored, with the language dialog switched off.
+    void storeLanguageWithoutDialog(int language) const {
+        storeUserSetting("LangId", QString::number(language));
+        storeUserSetting("ShowDialog", QStringLiteral("0"));
+    }
+
+    FakeSystem system;
+    FakePrinters printers;
+};
+
+}  // namespace zelvik::testing
