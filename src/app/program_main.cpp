@@ -1,9 +1,13 @@
 #include "app/program_main.h"
 
+#include "app/startup.h"
 #include "main_window/form1.h"
 
 namespace zelvik {
 
-void Main() { form1().show(); }
+void Main() {
+    app::S00_Start_Programminitialisierung();
+    form1().show();
+}
 
 }  // namespace zelvik

@@ -28,6 +28,8 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 Form1::Form1() : forms::Form(QStringLiteral("Form1")) {
     buildFromDesign();
+    // The chooser overlay covers the whole window while it is open.
+    bringToFront(Picture1);
     bindEventHandlers();
 }
 

@@ -4,13 +4,6 @@
 // features; each is bound to its event already and does nothing yet.
 namespace zelvik {
 
-void Form1::Form_Load() {}
-void Form1::Form_Activate() {}
-void Form1::Form_Resize() {}
-void Form1::Form_Unload(std::int16_t&) {}
-
-void Form1::Option1_Click(std::int16_t) {}
-void Form1::HScroll1_Change() {}
 void Form1::Befehl3_Click(std::int16_t) {}
 void Form1::Command2_KeyPress(std::int16_t&) {}
 void Form1::Combo2_KeyPress(std::int16_t&) {}
@@ -18,14 +11,6 @@ void Form1::Combo3_KeyPress(std::int16_t&) {}
 void Form1::InputBox_KeyPress(forms::TextBox&, std::int16_t&) {}
 void Form1::Text22_KeyPress(std::int16_t, std::int16_t&) {}
 
-void Form1::Combo1_Click() {}
-void Form1::Command1_Click() {}
-void Form1::Command3_Click() {}
-void Form1::Command4_Click() {}
-void Form1::Command5_Click() {}
-void Form1::Command6_Click() {}
-void Form1::Command7_Click() {}
-void Form1::Befehl1_Click() {}
 void Form1::Befehl2_Click() {}
 void Form1::Befehl5_Click() {}
 void Form1::Befehl6_Click() {}
@@ -34,12 +19,9 @@ void Form1::Befehl8_Click() {}
 void Form1::Befehl9_Click() {}
 void Form1::Befehl10_Click() {}
 void Form1::Command2_Click() {}
-void Form1::Combo2_Click() {}
-void Form1::Combo3_Click() {}
 void Form1::m_conductortables_Click() {}
 void Form1::m_TBBtables_Click() {}
 void Form1::m_Import_Tab_Plendor65_Click() {}
-void Form1::mSuchAccessSeildaten_Click() {}
 void Form1::mPasswort_aendern_Click() {}
 void Form1::mPasswort_deactivate_Click() {}
 void Form1::mPasswort_activate_Click() {}
@@ -59,6 +41,5 @@ void Form1::m_sprachwahlprogrammstart_Click() {}
 void Form1::muserbook_Click() {}
 void Form1::mshortdescription_Click() {}
 void Form1::mInfo1_Click() {}
-void Form1::mBeenden_Click() {}
 
 }  // namespace zelvik

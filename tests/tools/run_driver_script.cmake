@@ -5,6 +5,17 @@ set(ENV{XDG_DATA_HOME} ${WORK}/data)
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 set(ENV{HOME} ${WORK}/home)
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# A script whose first line begins "# sample database" finds the starter
+# database in the data folder, as an installation leaves it.
+file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
+if(first_line MATCHES "^# sample database")
+  file(MAKE_DIRECTORY "${WORK}/data/Zelvik V.6.1")
+  execute_process(COMMAND ${INITDB} "${WORK}/data/Zelvik V.6.1/seildat60.mdb"
+    OUTPUT_QUIET RESULT_VARIABLE initdb_result)
+  if(NOT initdb_result EQUAL 0)
+    message(FATAL_ERROR "zelvik60-initdb failed: ${initdb_result}")
+  endif()
+endif()
 execute_process(COMMAND ${DRIVER}
   INPUT_FILE ${SCRIPT}
   WORKING_DIRECTORY ${WORK}

@@ -11,6 +11,7 @@
 #include "platform/forms/form_dump.h"
 #include "platform/forms/menu_item.h"
 #include "platform/forms/option_button.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
@@ -191,6 +192,8 @@ void ScriptDriver::click(const QStringList& arguments) {
         option->userClick();
     else if (auto* box = dynamic_cast<forms::CheckBox*>(&control))
         box->userClick();
+    else if (auto* picture = dynamic_cast<forms::PictureBox*>(&control))
+        picture->userClick();
     else if (dynamic_cast<forms::MenuItem*>(&control) != nullptr)
         throw CommandFailed(QStringLiteral("a menu item is chosen with menu"));
     else if (!control.reachable())

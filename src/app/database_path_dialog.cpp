@@ -1,0 +1,220 @@
+#include "app/database_path_dialog.h"
+
+#include "app/error_handler.h"
+#include "app/form_centring.h"
+#include "app/program_state.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "conductor_db/record_browsing.h"
+#include "conductor_db/table_chooser_listing.h"
+#include "main_window/form1.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/numbered_error.h"
+#include "platform/dialogs/message_box.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace zelvik {
+
+namespace {
+
+constexpr int kClientWidth = 15030;
+constexpr int kClientHeight = 1620;
+constexpr forms::Colour kSilver = 0xC0C0C0;
+// The Linux counterpart of the system drive's root the dialog opens in.
+constexpr const char* kInitialFolder = "/";
+
+struct DesignRow {
+    const char* name;
+    forms::Bounds bounds;
+    bool bold;
+    const char* caption;
+};
+
+constexpr DesignRow kDesign[] = {
+    {"Bezeichnung1", {225, 100, 11670, 285}, true, "##"},
+    {"Bezeichnung2", {180, 400, 14685, 465}, true, ""},
+    {"Befehl3", {180, 1100, 4575, 375}, false, "&Pfad kontrollieren bzw. neuen Pfad festlegen"},
+    {"Befehl2", {4980, 1100, 1275, 375}, false, "&Zurück"},
+};
+
+struct LanguageTexts {
+    const char* window;
+    const char* heading;
+    const char* back;
+    const char* choose;
+    const char* dialogTitle;
+    const char* fileType;
+    const char* startTitle;
+};
+
+constexpr LanguageTexts kGerman{
+    "Verzeichnispfad der Access-Seildaten festlegen",
+    "Name und Pfad der Access-Seildaten sind wie folgt festgelegt :",
+    "Zurück",
+    "Pfad kontrollieren bzw. neuen Pfad festlegen",
+    "Pfad für Access-Seildaten festlegen ...",
+    "MS Access-Datenbank (*.mdb)",
+    "Seildaten",
+};
+
+constexpr LanguageTexts kEnglish{
+    "Select path and file name of the MS Access conductor data file ( *.mdb)",
+    "Presently definition of file name and path:",
+    "Back",
+    "Select new path and file name",
+    "Select path and file name for MS Access conductor data file (*.mdb) ...",
+    "MS Access-Database (*.mdb)",
+    "Conductor data",
+};
+
+const LanguageTexts* textsFor(std::int16_t language) {
+    if (language == 1) return &kGerman;
+    if (language == 2) return &kEnglish;
+    return nullptr;
+}
+
+const LanguageTexts* interfaceTexts() { return textsFor(app::state().Sprache_Benutzeroberflaeche); }
+
+QString shownPath() { return QLatin1Char(' ') + app::state().Seildatei_pfad; }
+
+// Centre of the main window, worked out in single precision and set to the nearest twip.
+int centredOver(int mainStart, int mainSize, int ownSize) {
+    const float edge = static_cast<float>(mainSize - ownSize) / 2.0f + static_cast<float>(mainStart);
+    return static_cast<int>(std::lround(edge));
+}
+
+QString unhandledErrorText(int number) {
+    const QString n = integerToText(number);
+    return QStringLiteral("Error ") + n + QStringLiteral(" in form5_befehl3_click \r\n") + QStringLiteral("Error ") +
+           n + QStringLiteral(" bei Zeile 0 occured.\r\n") + QStringLiteral("Please shut down program and start new\r\n") +
+           QStringLiteral("If this occures more often\r\n") + QStringLiteral("then please contact the developer at ") +
+           app::developerWebAddress;
+}
+
+}  // namespace
+
+Form5::Form5() : forms::Form(QStringLiteral("Form5")) {
+    setCaption(QStringLiteral("#"));
+    setBorderStyle(forms::FormBorder::FixedDialog);
+    setClientSize(kClientWidth, kClientHeight);
+    buildFromDesign();
+    onLoad = [this] { Form_Load(); };
+    Befehl3.onClick = [this] { Befehl3_Click(); };
+    Befehl2.onClick = [this] { Befehl2_Click(); };
+}
+
+Form5::~Form5() { forceUnload(); }
+
+void Form5::buildFromDesign() {
+    forms::FontSpec font;
+    font.bold = true;
+    setFont(font);
+    for (const DesignRow& row : kDesign) {
+        forms::Control& control = *findControl(QString::fromLatin1(row.name));
+        control.setBounds(row.bounds);
+        font.bold = row.bold;
+        control.setFont(font);
+        control.setCaption(QString::fromUtf8(row.caption));
+    }
+    Bezeichnung1.setBackColor(kSilver);
+    Bezeichnung1.setForeColor(forms::colour::Black);
+    Bezeichnung2.setBackColor(forms::colour::WindowBackground);
+    Bezeichnung2.setForeColor(forms::colour::WindowText);
+}
+
+void Form5::Form_Load() {
+    setCaptions();
+    place();
+}
+
+void Form5::setCaptions() {
+    const LanguageTexts* texts = interfaceTexts();
+    if (texts == nullptr) return;
+    setCaption(QString::fromUtf8(texts->window));
+    Bezeichnung1.setCaption(QString::fromUtf8(texts->heading));
+    Bezeichnung2.setCaption(shownPath());
+    Befehl2.setCaption(QString::fromUtf8(texts->back));
+    Befehl3.setCaption(QString::fromUtf8(texts->choose));
+}
+
+void Form5::place() {
+    if (app::state().Vollbild_Option == 2) {
+        const Form1& main = form1();
+        setLeft(centredOver(main.left(), main.width(), width()));
+        setTop(centredOver(main.top(), main.height(), height()));
+    } else {
+        Form_vertikal_zentrieren(*this);
+        Form_horizontal_zentrieren(*this);
+    }
+}
+
+void Form5::prepareFileDialog() {
+    CommonDialog1.cancelError = true;
+    if (const LanguageTexts* texts = interfaceTexts()) {
+        CommonDialog1.dialogTitle = QString::fromUtf8(texts->dialogTitle);
+        CommonDialog1.filter = QString::fromUtf8(texts->fileType) + QStringLiteral("|*.mdb");
+    }
+    CommonDialog1.filterIndex = 1;
+    CommonDialog1.initDir = QString::fromLatin1(kInitialFolder);
+    CommonDialog1.fileName = QStringLiteral("*.mdb");
+}
+
+void Form5::Befehl3_Click() {
+    app::ProgramState& s = app::state();
+    const QString remembered = s.Seildatei_pfad;
+    try {
+        prepareFileDialog();
+        CommonDialog1.showSave();
+        useChosenDatabase();
+    } catch (const NumberedError& error) {
+        if (error.number() == error_number::CancelPressed) return;
+        s.Meldungstext = unhandledErrorText(error.number());
+        dialogs::MsgBox(s.Meldungstext, dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unhandled error"));
+        s.Seildatei_pfad = remembered;
+    }
+}
+
+void Form5::useChosenDatabase() {
+    app::ProgramState& s = app::state();
+    s.Seildatei_pfad = withDatabaseExtension(CommonDialog1.fileName);
+    app::settings::writeIni(app::settings::IniKey::Seildatenbankaccess, s.Seildatei_pfad);
+    Bezeichnung2.setCaption(shownPath());
+    refresh();
+    app::S00_Start_Programminitialisierung();
+    showChooserForNewDatabase();
+}
+
+void Form5::Befehl2_Click() { unload(); }
+
+forms::FormSlot<Form5>& form5Slot() {
+    static forms::FormSlot<Form5> slot;
+    return slot;
+}
+
+QString withDatabaseExtension(const QString& path) {
+    return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path : path + QStringLiteral(".mdb");
+}
+
+void showChooserForNewDatabase() {
+    app::ProgramState& s = app::state();
+    Form1& form = form1();
+    conductor_db::Anzeigemodus_herstellen();
+    s.Aenderungsmodus = 0;
+    s.Anzeigequelle = 0;
+    s.aktuelle_Tabelle.clear();
+    if (const LanguageTexts* texts = interfaceTexts()) form.Bezeichnung57.setCaption(QString::fromUtf8(texts->startTitle));
+    conductor_db::Seilanzeige_loeschen();
+    form.Bezeichnung20(0).setCaption(QStringLiteral("0"));
+    form.Bezeichnung20(1).setCaption(QStringLiteral("0"));
+    for (int index = 1; index <= conductor_db::kChooserButtons; ++index) form.Option1(index).setValue(false);
+    for (forms::MenuItem* kind : {&form.m_conductortables, &form.m_TBBtables}) {
+        kind->setVisible(true);
+        kind->setEnabled(true);
+    }
+    form.Picture1.setVisible(true);
+}
+
+}  // namespace zelvik

@@ -1,0 +1,132 @@
+#include "app/startup.h"
+
+#include "app/decimal_separator.h"
+#include "app/fixed_texts.h"
+#include "app/language_start.h"
+#include "app/program_state.h"
+#include "app/settings.h"
+#include "app/startup_options.h"
+#include "app/step_runner.h"
+#include "app/version_gate.h"
+#include "conductor_db/database_opening.h"
+#include "main_window/form1.h"
+#include "main_window/window_layout.h"
+#include "platform/system/system_services.h"
+#include "print/saved_printer.h"
+
+namespace zelvik::app {
+
+namespace {
+
+using settings::IniKey;
+using settings::joinPath;
+
+constexpr int kChooserLeftTop = 0;
+constexpr int kStartButtonBarHeight = 600;
+constexpr const char* kQueryTableName = "Suchergebnis / Query result";
+
+void setDataFolder() {
+    ProgramState& s = state();
+    s.Datenordner = joinPath(Spezialordner_Pfad(kCommonAppDataFolder), s.Programmname_EN);
+}
+
+void markFirstStart() {
+    if (!settings::countsAsMissing(settings::readIni(IniKey::Seildatenbanknamepluspfad))) return;
+    settings::writeIni(IniKey::Seildatenbanknamepluspfad,
+                       joinPath(system::services().programFolder(), QString::fromLatin1(kExecutableFileName)));
+}
+
+void copyLanguageTexts() {
+    ProgramState& s = state();
+    if (s.Sprache_Benutzeroberflaeche == 1) {
+        s.Programmtitel = s.Programmtitel_DE;
+        s.Programmname = s.Programmname_DE;
+    } else if (s.Sprache_Benutzeroberflaeche == 2) {
+        s.Programmtitel = s.Programmtitel_EN;
+        s.Programmname = s.Programmname_EN;
+    }
+}
+
+void setRunState() {
+    ProgramState& s = state();
+    s.Info_beim_Start = 0;
+    s.Abfragetabelle_name = QString::fromUtf8(kQueryTableName);
+    s.Passwortschutz_aus = flag::False;
+    s.Blaettern_aktiv = flag::True;
+    s.Druckmodus = 0;
+    s.Neustart_Flag = 0;
+}
+
+void setUpMainWindow() {
+    Form1& form = form1();
+    const ProgramState& s = state();
+    form.Picture1.setLeft(kChooserLeftTop);
+    form.Picture1.setTop(kChooserLeftTop);
+    form.setCaption(s.Programmtitel);
+    form.Picture41.setHeight(kStartButtonBarHeight);
+    form.SSTab3.setTab(0);
+    if (s.Sprache_Benutzeroberflaeche == 1)
+        form.Bezeichnung57.setCaption(QStringLiteral("Seildaten"));
+    else if (s.Sprache_Benutzeroberflaeche == 2)
+        form.Bezeichnung57.setCaption(QStringLiteral("Conductor data"));
+}
+
+void readHandOverPath() {
+    ProgramState& s = state();
+    s.Einseildatei_pfad = settings::readPathOrWriteDefault(
+        IniKey::Einseil1_dat, joinPath(s.Datenordner, QString::fromLatin1(settings::defaultHandOverFile)));
+}
+
+void readDatabasePath() {
+    ProgramState& s = state();
+    s.Seildatei_pfad = settings::readPathOrWriteDefault(
+        IniKey::Seildatenbankaccess, joinPath(s.Datenordner, QString::fromLatin1(settings::defaultDatabaseFile)));
+}
+
+StepFlow passVersionGate() { return versionGatePasses() ? StepFlow::Next : StepFlow::Leave; }
+
+}  // namespace
+
+QString Spezialordner_Pfad(std::int32_t folderNumber) {
+    form1();
+    if (folderNumber != kCommonAppDataFolder) return QString();
+    return system::services().commonDataFolder();
+}
+
+void S00_Start_Programminitialisierung() {
+    namespace options = startup_options;
+    runNumberedSteps(ErrorTrap::withDatabasePath(QStringLiteral("Main_modul"),
+                                                 QStringLiteral("S00_Start_Programminitialisierung")),
+                     {
+                         {1, [] { setFixedTexts(); }},
+                         {2, [] { setDataFolder(); }},
+                         {3, [] { state().INI_Datei = joinPath(state().Datenordner,
+                                                               QString::fromLatin1(settings::iniFileName)); }},
+                         {4, [] { print::ApplySavedPrinter(); }},
+                         {5, [] { markFirstStart(); }},
+                         {6, [] {
+                              S01_errhandler_Start_Sprachauswahl(true);
+                              options::markLanguageDialogItem();
+                          }},
+                         {7, [] { return passVersionGate(); }},
+                         {8, [] { copyLanguageTexts(); }},
+                         {9, [] { setRunState(); }},
+                         {10, [] { setUpMainWindow(); }},
+                         {11, [] { options::readSearchOption(); }},
+                         {12, [] { options::readLogoOption(); }},
+                         {13, [] { options::readLogoPath(); }},
+                         {14, [] { options::readAddressLines(); }},
+                         {15, [] { options::readPrintLanguage(); }},
+                         {16, [] { options::readPreviewOption(); }},
+                         {17, [] { options::readTableKind(); }},
+                         {18, [] { options::readFullScreenOption(); }},
+                         {19, [] { Dezimaltrenner_lesen(); }},
+                         {20, [] { Fensterlayout_setzen(); }},
+                         {21, [] { readHandOverPath(); }},
+                         {22, [] { readDatabasePath(); }},
+                         {23, [] { conductor_db::S00_Seildatenbank_oeffnen(); }},
+                         {24, [] { form1().SSTab3.setTab(0); }},
+                     });
+}
+
+}  // namespace zelvik::app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// How the record display writes a column's value into its display label.
+namespace zelvik::conductor_db {
+
+// A value counts as missing when it is empty or reads "0" once the blanks at
+// both ends are gone; a text of blanks only is a value.
+bool isMissingValue(const QString& value);
+
+// The value (a number in the locale's format) with the mask "##0.00#": taken
+// to the nearest thousandth, halves away from zero, two or three decimals with
+// the locale's separator, at least one digit before it, no grouping.
+// A text that is no number raises error 13.
+QString withResistivityMask(const QString& value);
+
+}  // namespace zelvik::conductor_db

@@ -1,0 +1,122 @@
+#include "conductor_db/hand_over.h"
+
+#include "app/program_state.h"
+#include "conductor_db/hand_over_record.h"
+#include "main_window/form1.h"
+#include "platform/basic/conversions.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/profile/profile_file.h"
+#include "platform/system/program_end.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace zelvik::conductor_db {
+
+namespace {
+
+constexpr int kQuestionStyle = dialogs::box::YesNo + dialogs::box::Exclamation;  // 52
+
+struct LanguageTexts {
+    const char* questionBeforeTitle;
+    const char* questionAfterTitle;
+    const char* questionTitle;
+    const char* failureBeforePath;
+    const char* failureAfterPath;
+};
+
+constexpr LanguageTexts kGerman{
+    "Das aktuell angezeigte Seil wurde \r\n"
+    "zur Übergabe an andere Programme gespeichert. \r\n"
+    "Wollen Sie das Programm \r\n",
+    " nun beenden ?\r\n",
+    "Seil übergeben",
+    "Die Übergabedatei\r\n",
+    "\r\nkonnte nicht geschrieben werden !",
+};
+
+constexpr LanguageTexts kEnglish{
+    "The presently viewed conductor is saved\r\n"
+    "for hand over to other applications\r\n"
+    "Do you want to close the application:\r\n",
+    "",
+    "Hand over conductor",
+    "The hand-over file\r\n",
+    "\r\ncould not be written !",
+};
+
+const LanguageTexts* textsFor(std::int16_t language) {
+    if (language == 1) return &kGerman;
+    if (language == 2) return &kEnglish;
+    return nullptr;
+}
+
+QString formCaption(const LabelRef& label) {
+    return form1().controlAs<forms::Label>(QString::fromLatin1(label.name), label.index).caption();
+}
+
+QString keyValue(const SeildatenKey& key) {
+    if (key.typeCode) return QString::number(app::state().Leiterart);
+    return Trim(formCaption(key.label));
+}
+
+void writeSeildatenSection() {
+    const QString& iniFile = app::state().INI_Datei;
+    const QString section = QString::fromLatin1(kSeildatenSection);
+    for (const SeildatenKey& key : kSeildatenKeys)
+        profile::writeProfileString(iniFile, section, QString::fromLatin1(key.key), keyValue(key));
+}
+
+void reportUnwrittenFile(const QString& path) {
+    const LanguageTexts* texts = textsFor(app::state().Sprache_Benutzeroberflaeche);
+    const LanguageTexts& chosen = texts ? *texts : kEnglish;
+    dialogs::MsgBox(QString::fromUtf8(chosen.failureBeforePath) + path + QString::fromUtf8(chosen.failureAfterPath),
+                    dialogs::box::Critical, QString::fromUtf8(chosen.questionTitle));
+}
+
+// The answer to the closing question; other languages keep the message text as it stands.
+int askWhetherToEnd() {
+    app::ProgramState& s = app::state();
+    std::optional<QString> title;
+    if (const LanguageTexts* texts = textsFor(s.Sprache_Benutzeroberflaeche)) {
+        s.Meldungstext = QString::fromUtf8(texts->questionBeforeTitle) + s.Programmtitel +
+                         QString::fromUtf8(texts->questionAfterTitle);
+        title = QString::fromUtf8(texts->questionTitle);
+    }
+    s.MsgBox_Antwort = static_cast<std::int16_t>(dialogs::MsgBox(s.Meldungstext, kQuestionStyle, title));
+    return s.MsgBox_Antwort;
+}
+
+}  // namespace
+
+bool writeHandOverRecord(const QString& path, const QByteArray& record) {
+    QByteArray content = record;
+    QFile existing(path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly)) return false;
+        const QByteArray old = existing.readAll();
+        if (old.size() > record.size()) content += old.mid(record.size());
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void Seil_uebergeben() {
+    const app::ProgramState& s = app::state();
+    const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
+    if (!writeHandOverRecord(s.Einseildatei_pfad, record)) {
+        reportUnwrittenFile(s.Einseildatei_pfad);
+        return;
+    }
+    writeSeildatenSection();
+    if (askWhetherToEnd() != dialogs::box::AnswerNo) endProgram();
+}
+
+}  // namespace zelvik::conductor_db

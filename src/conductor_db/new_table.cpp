@@ -1,0 +1,101 @@
+#include "conductor_db/new_table.h"
+
+#include "app/program_state.h"
+#include "conductor_db/database_opening.h"
+#include "conductor_db/seiltabelle.h"
+#include "conductor_db/table_chooser_listing.h"
+#include "conductor_db/table_creation.h"
+#include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+
+#include <QStringList>
+
+namespace zelvik::conductor_db {
+
+namespace {
+
+struct RefusalRow {
+    NameRefusal refusal;
+    std::int16_t language;
+    const char* lines[4];  // nullptr after the last line; NAME stands where the name goes
+    bool lastLineEnded;
+    const char* title;
+};
+
+constexpr const char* kNamePlaceholder = "NAME";
+
+constexpr RefusalRow kRefusals[] = {
+    {NameRefusal::Empty, 1, {"Geben Sie einen Namen", "für die neue Seiltabelle ein ! ", nullptr, nullptr}, true,
+     "Unvollstaendige Eingabe"},
+    {NameRefusal::Empty, 2, {"Enter the name for the new conductor data set!", nullptr, nullptr, nullptr}, true,
+     "Incorrect input"},
+    {NameRefusal::ReservedPrefix, 1,
+     {"Der Name einer Tabelle darf nicht mit der Zeichenfolge \" TBB \" beginnen",
+      "da diese Zeichenfolge programmintern als Präfix und Identifikator",
+      "zur Kennzeichnung einer Stromschienen-Tabelle verwendet wird ! ", nullptr},
+     true, "Unzulässige Eingabe"},
+    {NameRefusal::ReservedPrefix, 2,
+     {"The name of a conductor table must not begin with the string \" TBB \" ",
+      "because this string is used internally", "as a prefix and identifier to identify a busbar table ! ", nullptr},
+     true, "Invalid input"},
+    {NameRefusal::InUse, 1,
+     {"Der für die neue Seiltabelle eingegebene Name ", kNamePlaceholder,
+      "ist in vorliegender Datenbank bereits vergeben !", "Bitte geben Sie einen anderen Namen ein !"},
+     false, "Tabellenname bereits vorhanden"},
+    {NameRefusal::InUse, 2,
+     {"The entered name:  ", kNamePlaceholder, "for the new conductor table is already used in this database!",
+      "Please enter another name !"},
+     false, "Table name already in use"},
+};
+
+// These messages end their lines with a line feed first, then a carriage return.
+const QString kLineEnd = QStringLiteral("\n\r");
+
+QString joinLines(const RefusalRow& row, const QString& name) {
+    QStringList lines;
+    for (const char* line : row.lines) {
+        if (line == nullptr) break;
+        lines << (line == kNamePlaceholder ? UCase(name) : QString::fromUtf8(line));
+    }
+    return lines.join(kLineEnd) + (row.lastLineEnded ? kLineEnd : QString());
+}
+
+}  // namespace
+
+bool typesBusbarPrefix(const QString& name) {
+    QString start = name.left(3);
+    while (start.endsWith(QLatin1Char(' '))) start.chop(1);
+    return start == QLatin1String("TBB") || start == QLatin1String("tbb") || start == QLatin1String("Tbb");
+}
+
+QString finalTableName(const QString& trimmedName, std::int16_t tabellenart) {
+    return tabellenart == 2 ? QString::fromLatin1(kNewBusbarPrefix) + trimmedName : trimmedName;
+}
+
+bool tableNameInUse(const db::TableDefs& tables, const QString& name) {
+    const QString wanted = UCase(name);
+    for (int i = 0; i < tables.count(); ++i) {
+        if (UCase(Trim(tables.item(i).name())) == wanted) return true;
+    }
+    return false;
+}
+
+RefusalMessage refusalMessage(NameRefusal refusal, std::int16_t language, const QString& name) {
+    for (const RefusalRow& row : kRefusals) {
+        if (row.refusal == refusal && row.language == language)
+            return {joinLines(row, name), QString::fromUtf8(row.title)};
+    }
+    return {};
+}
+
+void Seiltabelle_anlegen() {
+    {
+        db::Database database = Datenbank_oeffnen();
+        createSeiltabelle(database, app::state().aktuelle_Tabelle);
+        database.openRecordset(app::state().aktuelle_Tabelle).close();
+        database.close();
+    }
+    Seiltabellen_neu_auflisten();
+}
+
+}  // namespace zelvik::conductor_db

@@ -1,0 +1,161 @@
+#include "conductor_db/new_table_dialog.h"
+
+#include "app/program_state.h"
+#include "app/step_runner.h"
+#include "conductor_db/database_opening.h"
+#include "main_window/form1.h"
+#include "platform/basic/conversions.h"
+#include "platform/db/database.h"
+#include "platform/dialogs/message_box.h"
+
+namespace zelvik {
+
+namespace {
+
+constexpr int kClientWidth = 7545;
+constexpr int kClientHeight = 1335;
+constexpr int kNameLength = 50;
+
+// Offset from the main window in window mode, and the fixed place in full-screen mode.
+constexpr int kOffsetLeft = 4700;
+constexpr int kOffsetTop = 6800;
+constexpr int kFullScreenLeft = 6300;
+constexpr int kFullScreenTop = 8300;
+
+struct DesignRow {
+    const char* name;
+    forms::Bounds bounds;
+};
+
+constexpr DesignRow kDesign[] = {
+    {"Label1", {324, 70, 6200, 252}},
+    {"Text17", {288, 350, 7000, 360}},
+    {"Befehl11", {288, 830, 1335, 375}},
+    {"Befehl8", {1800, 830, 1695, 375}},
+};
+
+struct CaptionRow {
+    const char* control;  // nullptr: the window
+    const char* german;
+    const char* english;
+};
+
+constexpr CaptionRow kCaptions[] = {
+    {nullptr, "Neue Tabelle anlegen", "Create new  table"},
+    {"Befehl11", "OK", "OK"},
+    {"Befehl8", "Abbrechen", "Cancel"},
+    {"Label1", "Geben sie nachfolgend den neuen Tabellen-Namen ein:", "Enter the name for the new table:"},
+};
+
+}  // namespace
+
+Form6::Form6() : forms::Form(QStringLiteral("Form6")) {
+    setBorderStyle(forms::FormBorder::FixedDialog);
+    setClientSize(kClientWidth, kClientHeight);
+    buildFromDesign();
+    onLoad = [this] { Form_Load(); };
+    onActivate = [this] { Form_Activate(); };
+    Text17.onChange = [this] { Text17_Change(); };
+    Befehl11.onClick = [this] { Befehl11_Click(); };
+    Befehl8.onClick = [this] { Befehl8_Click(); };
+}
+
+Form6::~Form6() { forceUnload(); }
+
+void Form6::buildFromDesign() {
+    for (const DesignRow& row : kDesign) findControl(QString::fromLatin1(row.name))->setBounds(row.bounds);
+    Befehl11.setCaption(QStringLiteral("OK"));
+    Befehl8.setCaption(QStringLiteral("Cancel"));
+    Text17.setMaxLength(kNameLength);
+    forms::FontSpec nameFont;
+    nameFont.size = 9.75;
+    nameFont.bold = true;
+    Text17.setFont(nameFont);
+    Text17.setForeColor(forms::colour::Blue);
+}
+
+void Form6::Form_Load() {
+    setCaptions();
+    Neuer_Tabellenname.clear();
+    place();
+}
+
+void Form6::setCaptions() {
+    const std::int16_t language = app::state().Sprache_Benutzeroberflaeche;
+    if (language != 1 && language != 2) return;
+    for (const CaptionRow& row : kCaptions) {
+        const QString text = QString::fromUtf8(language == 1 ? row.german : row.english);
+        if (row.control == nullptr)
+            setCaption(text);
+        else
+            findControl(QString::fromLatin1(row.control))->setCaption(text);
+    }
+}
+
+void Form6::place() {
+    if (app::state().Vollbild_Option == 2) {
+        const Form1& main = form1();
+        setLeft(main.left() + kOffsetLeft);
+        setTop(main.top() + kOffsetTop);
+    } else {
+        setLeft(kFullScreenLeft);
+        setTop(kFullScreenTop);
+    }
+}
+
+void Form6::Form_Activate() {
+    if (Text17.canTakeFocus()) Text17.setFocus();
+}
+
+void Form6::Text17_Change() { Neuer_Tabellenname = Trim(Text17.text()); }
+
+void Form6::Befehl11_Click() {
+    if (Neuer_Tabellenname.isEmpty()) return refuse(conductor_db::NameRefusal::Empty);
+    if (conductor_db::typesBusbarPrefix(Neuer_Tabellenname)) return refuse(conductor_db::NameRefusal::ReservedPrefix);
+    Neuer_Tabellenname = conductor_db::finalTableName(Neuer_Tabellenname, app::state().Tabellenart);
+    checkAndCreate();
+}
+
+void Form6::checkAndCreate() {
+    bool created = false;
+    const app::StepsOutcome outcome = app::runNumberedSteps(
+        app::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("Form6_Befehl11_Click")),
+        {{0, [this, &created] {
+              {
+                  db::Database database = conductor_db::Datenbank_oeffnen();
+                  if (conductor_db::tableNameInUse(database.tableDefs(), Neuer_Tabellenname)) {
+                      refuse(conductor_db::NameRefusal::InUse);
+                      return;
+                  }
+              }
+              app::state().aktuelle_Tabelle = UCase(Neuer_Tabellenname);
+              conductor_db::Seiltabelle_anlegen();
+              created = true;
+          }}});
+    if (created) {
+        unload();
+    } else if (outcome != app::StepsOutcome::ProgramEnded && isLoaded()) {
+        // A failed attempt leaves the typed name as it was, without the busbar prefix.
+        Text17_Change();
+    }
+}
+
+void Form6::refuse(conductor_db::NameRefusal refusal) {
+    const conductor_db::RefusalMessage message =
+        conductor_db::refusalMessage(refusal, app::state().Sprache_Benutzeroberflaeche, Neuer_Tabellenname);
+    if (!message.text.isEmpty()) {
+        app::state().Meldungstext = message.text;
+        dialogs::MsgBox(message.text, dialogs::box::Critical, message.title);
+    }
+    Text17.setText(QString());
+    if (Text17.canTakeFocus()) Text17.setFocus();
+}
+
+void Form6::Befehl8_Click() { unload(); }
+
+forms::FormSlot<Form6>& form6Slot() {
+    static forms::FormSlot<Form6> slot;
+    return slot;
+}
+
+}  // namespace zelvik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Keeping the main window's record display in step with the browse source
+// (Anzeigequelle: 0 the current table in its fixed order, 1 the search-result
+// table, 2 the SELECT in SQL_Text). Each display step opens the database and
+// the source anew, counts it, sets the record scroll bar's range with
+// Blaettern_aktiv off, shows the record and closes everything again.
+namespace zelvik::conductor_db {
+
+// Shows the record at the record scroll bar's position (brought into the new range).
+void S10_anzeige_seilx_access();
+
+// Shows the first record of a source just chosen; the bar goes to 0 without a second display.
+void S10_anzeige_seil1_access();
+
+// Back to browse mode after a cancelled edit or search input, without reading the database.
+void Anzeigemodus_herstellen();
+
+// Empties every display label of the record and sets both lists and codes to 0.
+void Seilanzeige_loeschen();
+
+// The statement source 0 opens: every column of the table in the fixed sort
+// order, the name bracketed so that no character of it can end the name early.
+QString currentTableSelection(const QString& tableName);
+
+}  // namespace zelvik::conductor_db

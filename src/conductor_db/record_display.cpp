@@ -1,0 +1,144 @@
+#include "conductor_db/record_display.h"
+
+#include "app/feldwert_lesen.h"
+#include "app/program_state.h"
+#include "app/step_runner.h"
+#include "conductor_db/display_rules.h"
+#include "conductor_db/record_display_rows.h"
+#include "main_window/field_panel.h"
+#include "platform/basic/conversions.h"
+
+#include <initializer_list>
+
+namespace zelvik::conductor_db {
+
+namespace {
+
+// Statement numbers reported to the central error handler.
+constexpr std::int16_t kHeaderStep = 3;
+constexpr std::int16_t kTypeListStep = 10;
+constexpr std::int16_t kShapeListStep = 20;
+constexpr std::int16_t kFirstRowStep = 100;
+constexpr std::int16_t kStepsPerRow = 3;
+constexpr std::int16_t kButtonsStep = 300;
+
+// One value read for a test: a failed read leaves `read` false.
+struct ReadValue {
+    QString text;
+    bool read = false;
+};
+
+class RecordDisplay {
+public:
+    explicit RecordDisplay(const db::Recordset& recordset)
+        : recordset_(recordset),
+          form_(form1()),
+          trap_(app::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"),
+                                                 QStringLiteral("S11_einlesen_seildaten_access"))) {}
+
+    void run() {
+        if (!layoutAndHeader()) return;
+        const std::int16_t tabellenart = app::state().Tabellenart;
+        if (tabellenart != 1 && tabellenart != 2) return;
+        if (!codeList(form_.Combo3, "conductor_type", app::state().Leiterart, 4, kTypeListStep)) return;
+        if (!codeList(form_.Combo2, "conductor_shape", app::state().Leiteroberflaeche, 2, kShapeListStep)) return;
+        std::int16_t step = kFirstRowStep;
+        for (const DisplayRow& row : displayRows()) {
+            if (!showRow(row, row.ruleFor(tabellenart), step)) return;
+            step += kStepsPerRow;
+        }
+        steps({{kButtonsStep, [&] {
+                    form_.Befehl3(1).setEnabled(tabellenart == 1);
+                    form_.Befehl3(2).setEnabled(tabellenart == 1);
+                }}});
+    }
+
+private:
+    // False when the error handler's answer ended the display.
+    bool steps(std::initializer_list<app::NumberedStep> list) {
+        return app::runNumberedSteps(trap_, list) == app::StepsOutcome::Completed;
+    }
+
+    QString read(const char* column) const {
+        return app::Feldwert_lesen(recordset_, QString::fromLatin1(column));
+    }
+    void readForTest(const char* column, ReadValue& value) const {
+        value.text = read(column);
+        value.read = true;
+    }
+
+    bool layoutAndHeader() {
+        if (!steps({{2, [] { field_panel::Anzeigefelder_einblenden(); }}})) return false;
+        std::int16_t step = kHeaderStep;
+        for (const HeaderField& field : headerFields()) {
+            if (!steps({{step++, [&] { field.valueLabel(form_).setCaption(read(field.column)); }}})) return false;
+        }
+        return true;
+    }
+
+    // The list shows the stored code; a missing value or a failed read gives
+    // code 0, a value that is no code of the list leaves list and code as they were.
+    bool codeList(forms::ComboBox& list, const char* column, std::int16_t& code, int highest, std::int16_t step) {
+        ReadValue value;
+        const auto select = [&](int entry) {
+            if (entry < list.listCount()) list.setListIndex(entry);
+            code = static_cast<std::int16_t>(entry);
+        };
+        return steps({
+            {step, [&] {
+                 list.setVisible(true);
+                 list.setEnabled(true);
+             }},
+            {static_cast<std::int16_t>(step + 1), [&] { readForTest(column, value); }},
+            {static_cast<std::int16_t>(step + 2), [&] {
+                 if (!value.read || isMissingValue(value.text)) return select(0);
+                 const double number = CDbl(value.text);
+                 for (int entry = 1; entry <= highest; ++entry)
+                     if (number == entry) return select(entry);
+             }},
+            {static_cast<std::int16_t>(step + 3), [&] { list.setEnabled(false); }},
+        });
+    }
+
+    bool showRow(const DisplayRow& row, RowRule rule, std::int16_t step) {
+        forms::Control& label = row.valueLabel(form_);
+        const auto setVisible = [&](bool visible) {
+            row.captionLabels.setVisible(form_, visible);
+            label.setVisible(visible);
+            row.unitLabels.setVisible(form_, visible);
+        };
+        switch (rule) {
+        case RowRule::Hidden:
+        case RowRule::HiddenDash:
+            return steps({{step, [&] {
+                               setVisible(false);
+                               label.setCaption(rule == RowRule::Hidden ? QString() : QStringLiteral("-"));
+                           }}});
+        case RowRule::Stored:
+            return steps({{step, [&] { setVisible(true); }},
+                          {static_cast<std::int16_t>(step + 1), [&] { label.setCaption(read(row.column)); }}});
+        case RowRule::Dash:
+        case RowRule::DashMasked:
+            break;
+        }
+        ReadValue value;
+        return steps({
+            {step, [&] { setVisible(true); }},
+            {static_cast<std::int16_t>(step + 1), [&] { readForTest(row.column, value); }},
+            {static_cast<std::int16_t>(step + 2), [&] {
+                 if (!value.read || isMissingValue(value.text)) return label.setCaption(QStringLiteral("-"));
+                 label.setCaption(rule == RowRule::DashMasked ? withResistivityMask(value.text) : value.text);
+             }},
+        });
+    }
+
+    const db::Recordset& recordset_;
+    Form1& form_;
+    const app::ErrorTrap trap_;
+};
+
+}  // namespace
+
+void S11_einlesen_seildaten_access(const db::Recordset& seilrecordset) { RecordDisplay(seilrecordset).run(); }
+
+}  // namespace zelvik::conductor_db

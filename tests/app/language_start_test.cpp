@@ -1,0 +1,210 @@
+#include "app/form_centring.h"
+#include "app/language_dialog.h"
+#include "app/language_start.h"
+#include "app/program_state.h"
+#include "support/message_box_script.h"
+#include "support/program_end_observer.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace zelvik::app {
+namespace {
+
+using testing::ProgramTest;
+
+// What the dialog showed when it opened.
+struct DialogLook {
+    bool english = false;
+    bool german = false;
+    int showOnStartup = -1;
+    QString ok;
+    QString cancel;
+};
+
+class LanguageStart : public ProgramTest {
+protected:
+    // Runs the language start; while the dialog is open the user does `act` (if the dialog shows at all).
+    void start(const std::function<void(frm_languageselect&)>& act, bool programmstart = true) {
+        loop.whileOpen = [&](forms::Form& form) {
+            auto& dialog = dynamic_cast<frm_languageselect&>(form);
+            look = {dialog.Option1.value(), dialog.Option2.value(), dialog.chkShowOnStartup.value(),
+                    dialog.OkButton.caption(), dialog.CancelButton.caption()};
+            act(dialog);
+        };
+        S01_errhandler_Start_Sprachauswahl(programmstart);
+    }
+
+    testing::ScriptedModalLoop loop;
+    DialogLook look;
+};
+
+TEST_F(LanguageStart, FirstStartShowsGermanTickedAndOkSavesIt) {
+    start([](frm_languageselect& dialog) { dialog.OkButton.userClick(); });
+
+    EXPECT_EQ(loop.runs, 1);
+    EXPECT_FALSE(look.english);
+    EXPECT_TRUE(look.german);
+    EXPECT_EQ(look.showOnStartup, 1);
+    EXPECT_EQ(look.ok, "OK");
+    EXPECT_EQ(look.cancel, "Abbrechen");
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "-1");
+    EXPECT_EQ(storedUserSetting("LangId"), "1");
+    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 1);
+    EXPECT_EQ(state().ShowDialog_Flag, flag::True);
+    EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
+}
+
+TEST_F(LanguageStart, StoredLanguageSelectsItsOptionAndLabelsTheButtons) {
+    struct Case {
+        const char* stored;
+        bool english;
+        bool german;
+        const char* cancel;
+        std::int16_t language;
+    };
+    const Case cases[] = {
+        {"2", true, false, "Cancel", 2},
+        {"1", false, true, "Abbrechen", 1},
+        {"5", false, false, "Cancel / Abbrechen", 5},
+    };
+    for (const Case& stored : cases) {
+        SCOPED_TRACE(stored.stored);
+        storeUserSetting("LangId", QString::fromLatin1(stored.stored));
+        start([](frm_languageselect& dialog) { dialog.OkButton.userClick(); });
+        EXPECT_EQ(look.english, stored.english);
+        EXPECT_EQ(look.german, stored.german);
+        EXPECT_EQ(look.ok, "OK");
+        EXPECT_EQ(look.cancel, QString::fromLatin1(stored.cancel));
+        // OK without a choice leaves the stored language as it was.
+        EXPECT_EQ(storedUserSetting("LangId"), QString::fromLatin1(stored.stored));
+        EXPECT_EQ(state().Sprache_Benutzeroberflaeche, stored.language);
+    }
+}
+
+TEST_F(LanguageStart, ChoosingEnglishWithoutTheDialogAtStartTakesEffectAtOnceAndNextTime) {
+    start([](frm_languageselect& dialog) {
+        dialog.Option1.userClick();
+        dialog.chkShowOnStartup.userClick();
+        dialog.OkButton.userClick();
+    });
+    EXPECT_EQ(storedUserSetting("LangId"), "2");
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "0");
+    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(state().ShowDialog_Flag, flag::False);
+
+    testing::resetProgram();
+    loop.runs = 0;
+    start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; });
+    EXPECT_EQ(loop.runs, 0);
+    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
+}
+
+TEST_F(LanguageStart, WithoutProgramStartTheDialogShowsWhateverTheSwitchSays) {
+    storeLanguageWithoutDialog(2);
+    start([](frm_languageselect& dialog) { dialog.OkButton.userClick(); }, false);
+    EXPECT_EQ(loop.runs, 1);
+    EXPECT_EQ(look.showOnStartup, 0);
+}
+
+TEST_F(LanguageStart, TheFlagsSelectTheirLanguageAndTheOptionsFormOneGroup) {
+    start([](frm_languageselect& dialog) {
+        dialog.Picture1.userClick();
+        EXPECT_TRUE(dialog.Option1.value());
+        EXPECT_FALSE(dialog.Option2.value());
+        dialog.Picture2.userClick();
+        EXPECT_FALSE(dialog.Option1.value());
+        EXPECT_TRUE(dialog.Option2.value());
+        dialog.Option1.userClick();
+        EXPECT_FALSE(dialog.Option2.value());
+        dialog.OkButton.userClick();
+    });
+    EXPECT_EQ(storedUserSetting("LangId"), "2");
+}
+
+TEST_F(LanguageStart, CancelEndsTheProgramAndSavesNothing) {
+    testing::ProgramEndObserver end;
+    EXPECT_THROW(start([](frm_languageselect& dialog) {
+                     dialog.Option1.userClick();
+                     dialog.CancelButton.userClick();
+                 }),
+                 ProgramEnded);
+    EXPECT_EQ(storedUserSetting("LangId"), "<missing>");
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "<missing>");
+}
+
+TEST_F(LanguageStart, TheCloseBoxSavesNothingAndTheStoredValuesHold) {
+    storeUserSetting("LangId", QStringLiteral("2"));
+    start([](frm_languageselect& dialog) {
+        dialog.Option2.userClick();
+        dialog.userClose();
+    });
+    EXPECT_EQ(storedUserSetting("LangId"), "2");
+    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(state().ShowDialog_Flag, flag::True);
+}
+
+TEST_F(LanguageStart, TheDialogIsCentredOnTheScreenInItsDesignSize) {
+    system.screen = QSize(1280 * 15, 1024 * 15);
+    start([](frm_languageselect& dialog) {
+        EXPECT_EQ(dialog.caption(), "Select Language");
+        EXPECT_EQ(dialog.scaleWidth(), 4305);
+        EXPECT_EQ(dialog.scaleHeight(), 4515);
+        EXPECT_EQ(dialog.left(), (1280 * 15 - dialog.width()) / 2);
+        EXPECT_EQ(dialog.top(), (1024 * 15 - dialog.height()) / 2);
+        EXPECT_EQ(dialog.Picture1.picture().size(), QSize(75, 42));
+        EXPECT_EQ(dialog.Picture2.picture().size(), QSize(75, 45));
+        dialog.OkButton.userClick();
+    });
+}
+
+TEST_F(LanguageStart, ALanguageThatIsNoNumberEndsTheFirstStartSilently) {
+    storeUserSetting("LangId", QStringLiteral("Deutsch"));
+    testing::ProgramEndObserver end;
+    EXPECT_THROW(start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; }), ProgramEnded);
+}
+
+TEST_F(LanguageStart, InALaterRunABadSwitchIsReportedAndTheProcedureLeft) {
+    state().Sprache_Benutzeroberflaeche = 1;  // a language from the run before
+    storeUserSetting("LangId", QStringLiteral("2"));
+    storeUserSetting("ShowDialog", QStringLiteral("vielleicht"));
+    testing::MessageBoxScript boxes;
+    boxes.expect(QStringLiteral("Error 13 in Main_modul.S01_errhandler_Start_Sprachauswahl\r\n"
+                                "Error 13 bei Zeile 20 occured.\r\n"
+                                "Please shut down program and start new\r\n"
+                                "If this occures more often\r\n"
+                                "then please contact the developer at www.zelvik-software.example"),
+                 dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unhandled error"), dialogs::box::AnswerOk);
+
+    start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; });
+
+    EXPECT_EQ(state().Fehler_datei, " ");
+    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
+}
+
+TEST_F(LanguageStart, AChoiceTheStoreCannotKeepStillHoldsForThisRun) {
+    // A settings folder that cannot be made: every write fails.
+    QFile blocker(system.dataFolder + QStringLiteral("/kein-ordner"));
+    ASSERT_TRUE(QDir().mkpath(system.dataFolder));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", (blocker.fileName() + QStringLiteral("/config")).toUtf8());
+
+    start([](frm_languageselect& dialog) {
+        dialog.Picture1_Click();
+        dialog.chkShowOnStartup.userClick();
+        dialog.OkButton.userClick();
+    });
+
+    EXPECT_EQ(loop.runs, 1);
+    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(state().ShowDialog_Flag, flag::False);
+}
+
+}  // namespace
+}  // namespace zelvik::app

@@ -1,0 +1,267 @@
+#include "app/program_state.h"
+#include "app/startup.h"
+#include "conductor_db/sample_database.h"
+#include "main_window/form1.h"
+#include "support/message_box_script.h"
+#include "support/program_fixture.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace zelvik::app {
+namespace {
+
+using testing::ProgramTest;
+
+const QString kWeb = QStringLiteral("www.zelvik-software.example");
+
+class StartupSettings : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        makeDataFolder();
+        conductor_db::createSampleDatabase(defaultDatabasePath());
+        storeLanguageWithoutDialog(1);
+    }
+
+    bool checked(const char* item) { return form1().controlAs<forms::MenuItem>(QString::fromLatin1(item)).checked(); }
+};
+
+struct MissingOrEmpty {
+    const char* name;
+    bool createEmptyFile;
+};
+
+class StartupDefaults : public StartupSettings, public ::testing::WithParamInterface<MissingOrEmpty> {};
+
+TEST_P(StartupDefaults, GiveEveryDefaultAndWriteTheFirstStartKeyAndBothPaths) {
+    if (GetParam().createEmptyFile) {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    S00_Start_Programminitialisierung();
+
+    const ProgramState& s = state();
+    EXPECT_EQ(s.Datenordner, dataFolder());
+    EXPECT_EQ(s.INI_Datei, iniPath());
+    EXPECT_EQ(s.Suchoption_Wert, 11);
+    EXPECT_EQ(s.Firmenlogo_Option, 1);
+    EXPECT_EQ(s.Firmenlogo_pfad, inDataFolder("firmlogo.bmp"));
+    EXPECT_EQ(s.Firmenadresse_Zeile1, "");
+    EXPECT_EQ(s.Firmenadresse_Zeile2, "");
+    EXPECT_EQ(s.Firmenadresse_Zeile3, "");
+    EXPECT_EQ(s.Sprache_Ausdruck, 1);
+    EXPECT_EQ(s.Druckvorschau_Option, 1);
+    EXPECT_EQ(s.Tabellenart, 1);
+    EXPECT_TRUE(s.Tabellenart_Text.isEmpty());  // set only from a stored number
+    EXPECT_EQ(s.Vollbild_Option, 1);
+    EXPECT_EQ(s.Einseildatei_pfad, inDataFolder("Einseil1.dat"));
+    EXPECT_EQ(s.Seildatei_pfad, defaultDatabasePath());
+
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "/opt/zelvik/zelvik60");
+    EXPECT_EQ(readIni("Seildatei", "Einseil1_dat"), inDataFolder("Einseil1.dat"));
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
+    // Defaults that are no paths are not written.
+    EXPECT_EQ(readIni("Seildatei", "Suchoption"), "<missing>");
+    EXPECT_EQ(readIni("Seildatei", "Firmenlogo"), "<missing>");
+    EXPECT_EQ(storedUserSetting("LangId_print"), "<missing>");
+
+    for (const char* item : {"mSuchabfrage_erweitert", "mFirmenlogo_ausgeben", "m_printer_german",
+                             "mDruckvorschau_ein", "mVollbildein", "m_userinterface_german"})
+        EXPECT_TRUE(checked(item)) << item;
+    for (const char* item : {"mSuchabfrage_einfach", "mIn_akt_tab", "mFirmenlogo_nicht_ausgeben",
+                             "m_printer_english", "mDruckvorschau_aus", "mVollbildaus", "m_userinterface_english",
+                             "m_sprachwahlprogrammstart"})
+        EXPECT_FALSE(checked(item)) << item;
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsFile, StartupDefaults,
+                         ::testing::Values(MissingOrEmpty{"Missing", false}, MissingOrEmpty{"Empty", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OptionCase {
+    const char* section;
+    const char* key;
+    const char* stored;
+    std::int16_t ProgramState::*variable;
+    std::int16_t expected;
+    std::vector<const char*> checkedItems;
+    std::vector<const char*> clearedItems;
+};
+
+const std::vector<const char*> kSearchItems{"mSuchabfrage_einfach", "mIn_akt_tab", "mSuchabfrage_erweitert"};
+
+const OptionCase kOptionCases[] = {
+    {"Seildatei", "Suchoption", "3", &ProgramState::Suchoption_Wert, 3, {}, kSearchItems},
+    {"Seildatei", "Suchoption", "7", &ProgramState::Suchoption_Wert, 7, {}, kSearchItems},
+    {"Seildatei", "Suchoption", " 2 ", &ProgramState::Suchoption_Wert, 2, {"mIn_akt_tab"},
+     {"mSuchabfrage_einfach", "mSuchabfrage_erweitert"}},
+    {"Seildatei", "Suchoption", "1", &ProgramState::Suchoption_Wert, 1, {"mSuchabfrage_einfach"},
+     {"mIn_akt_tab", "mSuchabfrage_erweitert"}},
+    {"Seildatei", "Suchoption", "einfach", &ProgramState::Suchoption_Wert, 11, {"mSuchabfrage_erweitert"},
+     {"mIn_akt_tab", "mSuchabfrage_einfach"}},
+    {"Seildatei", "Firmenlogooption", "2", &ProgramState::Firmenlogo_Option, 2, {"mFirmenlogo_nicht_ausgeben"},
+     {"mFirmenlogo_ausgeben"}},
+    {"Plendor", "Druckvorschau", "2", &ProgramState::Druckvorschau_Option, 2, {"mDruckvorschau_aus"},
+     {"mDruckvorschau_ein"}},
+    {"Plendor", "Druckvorschau", "3", &ProgramState::Druckvorschau_Option, 3, {},
+     {"mDruckvorschau_ein", "mDruckvorschau_aus"}},
+    {"Seildatei", "Vollbildmodus", "2", &ProgramState::Vollbild_Option, 2, {"mVollbildaus"}, {"mVollbildein"}},
+    {"Plendor", "Show_conductor_or_TBB_Tables", "2", &ProgramState::Tabellenart, 2, {}, {}},
+    {"Plendor", "Show_conductor_or_TBB_Tables", "Stromschienen", &ProgramState::Tabellenart, 1, {}, {}},
+};
+
+TEST_F(StartupSettings, StoredOptionsSetTheirValueAndOnlyTheirOwnCheckMarks) {
+    for (const OptionCase& option : kOptionCases) {
+        SCOPED_TRACE(std::string(option.key) + "=\"" + option.stored + "\"");
+        testing::resetProgram();
+        ASSERT_TRUE(QFile::remove(iniPath()) || !QFile::exists(iniPath()));
+        writeIni(option.section, option.key, QString::fromUtf8(option.stored));
+
+        S00_Start_Programminitialisierung();
+
+        EXPECT_EQ(state().*option.variable, option.expected);
+        for (const char* item : option.checkedItems) EXPECT_TRUE(checked(item)) << item;
+        for (const char* item : option.clearedItems) EXPECT_FALSE(checked(item)) << item;
+    }
+}
+
+TEST_F(StartupSettings, TableKindTextFollowsOnlyANumber) {
+    writeIni("Plendor", "Show_conductor_or_TBB_Tables", QStringLiteral("2"));
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(state().Tabellenart_Text, "2");
+    EXPECT_EQ(form1().Option1(1).caption(), QString::fromUtf8(conductor_db::kSampleBusbarTable));
+
+    writeIni("Plendor", "Show_conductor_or_TBB_Tables", QStringLiteral("zwei"));
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(state().Tabellenart, 1);
+    EXPECT_EQ(state().Tabellenart_Text, "2");
+    EXPECT_EQ(form1().Option1(1).caption(), QString::fromUtf8(conductor_db::kSampleConductorTable));
+}
+
+TEST_F(StartupSettings, LogoPathNeedsTwoCharactersAndAddressLinesAreTrimmed) {
+    struct Case {
+        const char* stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"C", inDataFolder("firmlogo.bmp")},
+        {"   ", inDataFolder("firmlogo.bmp")},
+        {"C:", "C:"},
+        {"  /srv/logo.bmp ", "/srv/logo.bmp"},
+    };
+    writeIni("Seildatei", "Firmenadresse1", QStringLiteral("Firma Muster "));
+    writeIni("Seildatei", "Firmenadresse3", QStringLiteral("  12345 Stadt "));
+    for (const Case& logo : cases) {
+        SCOPED_TRACE(logo.stored);
+        writeIni("Seildatei", "Firmenlogo", QString::fromUtf8(logo.stored));
+        S00_Start_Programminitialisierung();
+        EXPECT_EQ(state().Firmenlogo_pfad, logo.expected);
+        EXPECT_EQ(readIni("Seildatei", "Firmenlogo"), QString::fromUtf8(logo.stored).trimmed());
+    }
+    EXPECT_EQ(state().Firmenadresse_Zeile1, "Firma Muster");
+    EXPECT_EQ(state().Firmenadresse_Zeile2, "");
+    EXPECT_EQ(state().Firmenadresse_Zeile3, "12345 Stadt");
+}
+
+TEST_F(StartupSettings, PrintLanguageDefaultsToTheInterfaceLanguage) {
+    storeLanguageWithoutDialog(2);
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(state().Sprache_Ausdruck, 2);
+    EXPECT_TRUE(checked("m_printer_english"));
+    EXPECT_FALSE(checked("m_printer_german"));
+
+    storeUserSetting("LangId_print", QStringLiteral("1"));
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(state().Sprache_Ausdruck, 1);
+    EXPECT_TRUE(checked("m_printer_german"));
+    EXPECT_FALSE(checked("m_printer_english"));
+}
+
+TEST_F(StartupSettings, PathKeysThatCountAsMissingAreReplacedAndWrittenBack) {
+    for (const char* stored : {"", "   ", "Kein Eintrag gefunden", "Kein Eintrag gefunden (alt)"}) {
+        SCOPED_TRACE(std::string("\"") + stored + "\"");
+        writeIni("Seildatei", "Seildatenbankaccess", QString::fromUtf8(stored));
+        writeIni("Seildatei", "Einseil1_dat", QString::fromUtf8(stored));
+        writeIni("Seildatei", "Seildatenbanknamepluspfad", QString::fromUtf8(stored));
+        S00_Start_Programminitialisierung();
+        EXPECT_EQ(state().Seildatei_pfad, defaultDatabasePath());
+        EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
+        EXPECT_EQ(readIni("Seildatei", "Einseil1_dat"), inDataFolder("Einseil1.dat"));
+        EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "/opt/zelvik/zelvik60");
+    }
+}
+
+TEST_F(StartupSettings, PresentPathKeysAreUsedAndLeftAsTheyAre) {
+    const QString otherDatabase = inDataFolder("andere.db");
+    conductor_db::createSampleDatabase(otherDatabase);
+    writeIni("Seildatei", "Seildatenbankaccess", QStringLiteral(" ") + otherDatabase + QStringLiteral(" "));
+    writeIni("Seildatei", "Einseil1_dat", QStringLiteral("X"));
+    writeIni("Seildatei", "Seildatenbanknamepluspfad", QStringLiteral("kein Eintrag gefunden"));
+
+    S00_Start_Programminitialisierung();
+
+    EXPECT_EQ(state().Seildatei_pfad, otherDatabase);
+    EXPECT_EQ(state().Einseildatei_pfad, "X");
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), otherDatabase);
+    EXPECT_EQ(readIni("Seildatei", "Einseil1_dat"), "X");
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "kein Eintrag gefunden");
+}
+
+TEST_F(StartupSettings, TheSavedPrinterBecomesCurrentWhenItIsInstalled) {
+    printers.names = {QStringLiteral("Buero Laser"), QStringLiteral("Etiketten")};
+    printers.defaultName = QStringLiteral("Buero Laser");
+    writeIni("Printer", "DeviceName", QStringLiteral("etiketten"));
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(printing::currentPrinterName(), "Etiketten");
+
+    printing::resetCurrentPrinter();
+    writeIni("Printer", "DeviceName", QStringLiteral("Keller"));
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(printing::currentPrinterName(), "Buero Laser");
+}
+
+TEST_F(StartupSettings, AnOptionBeyondSixteenBitsStopsStartUpAtThatStep) {
+    writeIni("Seildatei", "Suchoption", QStringLiteral("40000"));
+    testing::MessageBoxScript boxes;
+    boxes.expect(QStringLiteral("Error 6 in Main_modul.S00_Start_Programminitialisierung\r\n"
+                                "Funktionsaufruf unzulässig \r\n"
+                                "Evtl. liegt ein Eingabe-Zahlenwert ausserhalb des Zahlenbereiches\r\n"
+                                " für welchen die Berechnung durchgeführt werden kann.\r\n"
+                                "Bitte überprüfen u. korrigieren Sie ihre Eingabedaten\r\n"
+                                "oder starten Sie das Programm bitte neu !\r\n"
+                                "Tritt dieser Fehler häufig auf\r\n"
+                                "setzen Sie sich bitte mit dem Entwickler\r\n"
+                                "unter ") + kWeb + QStringLiteral(" in Verbindung\r\n"),
+                 dialogs::box::Ok, dialogs::applicationTitle, dialogs::box::AnswerOk);
+
+    S00_Start_Programminitialisierung();
+
+    EXPECT_EQ(state().Fehleraktion, 30);
+    EXPECT_EQ(state().Fehler_datei, "");
+    EXPECT_EQ(state().Firmenlogo_Option, 0);
+    EXPECT_EQ(state().Seildatei_pfad, "");
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), "<missing>");
+}
+
+TEST_F(StartupSettings, APrintLanguageThatIsNoNumberIsReportedWithItsStatement) {
+    storeLanguageWithoutDialog(2);
+    storeUserSetting("LangId_print", QStringLiteral("Deutsch"));
+    testing::MessageBoxScript boxes;
+    boxes.expect(QStringLiteral("Error 13 in Main_modul.S00_Start_Programminitialisierung\r\n"
+                                "Error 13 bei Zeile 15 occured.\r\n"
+                                "Please shut down program and start new\r\n"
+                                "If this occures more often\r\n"
+                                "then please contact the developer at ") + kWeb,
+                 dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unhandled error"), dialogs::box::AnswerOk);
+
+    S00_Start_Programminitialisierung();
+
+    EXPECT_EQ(state().Sprache_Ausdruck, 0);
+    EXPECT_EQ(state().Druckvorschau_Option, 0);
+}
+
+}  // namespace
+}  // namespace zelvik::app

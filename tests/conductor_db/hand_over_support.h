@@ -1,0 +1,49 @@
+#pragma once
+
+// Reading the hand-over file back, independently of the program's own field table.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QtEndian>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace zelvik::testing {
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline std::int16_t int16At(const QByteArray& bytes, int offset) {
+    return qFromLittleEndian<std::int16_t>(bytes.constData() + offset);
+}
+
+inline float float32At(const QByteArray& bytes, int offset) {
+    return std::bit_cast<float>(qFromLittleEndian<std::uint32_t>(bytes.constData() + offset));
+}
+
+inline double float64At(const QByteArray& bytes, int offset) {
+    return std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(bytes.constData() + offset));
+}
+
+// The "key=value" lines of one section of a settings file, in file order.
+inline QStringList sectionLines(const QString& path, const QString& section) {
+    QStringList lines;
+    bool inside = false;
+    for (const QString& line : QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'))) {
+        const QString text = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+        if (text.startsWith(QLatin1Char('['))) {
+            inside = text == QLatin1Char('[') + section + QLatin1Char(']');
+            continue;
+        }
+        if (inside && !text.isEmpty()) lines << text;
+    }
+    return lines;
+}
+
+}  // namespace zelvik::testing
