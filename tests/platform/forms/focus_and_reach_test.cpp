@@ -99,5 +99,26 @@ TEST(UserEvents, CodeThatRaisesTheClickGetsTheErrorItself) {
     EXPECT_EQ(errorNumberOf([&] { form.button.click(); }), 13);
 }
 
+// A picture box laid over a control takes the user's clicks while it shows;
+// code still reaches the control underneath.
+TEST(Stacking, APictureBroughtToTheFrontCoversTheControlsUnderIt) {
+    TestForm form;
+    form.show();
+    form.panel.setBounds({0, 0, 4000, 4000});
+    form.button.setBounds({100, 100, 1000, 400});
+    form.bar.setBounds({5000, 100, 2000, 300});
+    int clicks = 0;
+    form.button.onClick = [&] { ++clicks; };
+
+    EXPECT_FALSE(refused([&] { form.button.userClick(); })) << "made after the panel, the button lies over it";
+    form.bringToFront(form.panel);
+    EXPECT_TRUE(refused([&] { form.button.userClick(); }));
+    EXPECT_FALSE(refused([&] { form.bar.userScroll(1); })) << "beside the panel, not under it";
+    form.button.click();
+    form.panel.setVisible(false);
+    EXPECT_FALSE(refused([&] { form.button.userClick(); }));
+    EXPECT_EQ(clicks, 3);
+}
+
 }  // namespace
 }  // namespace zelvik::forms_test
