@@ -28,7 +28,6 @@ constexpr SeparatorRow kSeparators[] = {
 }  // namespace
 
 void Dezimaltrenner_lesen() {
-    system::applyLocaleNumberFormat();
     ProgramState& s = state();
     const std::int16_t language = s.Sprache_Benutzeroberflaeche;
     if (language != 1 && language != 2) return;

@@ -25,6 +25,13 @@ constexpr int kChooserLeftTop = 0;
 constexpr int kStartButtonBarHeight = 600;
 constexpr const char* kQueryTableName = "Suchergebnis / Query result";
 
+// Every number read from the settings follows the user's locale, as the
+// decimal separator read later says it does.
+void setFixedTextsAndNumberFormat() {
+    setFixedTexts();
+    system::applyLocaleNumberFormat();
+}
+
 void setDataFolder() {
     ProgramState& s = state();
     s.Datenordner = joinPath(Spezialordner_Pfad(kCommonAppDataFolder), s.Programmname_EN);
@@ -98,7 +105,7 @@ void S00_Start_Programminitialisierung() {
     runNumberedSteps(ErrorTrap::withDatabasePath(QStringLiteral("Main_modul"),
                                                  QStringLiteral("S00_Start_Programminitialisierung")),
                      {
-                         {1, [] { setFixedTexts(); }},
+                         {1, [] { setFixedTextsAndNumberFormat(); }},
                          {2, [] { setDataFolder(); }},
                          {3, [] { state().INI_Datei = joinPath(state().Datenordner,
                                                                QString::fromLatin1(settings::iniFileName)); }},

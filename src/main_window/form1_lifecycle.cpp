@@ -1,3 +1,4 @@
+#include "app/database_path_dialog.h"
 #include "app/exit_question.h"
 #include "app/program_state.h"
 #include "main_window/form1.h"
@@ -31,6 +32,7 @@ void Form1::Form_Load() {
                                  &Label68(kNoteLabel)}) {
         header->setCaption(QStringLiteral("-"));
     }
+    form5Slot().unload();
     Picture2.setVisible(true);
 }
 

@@ -223,6 +223,20 @@ TEST_F(StartupSettings, TheSavedPrinterBecomesCurrentWhenItIsInstalled) {
     EXPECT_EQ(printing::currentPrinterName(), "Buero Laser");
 }
 
+TEST_F(StartupSettings, StoredNumbersAreReadInTheUsersNumberFormat) {
+    system.localeTexts[system::locale_info::DecimalSeparator] = QStringLiteral(",");
+    system.localeTexts[system::locale_info::GroupSeparator] = QStringLiteral(".");
+    writeIni("Seildatei", "Suchoption", QStringLiteral("1,5"));
+    writeIni("Seildatei", "Vollbildmodus", QStringLiteral("2,5"));
+
+    S00_Start_Programminitialisierung();
+
+    // A half goes to the even neighbour.
+    EXPECT_EQ(state().Suchoption_Wert, 2);
+    EXPECT_EQ(state().Vollbild_Option, 2);
+    EXPECT_TRUE(checked("mIn_akt_tab"));
+}
+
 TEST_F(StartupSettings, AnOptionBeyondSixteenBitsStopsStartUpAtThatStep) {
     writeIni("Seildatei", "Suchoption", QStringLiteral("40000"));
     testing::MessageBoxScript boxes;

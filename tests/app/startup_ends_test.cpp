@@ -1,0 +1,159 @@
+#include "app/language_dialog.h"
+#include "app/program_main.h"
+#include "app/program_state.h"
+#include "app/startup.h"
+#include "conductor_db/sample_database.h"
+#include "main_window/form1.h"
+#include "support/message_box_script.h"
+#include "support/program_end_observer.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace zelvik::app {
+namespace {
+
+using testing::ProgramTest;
+
+// How start-up ends or goes on when the user or the files say so.
+class StartupEnds : public ProgramTest {
+protected:
+    // Runs start-up; while the language dialog is open the user does `act`.
+    void startWithDialog(const std::function<void(frm_languageselect&)>& act) {
+        loop.whileOpen = [&](forms::Form& form) { act(dynamic_cast<frm_languageselect&>(form)); };
+        S00_Start_Programminitialisierung();
+    }
+
+    void expectDatabaseBoxes(testing::MessageBoxScript& boxes, int number, const QString& text) {
+        for (const char* procedure : {"Abfragetabelle_loeschen", "Alle_Seile_Tabelle_loeschen", "S00_Seildatenbank_oeffnen"})
+            boxes.expect(QStringLiteral("Error %1 in MODUL01.%2\r\n").arg(number).arg(QLatin1String(procedure)) + text,
+                         dialogs::box::Ok, dialogs::applicationTitle, dialogs::box::AnswerOk);
+    }
+
+    testing::ScriptedModalLoop loop;
+};
+
+TEST_F(StartupEnds, CancelInTheLanguageDialogEndsStartUpBeforeTheGate) {
+    makeDataFolder();
+    system.osVersion = 12;  // the gate would refuse: it must not be reached
+    testing::ProgramEndObserver end;
+
+    EXPECT_THROW(startWithDialog([](frm_languageselect& dialog) {
+                     dialog.Option1.userClick();
+                     dialog.chkShowOnStartup.userClick();
+                     dialog.CancelButton.userClick();
+                 }),
+                 ProgramEnded);
+
+    EXPECT_EQ(end.calls(), 1);
+    EXPECT_EQ(loop.runs, 1);
+    EXPECT_EQ(storedUserSetting("LangId"), "<missing>");
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "<missing>");
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "/opt/zelvik/zelvik60");
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), "<missing>");
+    EXPECT_EQ(state().Windows_Hauptversion, "");
+}
+
+TEST_F(StartupEnds, OkInTheLanguageDialogSavesTheChoiceAndStartUpRunsInIt) {
+    makeDataFolder();
+    conductor_db::createSampleDatabase(defaultDatabasePath());
+
+    startWithDialog([](frm_languageselect& dialog) {
+        dialog.Picture1.userClick();
+        dialog.chkShowOnStartup.userClick();
+        dialog.OkButton.userClick();
+    });
+
+    EXPECT_EQ(storedUserSetting("LangId"), "2");
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "0");
+    const ProgramState& s = state();
+    EXPECT_EQ(s.Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(s.ShowDialog_Flag, flag::False);
+    EXPECT_EQ(s.Programmtitel, "Conductor Database");
+    EXPECT_EQ(s.Sprache_Ausdruck, 2);
+    EXPECT_EQ(form1().caption(), "Conductor Database");
+    EXPECT_EQ(form1().Bezeichnung57.caption(), "Conductor data");
+    EXPECT_TRUE(form1().m_userinterface_english.checked());
+    EXPECT_FALSE(form1().m_sprachwahlprogrammstart.checked());
+    EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
+
+    // The next start asks no more and keeps English.
+    testing::resetProgram();
+    loop.runs = 0;
+    startWithDialog([](frm_languageselect&) { ADD_FAILURE() << "the language dialog showed"; });
+    EXPECT_EQ(loop.runs, 0);
+    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+}
+
+TEST_F(StartupEnds, TheLanguageDialogItemIsCheckedWhileTheDialogIsAsked) {
+    makeDataFolder();
+    conductor_db::createSampleDatabase(defaultDatabasePath());
+    startWithDialog([](frm_languageselect& dialog) { dialog.OkButton.userClick(); });
+    EXPECT_TRUE(form1().m_sprachwahlprogrammstart.checked());
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "-1");
+    EXPECT_EQ(storedUserSetting("LangId"), "1");
+}
+
+struct MissingDatabaseCase {
+    std::int16_t language;
+    const char* text;
+};
+
+TEST_F(StartupEnds, AMissingDatabaseFileIsReportedWithItsTextAndTheWindowStillShows) {
+    const MissingDatabaseCase cases[] = {
+        {1, "Die ausgewählte Datenbank existiert\r\n"
+            "in diesem Verzeichnis nicht.! \r\n"
+            "Wählen Sie 'Speichern in neuer Datenbank'\r\n"
+            "oder schauen Sie in einem anderen Verzeichnis nach.! \r\n"},
+        {2, "The selected database did not exists\r\n"
+            "in this path ! \r\n"
+            "Select  'Save in new database'\r\n"
+            "or search in another directory path ! \r\n"},
+    };
+    makeDataFolder();
+    for (const MissingDatabaseCase& missing : cases) {
+        SCOPED_TRACE(missing.language);
+        testing::resetProgram();
+        storeLanguageWithoutDialog(missing.language);
+        testing::MessageBoxScript boxes;
+        expectDatabaseBoxes(boxes, 3024, QString::fromUtf8(missing.text));
+
+        Main();
+
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(state().Seildatei_pfad, defaultDatabasePath());
+        EXPECT_EQ(state().Fehler_datei, defaultDatabasePath());
+        EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
+        EXPECT_FALSE(QFile::exists(defaultDatabasePath()));
+        EXPECT_FALSE(form1().Option1(1).visible());
+        EXPECT_TRUE(form1().visible());
+        EXPECT_EQ(form1().SSTab3.tab(), 0);
+    }
+}
+
+TEST_F(StartupEnds, AMissingDataFolderIsNotCreatedAndItsWritesFailSilently) {
+    storeLanguageWithoutDialog(1);
+    testing::MessageBoxScript boxes;
+    expectDatabaseBoxes(boxes, 3044,
+                        QString::fromUtf8("Unter dem mit Menüpunkt <Einstellungen / Pfad der Seildatenbank festlegen> "
+                                          "eingestellten Pfad befindet sich keine Seildatei. "
+                                          "Sie müssen diesen Pfad nun mittels "
+                                          "des genannten Menüpunktes neu festlegen "
+                                          "und das Programm neu starten !"));
+
+    S00_Start_Programminitialisierung();
+
+    const ProgramState& s = state();
+    EXPECT_EQ(s.Datenordner, dataFolder());
+    EXPECT_EQ(s.Seildatei_pfad, defaultDatabasePath());
+    EXPECT_EQ(s.Einseildatei_pfad, inDataFolder("Einseil1.dat"));
+    EXPECT_EQ(s.Suchoption_Wert, 11);
+    EXPECT_FALSE(QDir(dataFolder()).exists());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+}  // namespace
+}  // namespace zelvik::app
