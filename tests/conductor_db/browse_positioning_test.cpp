@@ -82,6 +82,8 @@ TEST_F(BrowseTest, TheBarShowsNothingWhileBrowsingIsOff) {
     window().HScroll1.setValue(1);
     EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("0"));
     EXPECT_EQ(app::state().Datensatzposition, 0);
+    EXPECT_EQ(window().Bezeichnung20(0).caption(), QStringLiteral("1"));
+    EXPECT_EQ(window().HScroll1.value(), 1) << "the bar keeps its new value";
 }
 
 TEST_F(BrowseTest, FixedOrderIsCrossSectionThenDesignationStandardYearAndMonth) {

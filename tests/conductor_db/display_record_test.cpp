@@ -5,6 +5,8 @@
 #include "main_window/captions/captions.h"
 #include "main_window/form1_control_ref.h"
 
+#include <span>
+
 namespace zelvik::browse_test {
 namespace {
 
@@ -99,7 +101,8 @@ TEST_P(DisplayInLanguage, ABusbarRecordHidesTheConductorRows) {
     showPosition(kBusbarTable, 0);
 
     expectShown({
-        {one<&F::Bezeichnung1>, "AL 100x5"}, {one<&F::Bezeichnung3>, "2008"}, {one<&F::Bezeichnung5>, "361.3"},
+        {one<&F::Bezeichnung1>, "AL 100x5"}, {one<&F::Bezeichnung2>, "EN AW-6060"}, {one<&F::Bezeichnung54>, "EN 755"},
+        {one<&F::Bezeichnung3>, "2008"}, {one<&F::Bezeichnung4>, "6"}, {one<&F::Bezeichnung5>, "361.3"},
         {one<&F::Bezeichnung6>, "100"}, {one<&F::Label20>, "5"}, {one<&F::Bezeichnung7>, "976"},
         {one<&F::Label54>, "", false}, {one<&F::Bezeichnung13>, "", false}, {one<&F::Bezeichnung12>, "", false},
         {at<&F::Label68, 6>, "Rohr"}, {one<&F::Bezeichnung14>, "", false}, {one<&F::Label36>, "", false},
@@ -108,7 +111,8 @@ TEST_P(DisplayInLanguage, ABusbarRecordHidesTheConductorRows) {
         {one<&F::Label49>, "", false}, {one<&F::Label26>, "", false}, {one<&F::Label51>, "", false},
         {one<&F::Label30>, "", false}, {one<&F::Label52>, "", false}, {one<&F::Label42>, "", false},
         {one<&F::Label53>, "", false}, {at<&F::Bezeichnung15, 0>, "1090"}, {one<&F::Label67>, "-"},
-        {at<&F::Bezeichnung15, 1>, "-"}, {at<&F::Bezeichnung15, 4>, "-"}, {one<&F::Label7>, "", false},
+        {at<&F::Bezeichnung15, 1>, "-"}, {at<&F::Bezeichnung15, 2>, "-"}, {at<&F::Bezeichnung15, 3>, "-"},
+        {at<&F::Bezeichnung15, 4>, "-"}, {one<&F::Label7>, "", false},
         {one<&F::Label8>, "", false}, {one<&F::Label25>, "", false}, {one<&F::Label27>, "", false},
         {at<&F::Label68, 0>, "2700"}, {at<&F::Label68, 1>, "900"}, {at<&F::Label68, 2>, "-"},
         {at<&F::Label68, 7>, "31.3"}, {at<&F::Label68, 8>, "-"}, {at<&F::Label68, 11>, "", false},
@@ -118,9 +122,15 @@ TEST_P(DisplayInLanguage, ABusbarRecordHidesTheConductorRows) {
         {at<&F::Label68, 12>, "", false},
     });
     Form1& form = window();
+    const auto inLanguage = language == kGerman ? captions::Language::German : captions::Language::English;
     EXPECT_EQ(form.Combo3.listIndex(), 3);
+    EXPECT_EQ(form.Combo3.text(), QString::fromUtf8(captions::conductorTypeEntries()[3].textIn(inLanguage)));
     EXPECT_EQ(form.Combo2.listIndex(), 2);
+    EXPECT_EQ(form.Combo2.text(), QString::fromUtf8(captions::conductorShapeEntries()[2].textIn(inLanguage)));
+    EXPECT_FALSE(form.Combo3.enabled());
+    EXPECT_FALSE(form.Combo2.enabled());
     EXPECT_EQ(app::state().Leiterart, 3);
+    EXPECT_EQ(app::state().Leiteroberflaeche, 2);
     EXPECT_FALSE(form.Befehl3(1).enabled());
     EXPECT_FALSE(form.Befehl3(2).enabled());
     expectVisible({at<&F::Bezeichnung21, 6>, at<&F::Bezeichnung21, 64>, at<&F::Label1000, 128>,
@@ -133,6 +143,33 @@ TEST_P(DisplayInLanguage, ABusbarRecordHidesTheConductorRows) {
 
     form.HScroll1.setValue(1);
     expectShown({{one<&F::Bezeichnung1>, "AL 40x5"}, {at<&F::Label68, 0>, "-"}, {at<&F::Label68, 1>, "900"}});
+}
+
+// Caption and unit labels of the rows a busbar table hides; every other row's labels show for both kinds.
+constexpr int kConductorOnlyB21[] = {22, 106, 49, 58, 47, 57, 51, 63, 98, 100, 99, 102, 12, 33, 14, 34, 73, 50, 16,
+                                     35, 74, 83, 18, 36, 75, 84, 20, 37, 76, 85, 30, 38, 77, 91, 31, 48, 82, 93};
+constexpr int kConductorOnlyL1000[] = {138, 0, 1, 10, 2, 3, 5, 42, 40, 139, 6, 7, 4, 8, 11, 9, 12,
+                                       133, 143, 135, 144, 137, 145, 165, 167, 171, 172, 166, 168, 43, 41};
+constexpr int kBothKindsB21[] = {4, 24, 8, 26, 10, 28, 39};
+constexpr int kBothKindsL1000[] = {128, 140, 134, 141, 136, 142, 161, 163, 169, 170, 162, 164};
+constexpr int kBusbarOnlyB21[] = {6, 64};
+
+void expectLabelsVisible(std::span<const int> b21, std::span<const int> l1000, bool visible) {
+    Form1& form = form1();
+    for (int index : b21) EXPECT_EQ(form.Bezeichnung21(index).visible(), visible) << "Bezeichnung21(" << index << ")";
+    for (int index : l1000) EXPECT_EQ(form.Label1000(index).visible(), visible) << "Label1000(" << index << ")";
+}
+
+TEST_P(DisplayInLanguage, CaptionAndUnitLabelsFollowTheirRows) {
+    app::state().Sprache_Benutzeroberflaeche = GetParam();
+    for (std::int16_t kind : {1, 2, 1}) {
+        SCOPED_TRACE(kind);
+        app::state().Tabellenart = kind;
+        showPosition(kind == 1 ? kConductorTable : kBusbarTable, 0);
+        expectLabelsVisible(kConductorOnlyB21, kConductorOnlyL1000, kind == 1);
+        expectLabelsVisible(kBothKindsB21, kBothKindsL1000, true);
+        expectLabelsVisible(kBusbarOnlyB21, {}, kind == 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DisplayInLanguage, ::testing::Values(kGerman, kEnglish),

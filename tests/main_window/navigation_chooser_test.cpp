@@ -100,6 +100,46 @@ TEST_F(ChooserTest, TableSelectionBringsTheChooserBackReadyForTheSamePick) {
     expectShowing(kConductorTable, "0", "3");
 }
 
+TEST_F(ChooserTest, InTheDeletionModeAListEntryCountsAsChosenAndTheLastPickIsDeleted) {
+    Form1& form = window();
+    form.Option1(2).userClick();
+    form.Command1.userClick();
+    form.Label37.setVisible(true);
+    form.Combo1.setVisible(true);
+    form.Combo1.addItem(kEmptyTable);
+    const QString programTitle = app::state().Programmtitel;
+    const QString question = QString::fromUtf8(
+        "Wollen Sie die ausgewählte Seiltabelle wirklich löschen?\n\rAlle darin enthaltenen Daten gehen verloren !");
+
+    // Only the list entry chosen: the question comes, not the request to choose.
+    form.Command4.userClick();
+    form.Combo1.userSelect(0);
+    EXPECT_EQ(form.Bezeichnung57.caption(), kEmptyTable);
+    EXPECT_EQ(app::state().aktuelle_Tabelle, kEmptyTable);
+    EXPECT_TRUE(form.Picture1.visible()) << "a pick in the deletion mode shows nothing";
+    EXPECT_EQ(form.Bezeichnung1.caption(), QStringLiteral("0"));
+    expectTableKindItems(true);
+    {
+        testing::MessageBoxScript script;
+        script.expect(question, dialogs::box::Exclamation | dialogs::box::YesNo, programTitle, AnswerNo);
+        form.Command6.userClick();
+    }
+    expectDeletionMode(false);
+
+    // A button, then the list: the list's table goes, the button's stays.
+    form.Command4.userClick();
+    form.Option1(2).userClick();
+    form.Combo1.userSelect(0);
+    {
+        testing::MessageBoxScript script;
+        script.expect(question, dialogs::box::Exclamation | dialogs::box::YesNo, programTitle, AnswerYes);
+        form.Command6.userClick();
+    }
+    EXPECT_FALSE(tableExists(kEmptyTable));
+    EXPECT_TRUE(tableExists(kConductorTable));
+    expectDeletionMode(false);
+}
+
 struct DeletionTexts {
     std::int16_t language;
     const char* deletionHeading;
