@@ -1,3 +1,4 @@
+#include "program_commands.h"
 #include "script_driver.h"
 
 #include <QApplication>
@@ -42,5 +43,6 @@ int main(int argc, char* argv[]) {
     input.setEncoding(QStringConverter::Utf8);
     output.setEncoding(QStringConverter::Utf8);
     form_driver::ScriptDriver driver(input, output);
+    form_driver::addProgramCommands(driver);
     return driver.run();
 }

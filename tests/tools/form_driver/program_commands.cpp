@@ -1,0 +1,76 @@
+#include "program_commands.h"
+
+#include "script_driver.h"
+
+#include "app/program_state.h"
+#include "main_window/form1.h"
+#include "platform/forms/form_manager.h"
+#include "platform/forms/user_action.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace form_driver {
+namespace {
+
+using zelvik::app::ProgramState;
+using zelvik::forms::UserActionRefused;  // reported by the driver as an ERROR line
+
+struct StateValue {
+    const char* name;
+    std::int16_t ProgramState::*member;
+};
+
+constexpr StateValue kStateValues[] = {
+    {"Sprache_Benutzeroberflaeche", &ProgramState::Sprache_Benutzeroberflaeche},
+    {"Sprache_Ausdruck", &ProgramState::Sprache_Ausdruck},
+    {"Tabellenart", &ProgramState::Tabellenart},
+    {"Leiterart", &ProgramState::Leiterart},
+    {"Leiteroberflaeche", &ProgramState::Leiteroberflaeche},
+    {"Anzeigequelle", &ProgramState::Anzeigequelle},
+    {"Blaettern_aktiv", &ProgramState::Blaettern_aktiv},
+    {"Aenderungsmodus", &ProgramState::Aenderungsmodus},
+    {"Passwortschutz_aus", &ProgramState::Passwortschutz_aus},
+    {"Sucheingabe_aktiv", &ProgramState::Sucheingabe_aktiv},
+    {"Vollbild_Option", &ProgramState::Vollbild_Option},
+    {"Suchoption_Wert", &ProgramState::Suchoption_Wert},
+};
+
+std::int16_t& stateValue(const QString& name) {
+    for (const StateValue& value : kStateValues) {
+        if (name == QLatin1String(value.name))
+            return zelvik::app::state().*value.member;
+    }
+    throw UserActionRefused(QStringLiteral("no state value %1").arg(name));
+}
+
+std::int16_t toInt16(const QString& word) {
+    bool ok = false;
+    const int number = word.toInt(&ok);
+    if (!ok || number < std::numeric_limits<std::int16_t>::min() || number > std::numeric_limits<std::int16_t>::max())
+        throw UserActionRefused(QStringLiteral("not a 16-bit number: %1").arg(word));
+    return static_cast<std::int16_t>(number);
+}
+
+void setState(const QStringList& arguments) {
+    if (arguments[0].compare(QLatin1String("state"), Qt::CaseInsensitive) != 0)
+        throw UserActionRefused(QStringLiteral("can only set state"));
+    stateValue(arguments[1]) = toInt16(arguments[2]);
+}
+
+void callOperation(const QStringList& arguments) {
+    if (arguments[0] != QLatin1String("ml_UpdateControls"))
+        throw UserActionRefused(QStringLiteral("no operation %1").arg(arguments[0]));
+    if (zelvik::forms::findLoadedForm(QStringLiteral("Form1")) == nullptr)
+        throw UserActionRefused(QStringLiteral("Form1 is not loaded"));
+    zelvik::forms::runUserEvent([] { zelvik::form1().ml_UpdateControls(); });
+}
+
+}  // namespace
+
+void addProgramCommands(ScriptDriver& driver) {
+    driver.addCommand(QStringLiteral("set"), 3, setState);
+    driver.addCommand(QStringLiteral("call"), 1, callOperation);
+}
+
+}  // namespace form_driver
