@@ -201,10 +201,11 @@ QString withDatabaseExtension(const QString& path) {
 void showChooserForNewDatabase() {
     app::ProgramState& s = app::state();
     Form1& form = form1();
+    // Cleared first: browse mode puts the current table's name into the title label.
+    s.aktuelle_Tabelle.clear();
     conductor_db::Anzeigemodus_herstellen();
     s.Aenderungsmodus = 0;
     s.Anzeigequelle = 0;
-    s.aktuelle_Tabelle.clear();
     if (const LanguageTexts* texts = interfaceTexts()) form.Bezeichnung57.setCaption(QString::fromUtf8(texts->startTitle));
     conductor_db::Seilanzeige_loeschen();
     form.Bezeichnung20(0).setCaption(QStringLiteral("0"));

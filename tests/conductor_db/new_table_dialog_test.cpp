@@ -106,8 +106,10 @@ TEST_P(NewTableRefusal, RefusesWithItsMessageEmptiesTheBoxAndStaysOpen) {
     {
         db::Database database = db::Database::open(defaultDatabasePath());
         conductor_db::createSeiltabelle(database, QString::fromLatin1(kQueryTable));
+        conductor_db::createSeiltabelle(database, QStringLiteral("ALT "));
     }
     const QStringList tablesBefore = tableNames();
+    ASSERT_TRUE(tablesBefore.contains(QStringLiteral("ALT "))) << "the blank must stay part of the stored name";
 
     withDialog([&](Form6& dialog) {
         MessageBoxScript script;
@@ -137,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BusbarOtherCase", "al-rohre en 755", 2, 2, inUseEnglish("TBB: AL-ROHRE EN 755"),
                 "Table name already in use"},
         Refusal{"SearchResultTable", "suchergebnis / query result", 1, 1, inUseGerman("SUCHERGEBNIS / QUERY RESULT"),
-                "Tabellenname bereits vorhanden"}),
+                "Tabellenname bereits vorhanden"},
+        // Passes the prefix test and then meets the busbar table of the sample file.
+        Refusal{"TableOfTheOtherKind", "tBB: al-rohre en 755", 1, 2, inUseEnglish("TBB: AL-ROHRE EN 755"),
+                "Table name already in use"},
+        Refusal{"StoredWithBlanksAround", "alt", 1, 1, inUseGerman("ALT"), "Tabellenname bereits vorhanden"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 struct Creation {

@@ -16,6 +16,15 @@ if(first_line MATCHES "^# sample database")
     message(FATAL_ERROR "zelvik60-initdb failed: ${initdb_result}")
   endif()
 endif()
+# "# sample databases" also puts a second starter database, "second.mdb",
+# into the working folder, for switching the program to another file.
+if(first_line MATCHES "^# sample databases")
+  execute_process(COMMAND ${INITDB} "${WORK}/second.mdb"
+    OUTPUT_QUIET RESULT_VARIABLE initdb_result)
+  if(NOT initdb_result EQUAL 0)
+    message(FATAL_ERROR "zelvik60-initdb failed: ${initdb_result}")
+  endif()
+endif()
 execute_process(COMMAND ${DRIVER}
   INPUT_FILE ${SCRIPT}
   WORKING_DIRECTORY ${WORK}

@@ -17,6 +17,8 @@ public:
         QFileDialog dialog(nullptr, request.title, request.initialFolder, toQtFilter(request.filter));
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // The common dialog asks before overwriting only when told to, and no caller tells it.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filters = dialog.nameFilters();
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
             dialog.selectNameFilter(filters.at(request.filterIndex - 1));

@@ -1,0 +1,210 @@
+// The hand-over of records the display really shows, read back as another
+// program reads the file: every byte of the 714 compared, so a value in the
+// wrong place, a stray byte or a display format the number test rejects shows.
+
+#include "browse_fixture.h"
+#include "hand_over_support.h"
+
+#include "conductor_db/record_browsing.h"
+#include "support/message_box_script.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <bit>
+#include <variant>
+
+namespace zelvik::browse_test {
+namespace {
+
+using testing::ExpectedBox;
+using testing::MessageBoxScript;
+
+struct Int16Field {
+    std::int16_t value;
+};
+struct Float32Field {
+    float value;
+};
+struct Float64Field {
+    double value;
+};
+struct TextField {
+    const char* bytes;
+    int width;
+};
+
+// One field that is not all zero bytes; every other byte of the record must be.
+struct Expected {
+    int offset;
+    std::variant<TextField, Int16Field, Float32Field, Float64Field> field;
+};
+
+QByteArray expectedRecord(std::initializer_list<Expected> fields) {
+    QByteArray record(714, '\0');
+    char* at = record.data();
+    for (const Expected& expected : fields) {
+        if (const auto* text = std::get_if<TextField>(&expected.field)) {
+            const QByteArray padded = QByteArray(text->bytes).leftJustified(text->width, ' ');
+            record.replace(expected.offset, text->width, padded);
+        } else if (const auto* i16 = std::get_if<Int16Field>(&expected.field)) {
+            qToLittleEndian(i16->value, at + expected.offset);
+        } else if (const auto* f32 = std::get_if<Float32Field>(&expected.field)) {
+            qToLittleEndian(std::bit_cast<std::uint32_t>(f32->value), at + expected.offset);
+        } else if (const auto* f64 = std::get_if<Float64Field>(&expected.field)) {
+            qToLittleEndian(std::bit_cast<std::uint64_t>(f64->value), at + expected.offset);
+        }
+    }
+    return record;
+}
+
+// A double column: the record holds its value at single precision.
+Float64Field widened(float value) { return {static_cast<double>(value)}; }
+
+// fullConductor() of the fixture as the display shows it under a decimal comma.
+const QByteArray kFullConductorRecord = expectedRecord({
+    {0, TextField{"243-AL1/39-ST1A", 50}},
+    {50, TextField{"Al/St 240/40", 50}},
+    {100, TextField{"EN 50182", 50}},
+    {150, Int16Field{2001}},
+    {152, Int16Field{3}},
+    {154, Float32Field{2.0f}},  // type code 2
+    {158, Float32Field{1.0f}},  // shape code 1
+    {162, Float32Field{282.5f}},
+    {166, Float32Field{21.8f}},
+    // 170: the wall thickness shows "-" in a conductor table
+    {174, Float32Field{979.0f}},
+    {178, Float32Field{18.9f}},
+    {182, Float32Field{77.0f}},
+    {186, TextField{"Normseil", 250}},
+    {436, Float32Field{0.1188f}},
+    {440, Float32Field{8.46f}},
+    {444, Float32Field{50.0f}},
+    {448, Float32Field{0.1197f}},
+    {452, Float32Field{20.0f}},
+    {456, Float32Field{0.1209f}},
+    {460, Float32Field{25.0f}},
+    {464, Float32Field{0.1443f}},
+    {468, Float32Field{80.0f}},
+    // 472 to 484: the fourth and fifth AC resistance are 0 and show "-"
+    {488, Float32Field{0.1501f}},
+    {492, Float32Field{90.0f}},
+    {496, Float32Field{645.0f}},
+    {500, Float32Field{80.0f}},
+    {504, Int16Field{26}},
+    {506, Float32Field{3.45f}},
+    {510, Int16Field{2}},
+    {512, Float32Field{243.0f}},
+    {516, widened(2703.0f)},
+    {524, widened(897.0f)},
+    {532, widened(3.8f)},
+    {540, Float32Field{28.264f}},
+    {544, widened(4.03f)},
+    {552, Float32Field{8.0f}},
+    {556, Int16Field{7}},
+    {558, Float32Field{2.68f}},
+    {562, Float32Field{8.04f}},
+    {566, Float32Field{39.5f}},
+    {570, widened(7780.0f)},
+    {578, widened(481.0f)},
+    {586, widened(1.0f)},
+    {594, Float32Field{1234.568f}},  // as the display rounds it, not 1234.5678
+    {598, widened(4.5f)},
+    // 606: the core's quadratic coefficient is 0 and shows "-"
+    {614, Float32Field{86.4f}},  // the breaking load, behind the core data
+});
+
+// busbar("AL 100x5") of the fixture in a busbar table: the rows of conductor
+// tables only are empty and give 0, even where the record holds a value.
+const QByteArray kBusbarRecord = expectedRecord({
+    {0, TextField{"AL 100x5", 50}},
+    {50, TextField{"EN AW-6060", 50}},
+    {100, TextField{"EN 755", 50}},
+    {150, Int16Field{2008}},
+    {152, Int16Field{6}},
+    {154, Float32Field{3.0f}},
+    {158, Float32Field{2.0f}},
+    {162, Float32Field{361.3f}},
+    {166, Float32Field{100.0f}},
+    {170, Float32Field{5.0f}},
+    {174, Float32Field{976.0f}},
+    {186, TextField{"Rohr", 250}},
+    {496, Float32Field{1090.0f}},
+    {516, widened(2700.0f)},
+    {524, widened(900.0f)},
+    {540, Float32Field{31.3f}},
+});
+
+// The section for that busbar: texts as shown, conductor-only keys empty.
+const QStringList kBusbarSection = {
+    "Bezeichnung1=AL 100x5", "Bezeichnung2=EN AW-6060", "Norm=EN 755", "Normjahr=2008", "Normmonat=6",
+    "Seilquerschnitt=361,3", "Seildurchmesser=100", "Seilgewicht=976", "Bruchkraft=", "WDZ=", "EMODUL=",
+    "Bemerkung=Rohr", "DCwiderstand20Leiter=", "stromstaerke=1090", "DrahtzahlLeiter=", "DrahtdurchmesserLeiter=",
+    "DrahtlagenzahlLeiter=", "Mantelquerschnitt=", "Dichte_Leiterwerkstoff1=2700", "c_leiter20=900",
+    "beta_leiter20=-", "DC_Resist_Leiter=31,3", "T_Koeff_DC_Resist_Leiter=-", "Dichte_traegerwerkstoff1=",
+    "c_traeger20=", "beta_traeger20=", "DC_Resist_traeger=", "T_Koeff_DC_Resist_traeger=", "conductor_type=3",
+    "DrahtzahlTraeger=", "DrahtdurchmesserTraeger=", "KerndurchmesserTraeger=", "KernquerschnittTraeger=",
+    "Seiltemp_max=-",
+};
+
+class HandOverShownRecord : public BrowseTest {
+protected:
+    void SetUp() override {
+        BrowseTest::SetUp();
+        setCurrentNumberFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
+        app::ProgramState& s = app::state();
+        s.Einseildatei_pfad = besideDatabase(QStringLiteral("Einseil1.dat"));
+        s.INI_Datei = besideDatabase(QStringLiteral("flb_8261.ini"));
+    }
+
+    QString besideDatabase(const QString& name) const {
+        return QFileInfo(databasePath()).absoluteDir().filePath(name);
+    }
+
+    static void show(std::int16_t tabellenart, const QString& table, int position) {
+        app::state().Tabellenart = tabellenart;
+        app::state().aktuelle_Tabelle = table;
+        conductor_db::S10_anzeige_seil1_access();
+        window().HScroll1.setValue(position);
+    }
+
+    static void handOverAnsweringNo() {
+        MessageBoxScript script;
+        script.expect(ExpectedBox{QStringLiteral("Das aktuell angezeigte Seil wurde \r\n"
+                                                 "zur Übergabe an andere Programme gespeichert. \r\n"
+                                                 "Wollen Sie das Programm \r\n"
+                                                 "Seil- und Stromschienen-Datenbank nun beenden ?\r\n"),
+                                  52, QStringLiteral("Seil übergeben"), dialogs::box::AnswerNo});
+        window().Befehl1.click();
+    }
+
+    static void expectSameBytes(const QByteArray& actual, const QByteArray& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int offset = 0; offset < expected.size(); ++offset) {
+            if (actual[offset] != expected[offset]) {
+                ADD_FAILURE() << "first difference at byte " << offset << ": "
+                              << actual.mid(offset, 8).toHex(' ').toStdString() << " instead of "
+                              << expected.mid(offset, 8).toHex(' ').toStdString();
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(HandOverShownRecord, AShownConductorThenAShownBusbarAreHandedOverByteForByte) {
+    show(1, kConductorTable, 1);
+    ASSERT_EQ(window().Bezeichnung1.caption(), "243-AL1/39-ST1A");
+    handOverAnsweringNo();
+    expectSameBytes(testing::fileBytes(app::state().Einseildatei_pfad), kFullConductorRecord);
+    EXPECT_EQ(window().Bezeichnung1.caption(), "243-AL1/39-ST1A") << "the display stays as it was";
+
+    show(2, kBusbarTable, 0);
+    ASSERT_EQ(window().Bezeichnung1.caption(), "AL 100x5");
+    handOverAnsweringNo();
+    expectSameBytes(testing::fileBytes(app::state().Einseildatei_pfad), kBusbarRecord);
+    EXPECT_EQ(testing::sectionLines(app::state().INI_Datei, QStringLiteral("Seildaten")), kBusbarSection);
+}
+
+}  // namespace
+}  // namespace zelvik::browse_test
