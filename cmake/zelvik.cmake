@@ -31,7 +31,10 @@ function(zelvik_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zelvik_test_support ${ARG_DEPENDS})
+  # Parameter values print as raw bytes that change from run to run, so tests
+  # keep their index in their names.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
