@@ -8,6 +8,7 @@
 #include "conductor_db/record_browsing.h"
 #include "conductor_db/table_chooser_listing.h"
 #include "main_window/form1.h"
+#include "main_window/table_navigation.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/dialogs/message_box.h"
@@ -203,6 +204,8 @@ void showChooserForNewDatabase() {
     Form1& form = form1();
     // Cleared first: browse mode puts the current table's name into the title label.
     s.aktuelle_Tabelle.clear();
+    // A deletion begun in the old file must not go on in the new one.
+    table_navigation::leaveDeletionMode();
     conductor_db::Anzeigemodus_herstellen();
     s.Aenderungsmodus = 0;
     s.Anzeigequelle = 0;

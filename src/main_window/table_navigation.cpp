@@ -131,6 +131,10 @@ void Command4_Click() {
 
 void Command5_Click() { endDeletionMode(form1()); }
 
+void leaveDeletionMode() {
+    if (inDeletionMode()) endDeletionMode(form1());
+}
+
 void Command6_Click() {
     Form1& form = form1();
     app::ProgramState& s = app::state();

@@ -19,6 +19,8 @@ void Command1_Click();
 void Command4_Click();
 // "Abbrechen" of the deletion mode.
 void Command5_Click();
+// Ends the deletion mode, if it is on, as its "Abbrechen" does.
+void leaveDeletionMode();
 // "Ausgewählte Seilgruppe löschen": asks, deletes the marked table, ends the mode.
 void Command6_Click();
 // The record scroll bar moved: shows its record while Blaettern_aktiv is set.

@@ -139,6 +139,29 @@ TEST_F(DatabasePathDialog, AnotherDatabaseIsStoredOpenedAndListedWithProtectionO
         EXPECT_FALSE(form.Option1(position).value()) << position;
 }
 
+// A table marked in the old file's deletion mode must not carry over: the new
+// file's chooser opens in its normal mode.
+TEST_F(DatabasePathDialog, TheDeletionModeOfTheOldFileEnds) {
+    Form1& form = form1();
+    form.Command4.userClick();
+    ASSERT_EQ(app::state().Tabelle_loeschen_Modus, app::flag::True);
+    const QString deletionHeading = form.Label34.caption();
+    FileDialogAnswers files;
+    files.answers.push_back(secondDatabase());
+    withDialog([&](Form5& dialog) {
+        dialog.Befehl3.userClick();
+        dialog.Befehl2.userClick();
+    });
+
+    EXPECT_EQ(app::state().Tabelle_loeschen_Modus, app::flag::False);
+    EXPECT_TRUE(form.Command3.visible());
+    EXPECT_TRUE(form.Command4.visible());
+    EXPECT_FALSE(form.Command6.visible());
+    EXPECT_FALSE(form.Command5.visible());
+    EXPECT_NE(form.Label34.caption(), deletionHeading);
+    EXPECT_EQ(form.Option1(1).foreColor(), forms::colour::Black) << "as the deletion mode's Cancel leaves it";
+}
+
 TEST_F(DatabasePathDialog, CancelInTheFileDialogChangesNothing) {
     browseFirstTable();
     FileDialogAnswers files;
