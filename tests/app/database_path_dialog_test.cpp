@@ -8,51 +8,23 @@
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/file_dialog.h"
+#include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
 
 #include <QFile>
 
-#include <deque>
 #include <functional>
-#include <vector>
 
 namespace zelvik {
 namespace {
 
 using testing::ExpectedBox;
+using testing::FileDialogAnswers;
 using testing::MessageBoxScript;
 using testing::ProgramEndObserver;
 using testing::ScriptedModalLoop;
-
-// Answers the file dialogs in order (nothing: the user cancels) and keeps what each asked for.
-class FileDialogAnswers : public dialogs::FileDialogPresenter {
-public:
-    FileDialogAnswers() : previous_(dialogs::installFileDialogPresenter(this)) {}
-    ~FileDialogAnswers() override { dialogs::installFileDialogPresenter(previous_); }
-    FileDialogAnswers(const FileDialogAnswers&) = delete;
-    FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
-
-    std::optional<QString> present(const dialogs::FileDialogRequest& request) override {
-        requests.push_back(request);
-        if (onShow) onShow();
-        if (answers.empty()) {
-            ADD_FAILURE() << "a file dialog nobody expected";
-            return std::nullopt;
-        }
-        const std::optional<QString> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::deque<std::optional<QString>> answers;
-    std::vector<dialogs::FileDialogRequest> requests;
-    std::function<void()> onShow;
-
-private:
-    dialogs::FileDialogPresenter* previous_;
-};
 
 constexpr const char* kFirstTable = conductor_db::kSampleConductorTable;
 constexpr const char* kSecondTables[] = {"ZWEITE DATEI A", "ZWEITE DATEI B"};

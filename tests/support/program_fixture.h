@@ -13,6 +13,7 @@
 #include "platform/profile/profile_file.h"
 #include "platform/profile/user_settings.h"
 #include "support/fake_system.h"
+#include "support/scripted_modal_loop.h"
 #include "support/qstring_printer.h"
 
 #include <QDir>
@@ -22,29 +23,6 @@
 #include <functional>
 
 namespace zelvik::testing {
-
-// Stands in for the user while a window is shown modally: runs `whileOpen`,
-// which is expected to close the window.
-class ScriptedModalLoop : public forms::ModalLoop {
-public:
-    ScriptedModalLoop() : previous_(forms::installModalLoop(this)) {}
-    ~ScriptedModalLoop() override { forms::installModalLoop(previous_); }
-    ScriptedModalLoop(const ScriptedModalLoop&) = delete;
-    ScriptedModalLoop& operator=(const ScriptedModalLoop&) = delete;
-
-    void runWhileShown(forms::Form& form) override {
-        ++runs;
-        if (whileOpen) whileOpen(form);
-        EXPECT_FALSE(form.isLoaded() && form.visible()) << form.name().toStdString() << " stayed open";
-    }
-    void closed(forms::Form&) override {}
-
-    std::function<void(forms::Form&)> whileOpen;
-    int runs = 0;
-
-private:
-    forms::ModalLoop* previous_;
-};
 
 // The installed printers, as the test sets them.
 class FakePrinters : public printing::PrinterRegistry {

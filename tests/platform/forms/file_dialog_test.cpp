@@ -1,5 +1,6 @@
 #include "platform/basic/numbered_error.h"
 #include "platform/dialogs/file_dialog.h"
+#include "support/file_dialog_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,30 +9,18 @@
 namespace zelvik {
 namespace {
 
-class RecordingPresenter : public dialogs::FileDialogPresenter {
-public:
-    RecordingPresenter() { previous_ = dialogs::installFileDialogPresenter(this); }
-    ~RecordingPresenter() override { dialogs::installFileDialogPresenter(previous_); }
-    std::optional<QString> present(const dialogs::FileDialogRequest& request) override {
-        requests.push_back(request);
-        return answer;
-    }
-    std::optional<QString> answer;
-    std::vector<dialogs::FileDialogRequest> requests;
-
-private:
-    dialogs::FileDialogPresenter* previous_;
-};
+using zelvik::testing::FileDialogAnswers;
 
 struct CancelCase {
     bool cancelError;
     int expectedError;
 };
 
-class FileDialogCancelTest : public testing::TestWithParam<CancelCase> {};
+class FileDialogCancelTest : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(FileDialogCancelTest, ACancelIsError32755OnlyWhereTheCallerAskedForIt) {
-    RecordingPresenter presenter;
+    FileDialogAnswers presenter;
+    presenter.answers.push_back(std::nullopt);
     dialogs::FileDialog dialog;
     dialog.fileName = QStringLiteral("/old/choice.mdb");
     dialog.cancelError = GetParam().cancelError;
@@ -46,11 +35,11 @@ TEST_P(FileDialogCancelTest, ACancelIsError32755OnlyWhereTheCallerAskedForIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileDialogCancelTest,
-                         testing::Values(CancelCase{true, 32755}, CancelCase{false, 0}));
+                         ::testing::Values(CancelCase{true, 32755}, CancelCase{false, 0}));
 
 TEST(FileDialogTest, TheRequestCarriesEveryPropertyAndTheChoiceComesBack) {
-    RecordingPresenter presenter;
-    presenter.answer = QStringLiteral("/data/new table.mdb");
+    FileDialogAnswers presenter;
+    presenter.answers.push_back(QStringLiteral("/data/new table.mdb"));
     dialogs::FileDialog dialog;
     dialog.dialogTitle = QStringLiteral("Datenbank wählen");
     dialog.filter = QStringLiteral("Access (*.mdb)|*.mdb|Alle|*.*");

@@ -3,6 +3,7 @@
 #include "platform/forms/form_manager.h"
 #include "platform/forms/form_slot.h"
 #include "platform/system/system_services.h"
+#include "support/scripted_modal_loop.h"
 
 #include <QStringList>
 
@@ -34,24 +35,7 @@ public:
     bool cancelUnload = false;
 };
 
-// Stands in for the user while a modal window is open.
-class ScriptedModalLoop : public forms::ModalLoop {
-public:
-    ScriptedModalLoop() { previous_ = forms::installModalLoop(this); }
-    ~ScriptedModalLoop() override { forms::installModalLoop(previous_); }
-    void runWhileShown(forms::Form& form) override {
-        ++runs;
-        if (whileOpen)
-            whileOpen(form);
-    }
-    void closed(forms::Form&) override {}
-
-    std::function<void(forms::Form&)> whileOpen;
-    int runs = 0;
-
-private:
-    forms::ModalLoop* previous_;
-};
+using zelvik::testing::ScriptedModalLoop;
 
 TEST(FormLifecycle, LoadShowAndUnloadFireTheirEventsInOrder) {
     EventLog log;
