@@ -25,6 +25,12 @@ if(first_line MATCHES "^# sample databases")
     message(FATAL_ERROR "zelvik60-initdb failed: ${initdb_result}")
   endif()
 endif()
+# A store prepared for the program, as a user's earlier runs leave it.
+string(REGEX REPLACE "\\.script$" ".user-settings.ini" user_settings ${SCRIPT})
+if(EXISTS ${user_settings})
+  file(MAKE_DIRECTORY ${WORK}/config/zelvik60)
+  file(COPY_FILE ${user_settings} ${WORK}/config/zelvik60/user-settings.ini)
+endif()
 execute_process(COMMAND ${DRIVER}
   INPUT_FILE ${SCRIPT}
   WORKING_DIRECTORY ${WORK}

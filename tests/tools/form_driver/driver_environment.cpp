@@ -1,0 +1,77 @@
+#include "driver_environment.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace form_driver {
+
+namespace {
+
+constexpr const char* kProgramExecutable = "zelvik60";
+
+bool headlessPlatformWanted() {
+    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return asked.isEmpty() || asked == QLatin1String("offscreen");
+}
+
+QByteArray screenConfiguration() {
+    const QString size = qEnvironmentVariable("FORM_DRIVER_SCREEN", QStringLiteral("1920x1080"));
+    const QStringList parts = size.split(QLatin1Char('x'));
+    return QStringLiteral(R"({"screens":[{"name":"driver","x":0,"y":0,"width":%1,"height":%2,)"
+                          R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+        .arg(parts.value(0).toInt())
+        .arg(parts.value(1).toInt())
+        .toUtf8();
+}
+
+}  // namespace
+
+const char* helpText() {
+    return "usage: form-driver < SCRIPT\n"
+           "\n"
+           "Runs the program's windows headless and acts on them from commands on\n"
+           "standard input, one a line:\n"
+           "  start                          the program's start-up, up to the main window\n"
+           "  click FORM.CONTROL[(INDEX)]    a user's click\n"
+           "  menu FORM.ITEM                 a user's choice of a menu item\n"
+           "  scroll FORM.CONTROL VALUE      a user moves a scroll bar\n"
+           "  select FORM.CONTROL INDEX      a user's pick in a list\n"
+           "  tab FORM.CONTROL PAGE          a user's click on a tab\n"
+           "  type FORM.CONTROL \"TEXT\"       typing, key by key\n"
+           "  key FORM.CONTROL CODE          one key press\n"
+           "  answer N                       the answer for the next message box\n"
+           "  file \"PATH\" | file cancel      the answer for the next file dialog\n"
+           "  dump FORM[.CONTROL]            controls and menu items, one a line\n"
+           "  boxes                          message boxes shown since the last 'boxes'\n"
+           "  close FORM                     the window's close box\n"
+           "  shot FORM PATH                 a PNG of the window\n"
+           "  set state NAME VALUE           a 16-bit program state value\n"
+           "  call ml_UpdateControls         the window's control update\n"
+           "  quit                           end\n"
+           "\n"
+           "The data folder and settings file come from XDG_DATA_HOME, the per-user\n"
+           "store from XDG_CONFIG_HOME, as for the program. The store is the program's\n"
+           "own (zelvik60/user-settings.ini), so one home serves the program and the\n"
+           "driver. With QT_QPA_PLATFORM unset or 'offscreen' the driver runs headless\n"
+           "on a screen of FORM_DRIVER_SCREEN=WIDTHxHEIGHT pixels (1920x1080 unless\n"
+           "told); with any other platform it uses that one.\n";
+}
+
+std::unique_ptr<QTemporaryFile> useHeadlessScreen() {
+    if (!headlessPlatformWanted()) return nullptr;
+    auto config = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("form-driver-screen-XXXXXX.json")));
+    if (!config->open() || config->write(screenConfiguration()) < 0 || !config->flush()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return nullptr;
+    }
+    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config->fileName()).toUtf8());
+    return config;
+}
+
+DriverSystemServices::DriverSystemServices() : previous_(zelvik::system::installServices(this)) {}
+
+DriverSystemServices::~DriverSystemServices() { zelvik::system::installServices(previous_); }
+
+QString DriverSystemServices::executableName() const { return QString::fromLatin1(kProgramExecutable); }
+
+}  // namespace form_driver
