@@ -2,9 +2,9 @@
 // record at its new position is shown in the main window (database and source
 // opened, counted, range set, record read into every label, all closed again).
 
-#include "app/program_state.h"
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/table_creation.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "platform/db/keyset_cache.h"
@@ -63,11 +63,11 @@ const QString& databasePath() {
 
 // The main window browsing the table of this size, its first record shown.
 void browse(int records) {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.Sprache_Benutzeroberflaeche = 1;
     s.Tabellenart = 1;
     s.Seildatei_pfad = databasePath();
-    s.Blaettern_aktiv = app::flag::True;
+    s.Blaettern_aktiv = core::flag::True;
     s.aktuelle_Tabelle = tableName(records);
     Form1& form = form1();
     form.ml_UpdateControls();
@@ -87,7 +87,7 @@ void BM_BrowseStep(benchmark::State& state) {
     for (auto _ : state) {
         bar.userScroll(records - 1 - (step++ % 2));
     }
-    if (app::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
+    if (core::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
 }
 
 // The first step after the file changed: the sorted order is built anew.
@@ -100,7 +100,7 @@ void BM_BrowseStepAfterChange(benchmark::State& state) {
         db::detail::keyset_cache::clear();
         bar.userScroll(records - 1 - (step++ % 2));
     }
-    if (app::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
+    if (core::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
 }
 
 BENCHMARK(BM_BrowseStep)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);

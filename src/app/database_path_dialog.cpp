@@ -1,14 +1,14 @@
 #include "app/database_path_dialog.h"
 
-#include "app/error_handler.h"
-#include "app/form_centring.h"
-#include "app/program_state.h"
-#include "app/settings.h"
 #include "app/startup.h"
 #include "conductor_db/record_browsing.h"
 #include "conductor_db/table_chooser_listing.h"
+#include "conductor_db/table_navigation.h"
+#include "core/error_handler.h"
+#include "core/form_centring.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 #include "main_window/form1.h"
-#include "main_window/table_navigation.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/dialogs/message_box.h"
@@ -77,9 +77,9 @@ const LanguageTexts* textsFor(std::int16_t language) {
     return nullptr;
 }
 
-const LanguageTexts* interfaceTexts() { return textsFor(app::state().Sprache_Benutzeroberflaeche); }
+const LanguageTexts* interfaceTexts() { return textsFor(core::state().Sprache_Benutzeroberflaeche); }
 
-QString shownPath() { return QLatin1Char(' ') + app::state().Seildatei_pfad; }
+QString shownPath() { return QLatin1Char(' ') + core::state().Seildatei_pfad; }
 
 // Centre of the main window, worked out in single precision and set to the nearest twip.
 int centredOver(int mainStart, int mainSize, int ownSize) {
@@ -92,7 +92,7 @@ QString unhandledErrorText(int number) {
     return QStringLiteral("Error ") + n + QStringLiteral(" in form5_befehl3_click \r\n") + QStringLiteral("Error ") +
            n + QStringLiteral(" bei Zeile 0 occured.\r\n") + QStringLiteral("Please shut down program and start new\r\n") +
            QStringLiteral("If this occures more often\r\n") + QStringLiteral("then please contact the developer at ") +
-           app::developerWebAddress;
+           core::developerWebAddress;
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void Form5::setCaptions() {
 }
 
 void Form5::place() {
-    if (app::state().Vollbild_Option == 2) {
+    if (core::state().Vollbild_Option == 2) {
         const Form1& main = form1();
         setLeft(centredOver(main.left(), main.width(), width()));
         setTop(centredOver(main.top(), main.height(), height()));
@@ -164,7 +164,7 @@ void Form5::prepareFileDialog() {
 }
 
 void Form5::Befehl3_Click() {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     const QString remembered = s.Seildatei_pfad;
     try {
         prepareFileDialog();
@@ -179,9 +179,9 @@ void Form5::Befehl3_Click() {
 }
 
 void Form5::useChosenDatabase() {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.Seildatei_pfad = withDatabaseExtension(CommonDialog1.fileName);
-    app::settings::writeIni(app::settings::IniKey::Seildatenbankaccess, s.Seildatei_pfad);
+    core::settings::writeIni(core::settings::IniKey::Seildatenbankaccess, s.Seildatei_pfad);
     Bezeichnung2.setCaption(shownPath());
     refresh();
     app::S00_Start_Programminitialisierung();
@@ -200,7 +200,7 @@ QString withDatabaseExtension(const QString& path) {
 }
 
 void showChooserForNewDatabase() {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     Form1& form = form1();
     // Cleared first: browse mode puts the current table's name into the title label.
     s.aktuelle_Tabelle.clear();

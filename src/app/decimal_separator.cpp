@@ -1,7 +1,7 @@
 #include "app/decimal_separator.h"
 
-#include "app/locale_text.h"
-#include "app/program_state.h"
+#include "core/locale_text.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/system/system_services.h"
 
@@ -28,10 +28,10 @@ constexpr SeparatorRow kSeparators[] = {
 }  // namespace
 
 void Dezimaltrenner_lesen() {
-    ProgramState& s = state();
+    core::ProgramState& s = core::state();
     const std::int16_t language = s.Sprache_Benutzeroberflaeche;
     if (language != 1 && language != 2) return;
-    const QString separator = Gebietsschema_Info_lesen(system::services().userDefaultLocale(),
+    const QString separator = core::Gebietsschema_Info_lesen(system::services().userDefaultLocale(),
                                                        system::locale_info::DecimalSeparator);
     for (const SeparatorRow& row : kSeparators) {
         if (separator != QLatin1String(row.separator)) continue;

@@ -1,9 +1,9 @@
 #include "app/language_dialog.h"
 
 #include "app/flag_pictures.h"
-#include "app/form_centring.h"
-#include "app/program_state.h"
-#include "app/settings.h"
+#include "core/form_centring.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 #include "platform/system/program_end.h"
 
 #include <utility>
@@ -99,14 +99,14 @@ void frm_languageselect::Form_Load() {
 }
 
 void frm_languageselect::OkButton_Click() {
-    app::ProgramState& s = app::state();
-    s.ShowDialog_Flag = chkShowOnStartup.value() == 1 ? app::flag::True : app::flag::False;
+    core::ProgramState& s = core::state();
+    s.ShowDialog_Flag = chkShowOnStartup.value() == 1 ? core::flag::True : core::flag::False;
     UnsavedLanguageChoice& unsaved = unsavedChoice();
-    if (!app::settings::writeUserSetting(app::settings::UserKey::ShowDialog, QString::number(s.ShowDialog_Flag)))
+    if (!core::settings::writeUserSetting(core::settings::UserKey::ShowDialog, QString::number(s.ShowDialog_Flag)))
         unsaved.showDialog = s.ShowDialog_Flag;
     const std::optional<std::int16_t> language =
         Option1.value() ? std::optional<std::int16_t>(2) : Option2.value() ? std::optional<std::int16_t>(1) : std::nullopt;
-    if (language && !app::settings::writeUserSetting(app::settings::UserKey::LangId, QString::number(*language)))
+    if (language && !core::settings::writeUserSetting(core::settings::UserKey::LangId, QString::number(*language)))
         unsaved.language = language;
     unload();
 }

@@ -1,9 +1,9 @@
 #include "app/language_start.h"
 
 #include "app/language_dialog.h"
-#include "app/program_state.h"
-#include "app/settings.h"
-#include "app/step_runner.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "core/step_runner.h"
 
 namespace zelvik::app {
 
@@ -23,7 +23,7 @@ constexpr ButtonCaptions kButtonCaptions[] = {
 frm_languageselect& dialog() { return languageDialogSlot()(); }
 
 void selectStoredLanguage() {
-    switch (state().Sprache_Benutzeroberflaeche) {
+    switch (core::state().Sprache_Benutzeroberflaeche) {
     case 1:
         dialog().Option1.setValue(false);
         dialog().Option2.setValue(true);
@@ -39,14 +39,14 @@ void selectStoredLanguage() {
 
 void labelButtons() {
     for (const ButtonCaptions& row : kButtonCaptions) {
-        if (row.language != state().Sprache_Benutzeroberflaeche) continue;
+        if (row.language != core::state().Sprache_Benutzeroberflaeche) continue;
         dialog().OkButton.setCaption(QString::fromLatin1(row.ok));
         dialog().CancelButton.setCaption(QString::fromLatin1(row.cancel));
     }
 }
 
 void showOrDrop(bool programmstart) {
-    if (state().ShowDialog_Flag != flag::False || !programmstart)
+    if (core::state().ShowDialog_Flag != core::flag::False || !programmstart)
         dialog().show(forms::ShowMode::Modal);
     else
         languageDialogSlot().unload();
@@ -54,8 +54,8 @@ void showOrDrop(bool programmstart) {
 
 // The choice takes effect here; one the store could not keep holds for this run.
 void readShowDialogAgain() {
-    ProgramState& s = state();
-    s.ShowDialog_Flag = settings::readShowDialogFlag();
+    core::ProgramState& s = core::state();
+    s.ShowDialog_Flag = core::settings::readShowDialogFlag();
     const UnsavedLanguageChoice unsaved = takeUnsavedLanguageChoice();
     if (unsaved.language) s.Sprache_Benutzeroberflaeche = *unsaved.language;
     if (unsaved.showDialog) s.ShowDialog_Flag = *unsaved.showDialog;
@@ -64,21 +64,21 @@ void readShowDialogAgain() {
 }  // namespace
 
 void S01_errhandler_Start_Sprachauswahl(bool programmstart) {
-    const StepsOutcome outcome = runNumberedSteps(
-        ErrorTrap::withBlank(QStringLiteral("Main_modul"), QStringLiteral("S01_errhandler_Start_Sprachauswahl")),
+    const core::StepsOutcome outcome = core::runNumberedSteps(
+        core::ErrorTrap::withBlank(QStringLiteral("Main_modul"), QStringLiteral("S01_errhandler_Start_Sprachauswahl")),
         {
             {10, [] { dialog(); }},
-            {12, [] { state().Sprache_Benutzeroberflaeche = settings::readInterfaceLanguage(); }},
+            {12, [] { core::state().Sprache_Benutzeroberflaeche = core::settings::readInterfaceLanguage(); }},
             {18, [] { selectStoredLanguage(); }},
-            {20, [] { state().ShowDialog_Flag = settings::readShowDialogFlag(); }},
-            {21, [] { dialog().chkShowOnStartup.setValue(state().ShowDialog_Flag != flag::False ? 1 : 0); }},
+            {20, [] { core::state().ShowDialog_Flag = core::settings::readShowDialogFlag(); }},
+            {21, [] { dialog().chkShowOnStartup.setValue(core::state().ShowDialog_Flag != core::flag::False ? 1 : 0); }},
             {27, [] { labelButtons(); }},
             {32, [programmstart] { showOrDrop(programmstart); }},
-            {34, [] { state().Sprache_Benutzeroberflaeche = settings::readInterfaceLanguage(); }},
+            {34, [] { core::state().Sprache_Benutzeroberflaeche = core::settings::readInterfaceLanguage(); }},
             {35, [] { readShowDialogAgain(); }},
         });
     // Left early, the dialog would stay loaded unseen.
-    if (outcome == StepsOutcome::Left) languageDialogSlot().unload();
+    if (outcome == core::StepsOutcome::Left) languageDialogSlot().unload();
 }
 
 }  // namespace zelvik::app

@@ -1,14 +1,14 @@
 #include "app/startup.h"
 
 #include "app/decimal_separator.h"
-#include "app/fixed_texts.h"
 #include "app/language_start.h"
-#include "app/program_state.h"
-#include "app/settings.h"
 #include "app/startup_options.h"
-#include "app/step_runner.h"
 #include "app/version_gate.h"
 #include "conductor_db/database_opening.h"
+#include "core/fixed_texts.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "core/step_runner.h"
 #include "main_window/form1.h"
 #include "main_window/window_layout.h"
 #include "platform/system/system_services.h"
@@ -18,8 +18,8 @@ namespace zelvik::app {
 
 namespace {
 
-using settings::IniKey;
-using settings::joinPath;
+using core::settings::IniKey;
+using core::settings::joinPath;
 
 constexpr int kChooserLeftTop = 0;
 constexpr int kStartButtonBarHeight = 600;
@@ -28,23 +28,23 @@ constexpr const char* kQueryTableName = "Suchergebnis / Query result";
 // Every number read from the settings follows the user's locale, as the
 // decimal separator read later says it does.
 void setFixedTextsAndNumberFormat() {
-    setFixedTexts();
+    core::setFixedTexts();
     system::applyLocaleNumberFormat();
 }
 
 void setDataFolder() {
-    ProgramState& s = state();
+    core::ProgramState& s = core::state();
     s.Datenordner = joinPath(Spezialordner_Pfad(kCommonAppDataFolder), s.Programmname_EN);
 }
 
 void markFirstStart() {
-    if (!settings::countsAsMissing(settings::readIni(IniKey::Seildatenbanknamepluspfad))) return;
-    settings::writeIni(IniKey::Seildatenbanknamepluspfad,
-                       joinPath(system::services().programFolder(), QString::fromLatin1(kExecutableFileName)));
+    if (!core::settings::countsAsMissing(core::settings::readIni(IniKey::Seildatenbanknamepluspfad))) return;
+    core::settings::writeIni(IniKey::Seildatenbanknamepluspfad,
+                       joinPath(system::services().programFolder(), QString::fromLatin1(core::kExecutableFileName)));
 }
 
 void copyLanguageTexts() {
-    ProgramState& s = state();
+    core::ProgramState& s = core::state();
     if (s.Sprache_Benutzeroberflaeche == 1) {
         s.Programmtitel = s.Programmtitel_DE;
         s.Programmname = s.Programmname_DE;
@@ -55,18 +55,18 @@ void copyLanguageTexts() {
 }
 
 void setRunState() {
-    ProgramState& s = state();
+    core::ProgramState& s = core::state();
     s.Info_beim_Start = 0;
     s.Abfragetabelle_name = QString::fromUtf8(kQueryTableName);
-    s.Passwortschutz_aus = flag::False;
-    s.Blaettern_aktiv = flag::True;
+    s.Passwortschutz_aus = core::flag::False;
+    s.Blaettern_aktiv = core::flag::True;
     s.Druckmodus = 0;
     s.Neustart_Flag = 0;
 }
 
 void setUpMainWindow() {
     Form1& form = form1();
-    const ProgramState& s = state();
+    const core::ProgramState& s = core::state();
     form.Picture1.setLeft(kChooserLeftTop);
     form.Picture1.setTop(kChooserLeftTop);
     form.setCaption(s.Programmtitel);
@@ -79,18 +79,18 @@ void setUpMainWindow() {
 }
 
 void readHandOverPath() {
-    ProgramState& s = state();
-    s.Einseildatei_pfad = settings::readPathOrWriteDefault(
-        IniKey::Einseil1_dat, joinPath(s.Datenordner, QString::fromLatin1(settings::defaultHandOverFile)));
+    core::ProgramState& s = core::state();
+    s.Einseildatei_pfad = core::settings::readPathOrWriteDefault(
+        IniKey::Einseil1_dat, joinPath(s.Datenordner, QString::fromLatin1(core::settings::defaultHandOverFile)));
 }
 
 void readDatabasePath() {
-    ProgramState& s = state();
-    s.Seildatei_pfad = settings::readPathOrWriteDefault(
-        IniKey::Seildatenbankaccess, joinPath(s.Datenordner, QString::fromLatin1(settings::defaultDatabaseFile)));
+    core::ProgramState& s = core::state();
+    s.Seildatei_pfad = core::settings::readPathOrWriteDefault(
+        IniKey::Seildatenbankaccess, joinPath(s.Datenordner, QString::fromLatin1(core::settings::defaultDatabaseFile)));
 }
 
-StepFlow passVersionGate() { return versionGatePasses() ? StepFlow::Next : StepFlow::Leave; }
+core::StepFlow passVersionGate() { return versionGatePasses() ? core::StepFlow::Next : core::StepFlow::Leave; }
 
 }  // namespace
 
@@ -102,13 +102,13 @@ QString Spezialordner_Pfad(std::int32_t folderNumber) {
 
 void S00_Start_Programminitialisierung() {
     namespace options = startup_options;
-    runNumberedSteps(ErrorTrap::withDatabasePath(QStringLiteral("Main_modul"),
+    core::runNumberedSteps(core::ErrorTrap::withDatabasePath(QStringLiteral("Main_modul"),
                                                  QStringLiteral("S00_Start_Programminitialisierung")),
                      {
                          {1, [] { setFixedTextsAndNumberFormat(); }},
                          {2, [] { setDataFolder(); }},
-                         {3, [] { state().INI_Datei = joinPath(state().Datenordner,
-                                                               QString::fromLatin1(settings::iniFileName)); }},
+                         {3, [] { core::state().INI_Datei = joinPath(core::state().Datenordner,
+                                                               QString::fromLatin1(core::settings::iniFileName)); }},
                          {4, [] { print::ApplySavedPrinter(); }},
                          {5, [] { markFirstStart(); }},
                          {6, [] {

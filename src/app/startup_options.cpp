@@ -1,7 +1,7 @@
 #include "app/startup_options.h"
 
-#include "app/program_state.h"
-#include "app/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 #include "main_window/form1.h"
 
 #include <QStringList>
@@ -10,7 +10,7 @@ namespace zelvik::app::startup_options {
 
 namespace {
 
-using settings::IniKey;
+using core::settings::IniKey;
 
 enum class Option { Search, Logo, PrintLanguage, Preview, FullScreen };
 
@@ -51,46 +51,46 @@ void markOption(Option option, int value) {
 }
 
 std::int16_t readOptionInto(IniKey key, std::int16_t& variable) {
-    variable = settings::readOption(key).value;
+    variable = core::settings::readOption(key).value;
     return variable;
 }
 
 }  // namespace
 
-void readSearchOption() { markOption(Option::Search, readOptionInto(IniKey::Suchoption, state().Suchoption_Wert)); }
+void readSearchOption() { markOption(Option::Search, readOptionInto(IniKey::Suchoption, core::state().Suchoption_Wert)); }
 
-void readLogoOption() { markOption(Option::Logo, readOptionInto(IniKey::Firmenlogooption, state().Firmenlogo_Option)); }
+void readLogoOption() { markOption(Option::Logo, readOptionInto(IniKey::Firmenlogooption, core::state().Firmenlogo_Option)); }
 
-void readLogoPath() { state().Firmenlogo_pfad = settings::readLogoPath(); }
+void readLogoPath() { core::state().Firmenlogo_pfad = core::settings::readLogoPath(); }
 
 void readAddressLines() {
-    ProgramState& s = state();
-    s.Firmenadresse_Zeile1 = settings::readAddressLine(IniKey::Firmenadresse1);
-    s.Firmenadresse_Zeile2 = settings::readAddressLine(IniKey::Firmenadresse2);
-    s.Firmenadresse_Zeile3 = settings::readAddressLine(IniKey::Firmenadresse3);
+    core::ProgramState& s = core::state();
+    s.Firmenadresse_Zeile1 = core::settings::readAddressLine(IniKey::Firmenadresse1);
+    s.Firmenadresse_Zeile2 = core::settings::readAddressLine(IniKey::Firmenadresse2);
+    s.Firmenadresse_Zeile3 = core::settings::readAddressLine(IniKey::Firmenadresse3);
 }
 
 void readPrintLanguage() {
-    ProgramState& s = state();
-    s.Sprache_Ausdruck = settings::readPrintLanguage(s.Sprache_Benutzeroberflaeche);
+    core::ProgramState& s = core::state();
+    s.Sprache_Ausdruck = core::settings::readPrintLanguage(s.Sprache_Benutzeroberflaeche);
     markOption(Option::PrintLanguage, s.Sprache_Ausdruck);
 }
 
 void readPreviewOption() {
-    markOption(Option::Preview, readOptionInto(IniKey::Druckvorschau, state().Druckvorschau_Option));
+    markOption(Option::Preview, readOptionInto(IniKey::Druckvorschau, core::state().Druckvorschau_Option));
 }
 
 void readTableKind() {
-    ProgramState& s = state();
-    const settings::OptionValue kind = settings::readOption(IniKey::Show_conductor_or_TBB_Tables);
+    core::ProgramState& s = core::state();
+    const core::settings::OptionValue kind = core::settings::readOption(IniKey::Show_conductor_or_TBB_Tables);
     s.Tabellenart = kind.value;
     if (kind.wasNumber) s.Tabellenart_Text = QString::number(kind.value);
 }
 
 void readFullScreenOption() {
-    markOption(Option::FullScreen, readOptionInto(IniKey::Vollbildmodus, state().Vollbild_Option));
+    markOption(Option::FullScreen, readOptionInto(IniKey::Vollbildmodus, core::state().Vollbild_Option));
 }
 
-void markLanguageDialogItem() { setMark("m_sprachwahlprogrammstart", state().ShowDialog_Flag != flag::False); }
+void markLanguageDialogItem() { setMark("m_sprachwahlprogrammstart", core::state().ShowDialog_Flag != core::flag::False); }
 
 }  // namespace zelvik::app::startup_options

@@ -1,7 +1,7 @@
 #include "app/version_gate.h"
 
-#include "app/error_handler.h"
-#include "app/program_state.h"
+#include "core/error_handler.h"
+#include "core/program_state.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/system/program_end.h"
 #include "platform/system/system_services.h"
@@ -42,13 +42,13 @@ constexpr int kNewestMajorVersion = 11;
 QString joinedLines(std::span<const char* const> lines) {
     QString text;
     for (const char* line : lines) text += QString::fromUtf8(line) + QStringLiteral("\r\n");
-    return text.replace(QStringLiteral("{W}"), developerWebAddress);
+    return text.replace(QStringLiteral("{W}"), core::developerWebAddress);
 }
 
 }  // namespace
 
 void Windows_Version_lesen() {
-    state().Windows_Hauptversion = QString::number(system::services().osMajorVersion());
+    core::state().Windows_Hauptversion = QString::number(system::services().osMajorVersion());
 }
 
 QString versionRefusalText(std::int16_t language) {
@@ -64,9 +64,9 @@ QString versionRefusalText(std::int16_t language) {
 
 bool versionGatePasses() {
     Windows_Version_lesen();
-    const int version = state().Windows_Hauptversion.toInt();
+    const int version = core::state().Windows_Hauptversion.toInt();
     if (version >= kOldestMajorVersion && version <= kNewestMajorVersion) return true;
-    const QString refusal = versionRefusalText(state().Sprache_Benutzeroberflaeche);
+    const QString refusal = versionRefusalText(core::state().Sprache_Benutzeroberflaeche);
     if (!refusal.isEmpty()) dialogs::MsgBox(refusal, dialogs::box::Critical);
     endProgram();
     return false;

@@ -1,7 +1,7 @@
 #include "conductor_db/hand_over.h"
 
-#include "app/program_state.h"
 #include "conductor_db/hand_over_record.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
 #include "platform/dialogs/message_box.h"
@@ -58,19 +58,19 @@ QString formCaption(const LabelRef& label) {
 }
 
 QString keyValue(const SeildatenKey& key) {
-    if (key.typeCode) return QString::number(app::state().Leiterart);
+    if (key.typeCode) return QString::number(core::state().Leiterart);
     return Trim(formCaption(key.label));
 }
 
 void writeSeildatenSection() {
-    const QString& iniFile = app::state().INI_Datei;
+    const QString& iniFile = core::state().INI_Datei;
     const QString section = QString::fromLatin1(kSeildatenSection);
     for (const SeildatenKey& key : kSeildatenKeys)
         profile::writeProfileString(iniFile, section, QString::fromLatin1(key.key), keyValue(key));
 }
 
 void reportUnwrittenFile(const QString& path) {
-    const LanguageTexts* texts = textsFor(app::state().Sprache_Benutzeroberflaeche);
+    const LanguageTexts* texts = textsFor(core::state().Sprache_Benutzeroberflaeche);
     const LanguageTexts& chosen = texts ? *texts : kEnglish;
     dialogs::MsgBox(QString::fromUtf8(chosen.failureBeforePath) + path + QString::fromUtf8(chosen.failureAfterPath),
                     dialogs::box::Critical, QString::fromUtf8(chosen.questionTitle));
@@ -78,7 +78,7 @@ void reportUnwrittenFile(const QString& path) {
 
 // The answer to the closing question; other languages keep the message text as it stands.
 int askWhetherToEnd() {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     std::optional<QString> title;
     if (const LanguageTexts* texts = textsFor(s.Sprache_Benutzeroberflaeche)) {
         s.Meldungstext = QString::fromUtf8(texts->questionBeforeTitle) + s.Programmtitel +
@@ -109,7 +109,7 @@ bool writeHandOverRecord(const QString& path, const QByteArray& record) {
 }
 
 void Seil_uebergeben() {
-    const app::ProgramState& s = app::state();
+    const core::ProgramState& s = core::state();
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
     if (!writeHandOverRecord(s.Einseildatei_pfad, record)) {
         reportUnwrittenFile(s.Einseildatei_pfad);

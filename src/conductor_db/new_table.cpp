@@ -1,10 +1,10 @@
 #include "conductor_db/new_table.h"
 
-#include "app/program_state.h"
 #include "conductor_db/database_opening.h"
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_creation.h"
+#include "core/program_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
 
@@ -91,8 +91,8 @@ RefusalMessage refusalMessage(NameRefusal refusal, std::int16_t language, const 
 void Seiltabelle_anlegen() {
     {
         db::Database database = Datenbank_oeffnen();
-        createSeiltabelle(database, app::state().aktuelle_Tabelle);
-        database.openRecordset(app::state().aktuelle_Tabelle).close();
+        createSeiltabelle(database, core::state().aktuelle_Tabelle);
+        database.openRecordset(core::state().aktuelle_Tabelle).close();
         database.close();
     }
     Seiltabellen_neu_auflisten();

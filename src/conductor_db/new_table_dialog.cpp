@@ -1,8 +1,8 @@
 #include "conductor_db/new_table_dialog.h"
 
-#include "app/program_state.h"
-#include "app/step_runner.h"
 #include "conductor_db/database_opening.h"
+#include "core/program_state.h"
+#include "core/step_runner.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
@@ -81,7 +81,7 @@ void Form6::Form_Load() {
 }
 
 void Form6::setCaptions() {
-    const std::int16_t language = app::state().Sprache_Benutzeroberflaeche;
+    const std::int16_t language = core::state().Sprache_Benutzeroberflaeche;
     if (language != 1 && language != 2) return;
     for (const CaptionRow& row : kCaptions) {
         const QString text = QString::fromUtf8(language == 1 ? row.german : row.english);
@@ -93,7 +93,7 @@ void Form6::setCaptions() {
 }
 
 void Form6::place() {
-    if (app::state().Vollbild_Option == 2) {
+    if (core::state().Vollbild_Option == 2) {
         const Form1& main = form1();
         setLeft(main.left() + kOffsetLeft);
         setTop(main.top() + kOffsetTop);
@@ -112,14 +112,14 @@ void Form6::Text17_Change() { Neuer_Tabellenname = Trim(Text17.text()); }
 void Form6::Befehl11_Click() {
     if (Neuer_Tabellenname.isEmpty()) return refuse(conductor_db::NameRefusal::Empty);
     if (conductor_db::typesBusbarPrefix(Neuer_Tabellenname)) return refuse(conductor_db::NameRefusal::ReservedPrefix);
-    Neuer_Tabellenname = conductor_db::finalTableName(Neuer_Tabellenname, app::state().Tabellenart);
+    Neuer_Tabellenname = conductor_db::finalTableName(Neuer_Tabellenname, core::state().Tabellenart);
     checkAndCreate();
 }
 
 void Form6::checkAndCreate() {
     bool created = false;
-    const app::StepsOutcome outcome = app::runNumberedSteps(
-        app::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("Form6_Befehl11_Click")),
+    const core::StepsOutcome outcome = core::runNumberedSteps(
+        core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("Form6_Befehl11_Click")),
         {{0, [this, &created] {
               {
                   db::Database database = conductor_db::Datenbank_oeffnen();
@@ -128,13 +128,13 @@ void Form6::checkAndCreate() {
                       return;
                   }
               }
-              app::state().aktuelle_Tabelle = UCase(Neuer_Tabellenname);
+              core::state().aktuelle_Tabelle = UCase(Neuer_Tabellenname);
               conductor_db::Seiltabelle_anlegen();
               created = true;
           }}});
     if (created) {
         unload();
-    } else if (outcome != app::StepsOutcome::ProgramEnded && isLoaded()) {
+    } else if (outcome != core::StepsOutcome::ProgramEnded && isLoaded()) {
         // A failed attempt leaves the typed name as it was, without the busbar prefix.
         Text17_Change();
     }
@@ -142,9 +142,9 @@ void Form6::checkAndCreate() {
 
 void Form6::refuse(conductor_db::NameRefusal refusal) {
     const conductor_db::RefusalMessage message =
-        conductor_db::refusalMessage(refusal, app::state().Sprache_Benutzeroberflaeche, Neuer_Tabellenname);
+        conductor_db::refusalMessage(refusal, core::state().Sprache_Benutzeroberflaeche, Neuer_Tabellenname);
     if (!message.text.isEmpty()) {
-        app::state().Meldungstext = message.text;
+        core::state().Meldungstext = message.text;
         dialogs::MsgBox(message.text, dialogs::box::Critical, message.title);
     }
     Text17.setText(QString());

@@ -1,10 +1,10 @@
 #include "conductor_db/record_browsing.h"
 
-#include "app/program_state.h"
-#include "app/step_runner.h"
 #include "conductor_db/database_opening.h"
 #include "conductor_db/record_display.h"
 #include "conductor_db/seiltabelle.h"
+#include "core/program_state.h"
+#include "core/step_runner.h"
 #include "main_window/field_panel.h"
 #include "main_window/form1_control_ref.h"
 #include "platform/basic/conversions.h"
@@ -34,13 +34,13 @@ private:
     }
 
     void openSource(std::int16_t source, const QString& nameOrSql) {
-        if (app::state().Anzeigequelle == source) recordset_ = database_.openRecordset(nameOrSql);
+        if (core::state().Anzeigequelle == source) recordset_ = database_.openRecordset(nameOrSql);
     }
     void openDatabase(std::int16_t source) {
-        if (app::state().Anzeigequelle == source) database_ = Datenbank_oeffnen();
+        if (core::state().Anzeigequelle == source) database_ = Datenbank_oeffnen();
     }
     QString positionCounter() const {
-        if (app::state().Datensatzanzahl == 0) return QStringLiteral("0");
+        if (core::state().Datensatzanzahl == 0) return QStringLiteral("0");
         if (first()) return QStringLiteral("1");
         return integerToText(CInt(form1().HScroll1.value() + 1.0));
     }
@@ -52,7 +52,7 @@ private:
 };
 
 void DisplayStep::run() {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     Form1& form = form1();
     const bool withRecords = true;
     const auto inBranch = [this](bool branch, auto action) {
@@ -60,7 +60,7 @@ void DisplayStep::run() {
             if (hasRecords_ == branch) action();
         };
     };
-    app::runNumberedSteps(app::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedureName()), {
+    core::runNumberedSteps(core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedureName()), {
         {4, [&] { openDatabase(0); }},
         {5, [&] { if (s.Anzeigequelle == 0) s.SQL_Text = currentTableSelection(s.aktuelle_Tabelle); }},
         {6, [&] { openSource(0, s.SQL_Text); }},
@@ -73,17 +73,17 @@ void DisplayStep::run() {
         {16, inBranch(withRecords, [&] { recordset_.moveFirst(); })},
         {17, inBranch(withRecords, [&] { recordset_.moveLast(); })},
         {18, inBranch(withRecords, [&] { s.Datensatzanzahl = static_cast<std::int32_t>(recordset_.recordCount()); })},
-        {19, inBranch(withRecords, [&] { s.Blaettern_aktiv = app::flag::False; })},
+        {19, inBranch(withRecords, [&] { s.Blaettern_aktiv = core::flag::False; })},
         {20, inBranch(withRecords, [&] { form.HScroll1.setMin(0); })},
         {21, inBranch(withRecords, [&] { form.HScroll1.setMax(CInt(s.Datensatzanzahl - 1.0)); })},
         {22, inBranch(withRecords, [&] { if (first()) form.HScroll1.setValue(0); })},
-        {no(22, 23), inBranch(withRecords, [&] { s.Blaettern_aktiv = app::flag::True; })},
+        {no(22, 23), inBranch(withRecords, [&] { s.Blaettern_aktiv = core::flag::True; })},
         {no(24, 25), inBranch(!withRecords, [&] { s.Datensatzanzahl = 0; })},
-        {no(25, 26), inBranch(!withRecords, [&] { s.Blaettern_aktiv = app::flag::False; })},
+        {no(25, 26), inBranch(!withRecords, [&] { s.Blaettern_aktiv = core::flag::False; })},
         {no(26, 27), inBranch(!withRecords, [&] { form.HScroll1.setMin(0); })},
         {no(27, 28), inBranch(!withRecords, [&] { form.HScroll1.setMax(0); })},
         {29, inBranch(!withRecords, [&] { if (first()) form.HScroll1.setValue(0); })},
-        {no(28, 30), inBranch(!withRecords, [&] { s.Blaettern_aktiv = app::flag::True; })},
+        {no(28, 30), inBranch(!withRecords, [&] { s.Blaettern_aktiv = core::flag::True; })},
         {30, [&] { if (!first()) recordset_.moveFirst(); }},
         {no(31, 32), [&] { s.Datensatzposition = form.HScroll1.value(); }},
         {32, [&] { if (!first()) recordset_.move(s.Datensatzposition); }},
@@ -150,10 +150,10 @@ void S10_anzeige_seilx_access() { DisplayStep(Start::AtBarPosition).run(); }
 void S10_anzeige_seil1_access() { DisplayStep(Start::FirstRecord).run(); }
 
 void Anzeigemodus_herstellen() {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     Form1& form = form1();
     field_panel::Anzeigefelder_einblenden();
-    s.Sucheingabe_aktiv = app::flag::False;
+    s.Sucheingabe_aktiv = core::flag::False;
     form.Picture3.setVisible(false);
     form.Bezeichnung57.setCaption(s.aktuelle_Tabelle);
     form.SSTab3.setVisible(true);
@@ -173,7 +173,7 @@ void Anzeigemodus_herstellen() {
 }
 
 void Seilanzeige_loeschen() {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     Form1& form = form1();
     for (form1_refs::ControlRef label : kHeaderLabels) label(form).setCaption(QString());
     form.Combo3.setListIndex(0);

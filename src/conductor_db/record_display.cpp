@@ -1,10 +1,10 @@
 #include "conductor_db/record_display.h"
 
-#include "app/feldwert_lesen.h"
-#include "app/program_state.h"
-#include "app/step_runner.h"
 #include "conductor_db/display_rules.h"
 #include "conductor_db/record_display_rows.h"
+#include "core/feldwert_lesen.h"
+#include "core/program_state.h"
+#include "core/step_runner.h"
 #include "main_window/field_panel.h"
 #include "platform/basic/conversions.h"
 
@@ -33,15 +33,15 @@ public:
     explicit RecordDisplay(const db::Recordset& recordset)
         : recordset_(recordset),
           form_(form1()),
-          trap_(app::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"),
+          trap_(core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"),
                                                  QStringLiteral("S11_einlesen_seildaten_access"))) {}
 
     void run() {
         if (!layoutAndHeader()) return;
-        const std::int16_t tabellenart = app::state().Tabellenart;
+        const std::int16_t tabellenart = core::state().Tabellenart;
         if (tabellenart != 1 && tabellenart != 2) return;
-        if (!codeList(form_.Combo3, "conductor_type", app::state().Leiterart, 4, kTypeListStep)) return;
-        if (!codeList(form_.Combo2, "conductor_shape", app::state().Leiteroberflaeche, 2, kShapeListStep)) return;
+        if (!codeList(form_.Combo3, "conductor_type", core::state().Leiterart, 4, kTypeListStep)) return;
+        if (!codeList(form_.Combo2, "conductor_shape", core::state().Leiteroberflaeche, 2, kShapeListStep)) return;
         std::int16_t step = kFirstRowStep;
         for (const DisplayRow& row : displayRows()) {
             if (!showRow(row, row.ruleFor(tabellenart), step)) return;
@@ -55,12 +55,12 @@ public:
 
 private:
     // False when the error handler's answer ended the display.
-    bool steps(std::initializer_list<app::NumberedStep> list) {
-        return app::runNumberedSteps(trap_, list) == app::StepsOutcome::Completed;
+    bool steps(std::initializer_list<core::NumberedStep> list) {
+        return core::runNumberedSteps(trap_, list) == core::StepsOutcome::Completed;
     }
 
     QString read(const char* column) const {
-        return app::Feldwert_lesen(recordset_, QString::fromLatin1(column));
+        return core::Feldwert_lesen(recordset_, QString::fromLatin1(column));
     }
     void readForTest(const char* column, ReadValue& value) const {
         value.text = read(column);
@@ -134,7 +134,7 @@ private:
 
     const db::Recordset& recordset_;
     Form1& form_;
-    const app::ErrorTrap trap_;
+    const core::ErrorTrap trap_;
 };
 
 }  // namespace

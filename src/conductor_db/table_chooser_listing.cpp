@@ -1,9 +1,9 @@
 #include "conductor_db/table_chooser_listing.h"
 
-#include "app/program_state.h"
-#include "app/step_runner.h"
 #include "conductor_db/database_opening.h"
 #include "conductor_db/listing_test.h"
+#include "core/program_state.h"
+#include "core/step_runner.h"
 #include "main_window/form1.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/dialogs/message_box.h"
@@ -26,7 +26,7 @@ constexpr const char* kNoTableLines[] = {
     "kontaktieren sie bitte de Hersteller unter {S}.",
 };
 
-void countListedTable(app::ProgramState& s) {
+void countListedTable(core::ProgramState& s) {
     if (s.Tabellenanzahl == INT16_MAX) throw NumberedError(error_number::Overflow, QStringLiteral("Overflow"));
     ++s.Tabellenanzahl;
 }
@@ -43,7 +43,7 @@ void showInChooser(Form1& form, int position, const QString& tableName) {
 }
 
 void listIfItPasses(db::Database& database, const db::TableDef& table, db::Recordset& recordset) {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     if (!passesListingTest(database, table, s.Tabellenart, s.Abfragetabelle_name, recordset)) return;
     countListedTable(s);
     showInChooser(form1(), s.Tabellenanzahl, table.name());
@@ -61,8 +61,8 @@ void Tabellenauswahl_leeren() {
     form.Combo1.clear();
 }
 
-bool Seiltabellen_auflisten(EmptyListing report, const app::ErrorTrap* trap) {
-    app::ProgramState& s = app::state();
+bool Seiltabellen_auflisten(EmptyListing report, const core::ErrorTrap* trap) {
+    core::ProgramState& s = core::state();
     db::Database database = Datenbank_oeffnen();
     s.Tabellenanzahl = 0;
     const db::TableDefs tables = database.tableDefs();
@@ -72,7 +72,7 @@ bool Seiltabellen_auflisten(EmptyListing report, const app::ErrorTrap* trap) {
         const auto visit = [&] { listIfItPasses(database, tables.item(index), recordset); };
         if (trap == nullptr) {
             visit();
-        } else if (app::runNumberedSteps(*trap, {{4, visit}}) != app::StepsOutcome::Completed) {
+        } else if (core::runNumberedSteps(*trap, {{4, visit}}) != core::StepsOutcome::Completed) {
             return false;
         }
     }
@@ -90,12 +90,12 @@ void Seiltabellen_neu_auflisten() {
 }
 
 void Seiltabelle_loeschen() {
-    const app::ErrorTrap trap =
-        app::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("Seiltabelle_loeschen"));
-    app::runNumberedSteps(trap, {
+    const core::ErrorTrap trap =
+        core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("Seiltabelle_loeschen"));
+    core::runNumberedSteps(trap, {
         {1, [] {
             db::Database database = Datenbank_oeffnen();
-            database.tableDefs().remove(app::state().aktuelle_Tabelle);
+            database.tableDefs().remove(core::state().aktuelle_Tabelle);
             database.close();
         }},
         {2, [] { Seiltabellen_neu_auflisten(); }},
@@ -105,9 +105,9 @@ void Seiltabelle_loeschen() {
 QString noTableMessage() {
     QString text;
     for (const char* line : kNoTableLines) text += QString::fromUtf8(line) + QStringLiteral("\n\r");
-    return text.replace(QStringLiteral("{P}"), app::state().Programmname).replace(QStringLiteral("{S}"), kSupportAddress);
+    return text.replace(QStringLiteral("{P}"), core::state().Programmname).replace(QStringLiteral("{S}"), kSupportAddress);
 }
 
-QString noTableMessageTitle() { return QStringLiteral("Fehler Seildatei: ") + app::state().Seildatei_pfad; }
+QString noTableMessageTitle() { return QStringLiteral("Fehler Seildatei: ") + core::state().Seildatei_pfad; }
 
 }  // namespace zelvik::conductor_db

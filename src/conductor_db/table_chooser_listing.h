@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace zelvik::app {
+namespace zelvik::core {
 struct ErrorTrap;
 }
 
@@ -19,7 +19,7 @@ enum class EmptyListing { Report, Silent };
 // buttons, the rest in the list; Tabellenanzahl counts them. An error at one
 // table goes to `trap` when one is given (false: the trap's answer left the
 // walk), otherwise to the caller.
-bool Seiltabellen_auflisten(EmptyListing report, const app::ErrorTrap* trap = nullptr);
+bool Seiltabellen_auflisten(EmptyListing report, const core::ErrorTrap* trap = nullptr);
 
 // Lists again after a table was created or deleted; errors go to the caller.
 void Seiltabellen_neu_auflisten();

@@ -1,9 +1,9 @@
 #include "conductor_db/temporary_tables.h"
 
-#include "app/program_state.h"
-#include "app/step_runner.h"
 #include "conductor_db/database_opening.h"
 #include "conductor_db/listing_test.h"
+#include "core/program_state.h"
+#include "core/step_runner.h"
 
 namespace zelvik::conductor_db {
 
@@ -19,7 +19,7 @@ bool isTheTableToDrop(db::Database& database, const db::TableDef& table, const Q
 
 void dropTable(db::Database& database, const QString& name, db::Recordset& recordset) {
     recordset.close();
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.SQL_Text = QStringLiteral("Drop table [") + name + QStringLiteral("];");
     database.execute(s.SQL_Text);
 }
@@ -27,29 +27,29 @@ void dropTable(db::Database& database, const QString& name, db::Recordset& recor
 // Walks every table, so that a table that cannot be opened is reported at it;
 // an error at one table goes on with the next when the handler says so.
 void dropTemporaryTable(const QString& procedure, const QString& name) {
-    const app::ErrorTrap trap = app::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedure);
+    const core::ErrorTrap trap = core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedure);
     db::Database database;
     db::TableDefs tables;
     db::Recordset recordset;
-    const auto opened = app::runNumberedSteps(trap, {{1, [&] {
+    const auto opened = core::runNumberedSteps(trap, {{1, [&] {
         database = Datenbank_oeffnen();
         tables = database.tableDefs();
     }}});
-    if (opened != app::StepsOutcome::Completed || !database.isSet()) return;
+    if (opened != core::StepsOutcome::Completed || !database.isSet()) return;
     const int count = tables.count();
     for (int index = 0; index < count; ++index) {
-        const auto visited = app::runNumberedSteps(trap, {{2, [&] {
+        const auto visited = core::runNumberedSteps(trap, {{2, [&] {
             const db::TableDef& table = tables.item(index);
             if (isTheTableToDrop(database, table, name, recordset)) dropTable(database, name, recordset);
         }}});
-        if (visited != app::StepsOutcome::Completed) return;
+        if (visited != core::StepsOutcome::Completed) return;
     }
 }
 
 }  // namespace
 
 void Abfragetabelle_loeschen() {
-    dropTemporaryTable(QStringLiteral("Abfragetabelle_loeschen"), app::state().Abfragetabelle_name);
+    dropTemporaryTable(QStringLiteral("Abfragetabelle_loeschen"), core::state().Abfragetabelle_name);
 }
 
 void Alle_Seile_Tabelle_loeschen() {

@@ -1,7 +1,7 @@
 #include "main_window/field_pairs.h"
 #include "main_window/field_panel.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace zelvik::field_panel {
 
@@ -60,7 +60,7 @@ void setList(forms::ComboBox& list, std::int16_t code, std::int16_t highest, Lay
 
 void applyLayout(Layout layout) {
     Form1& form = form1();
-    const app::ProgramState& s = app::state();
+    const core::ProgramState& s = core::state();
     const std::span<const FieldPair> pairs = fieldPairs();
     for (std::size_t row = 0; row < kHeaderRows; ++row) showPair(form, pairs[row], layout);
     setList(form.Combo3, s.Leiterart, 4, layout);

@@ -30,7 +30,6 @@ Form1::Form1() : forms::Form(QStringLiteral("Form1")) {
     buildFromDesign();
     // The chooser overlay covers the whole window while it is open.
     bringToFront(Picture1);
-    bindEventHandlers();
 }
 
 Form1::~Form1() { forceUnload(); }

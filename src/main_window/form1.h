@@ -29,6 +29,7 @@ struct ControlRow;
 // record navigator, button bar, extended-search panel and menu bar. Every
 // control is a member named as the program's code names it; the design
 // places, captions and states come from the tables in form1_design_*.cpp.
+// Its event handlers are bound by the program's top layer (app/form1_event_map).
 class Form1 : public forms::Form {
 public:
     Form1();
@@ -274,72 +275,9 @@ public:
     forms::MenuItem mInfo1{*this, "mInfo1"};
     forms::MenuItem mBeenden{*this, "mBeenden"};
 
-    // --- event handlers, bound to the controls by the event map
-    void Form_Load();
-    void Form_Activate();
-    void Form_Resize();
-    void Form_Unload(std::int16_t& Cancel);
-
-    void Option1_Click(std::int16_t Index);
-    void HScroll1_Change();
-    void Combo1_Click();
-    void Command1_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
-
-    void Befehl1_Click();
-    void Befehl2_Click();
-    void Befehl3_Click(std::int16_t Index);
-    void Befehl5_Click();
-    void Befehl6_Click();
-    void Befehl7_Click();
-    void Befehl8_Click();
-    void Befehl9_Click();
-    void Befehl10_Click();
-    void Command2_Click();
-    void Command2_KeyPress(std::int16_t& KeyAscii);
-
-    void Combo2_Click();
-    void Combo2_KeyPress(std::int16_t& KeyAscii);
-    void Combo3_Click();
-    void Combo3_KeyPress(std::int16_t& KeyAscii);
-    // KeyPress of the single input boxes of the header and the data sheet
-    // (every one but Text2 and Text17), and of the array Text22.
-    void InputBox_KeyPress(forms::TextBox& box, std::int16_t& KeyAscii);
-    void Text22_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
-
-    void m_conductortables_Click();
-    void m_TBBtables_Click();
-    void m_Import_Tab_Plendor65_Click();
-    void mSuchAccessSeildaten_Click();
-    void mPasswort_aendern_Click();
-    void mPasswort_deactivate_Click();
-    void mPasswort_activate_Click();
-    void mDruckerauswahl_Click();
-    void mDruckvorschau_aus_Click();
-    void mDruckvorschau_ein_Click();
-    void mVollbildaus_Click();
-    void mVollbildein_Click();
-    void mFirmenlogo_ausgeben_Click();
-    void mFirmenlogo_nicht_ausgeben_Click();
-    void mFirmenlogo_anzeigen_Click();
-    void m_userinterface_english_Click();
-    void m_userinterface_german_Click();
-    void m_printer_german_Click();
-    void m_printer_english_Click();
-    void m_sprachwahlprogrammstart_Click();
-    void muserbook_Click();
-    void mshortdescription_Click();
-    void mInfo1_Click();
-    void mBeenden_Click();
-
 private:
     void buildFromDesign();
     void buildMenus();
-    void bindEventHandlers();
     // A control of the design tables; an element of an array is made on first mention.
     forms::Control& designedControl(const char* name, int index);
     void place(forms::Control& control, const form1_design::Place& where);

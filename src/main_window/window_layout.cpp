@@ -1,6 +1,6 @@
 #include "main_window/window_layout.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "main_window/field_panel.h"
 #include "main_window/form1.h"
 
@@ -81,7 +81,7 @@ int halfDifference(int total, int part) { return (total - part) / 2; }
 
 void Fensterlayout_setzen() {
     Form1& form = form1();
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     form.ml_UpdateControls();
     field_panel::Anzeigefelder_einblenden();
     s.Bildschirmformat = kWindowModeFormat;

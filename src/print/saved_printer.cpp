@@ -1,6 +1,6 @@
 #include "print/saved_printer.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/basic/conversions.h"
 #include "platform/forms/combo_box.h"
 #include "platform/printing/printer_registry.h"
@@ -25,12 +25,12 @@ std::optional<QString> firstMatchingPrinter(const QString& deviceName) {
 }  // namespace
 
 QString IniRead(const QString& section, const QString& key, const QString& defaultValue) {
-    const QString value = profile::readProfileString(app::state().INI_Datei, section, key, defaultValue);
+    const QString value = profile::readProfileString(core::state().INI_Datei, section, key, defaultValue);
     return value.isEmpty() ? defaultValue : value;
 }
 
 bool IniWrite(const QString& section, const QString& key, const QString& value) {
-    return profile::writeProfileString(app::state().INI_Datei, section, key, value);
+    return profile::writeProfileString(core::state().INI_Datei, section, key, value);
 }
 
 void FillPrinterList(forms::ComboBox& list) {

@@ -1,10 +1,10 @@
 #include "app/database_path_dialog.h"
-#include "app/program_state.h"
 #include "app/startup.h"
 #include "conductor_db/record_browsing.h"
 #include "conductor_db/sample_database.h"
 #include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_creation.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/file_dialog.h"
@@ -48,14 +48,14 @@ protected:
 
     // The user picks the first table, sees its first record and switches the protection off.
     static void browseFirstTable() {
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         Form1& form = form1();
         form.Option1(1).setValue(true);
         s.aktuelle_Tabelle = form.Option1(1).caption();
         form.Bezeichnung57.setCaption(s.aktuelle_Tabelle);
         form.Picture1.setVisible(false);
         conductor_db::S10_anzeige_seil1_access();
-        s.Passwortschutz_aus = app::flag::True;
+        s.Passwortschutz_aus = core::flag::True;
         ASSERT_EQ(s.aktuelle_Tabelle, QString::fromLatin1(kFirstTable));
         ASSERT_FALSE(form.Bezeichnung1.caption().isEmpty());
     }
@@ -91,10 +91,10 @@ TEST_F(DatabasePathDialog, AnotherDatabaseIsStoredOpenedAndListedWithProtectionO
         dialog.Befehl2.userClick();
     });
 
-    const app::ProgramState& s = app::state();
+    const core::ProgramState& s = core::state();
     EXPECT_EQ(s.Seildatei_pfad, secondDatabase());
     EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), secondDatabase());
-    EXPECT_EQ(s.Passwortschutz_aus, app::flag::False);
+    EXPECT_EQ(s.Passwortschutz_aus, core::flag::False);
     EXPECT_EQ(chooserCaptions(), QStringList({"ZWEITE DATEI A", "ZWEITE DATEI B"}));
 
     // The chooser is in front and no table or record of the old file is left to act on.
@@ -116,7 +116,7 @@ TEST_F(DatabasePathDialog, AnotherDatabaseIsStoredOpenedAndListedWithProtectionO
 TEST_F(DatabasePathDialog, TheDeletionModeOfTheOldFileEnds) {
     Form1& form = form1();
     form.Command4.userClick();
-    ASSERT_EQ(app::state().Tabelle_loeschen_Modus, app::flag::True);
+    ASSERT_EQ(core::state().Tabelle_loeschen_Modus, core::flag::True);
     const QString deletionHeading = form.Label34.caption();
     FileDialogAnswers files;
     files.answers.push_back(secondDatabase());
@@ -125,7 +125,7 @@ TEST_F(DatabasePathDialog, TheDeletionModeOfTheOldFileEnds) {
         dialog.Befehl2.userClick();
     });
 
-    EXPECT_EQ(app::state().Tabelle_loeschen_Modus, app::flag::False);
+    EXPECT_EQ(core::state().Tabelle_loeschen_Modus, core::flag::False);
     EXPECT_TRUE(form.Command3.visible());
     EXPECT_TRUE(form.Command4.visible());
     EXPECT_FALSE(form.Command6.visible());
@@ -140,13 +140,13 @@ TEST_F(DatabasePathDialog, CancelInTheFileDialogChangesNothing) {
     files.answers.push_back(std::nullopt);
     withDialog([](Form5& dialog) {
         dialog.Befehl3.userClick();
-        EXPECT_EQ(dialog.Bezeichnung2.caption(), QStringLiteral(" ") + app::state().Seildatei_pfad);
+        EXPECT_EQ(dialog.Bezeichnung2.caption(), QStringLiteral(" ") + core::state().Seildatei_pfad);
         dialog.Befehl2.userClick();
     });
-    const app::ProgramState& s = app::state();
+    const core::ProgramState& s = core::state();
     EXPECT_EQ(s.Seildatei_pfad, defaultDatabasePath());
     EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
-    EXPECT_EQ(s.Passwortschutz_aus, app::flag::True) << "start-up must not run again";
+    EXPECT_EQ(s.Passwortschutz_aus, core::flag::True) << "start-up must not run again";
     EXPECT_EQ(s.aktuelle_Tabelle, QString::fromLatin1(kFirstTable));
 }
 
@@ -168,7 +168,7 @@ TEST_F(DatabasePathDialog, ANameWithoutExtensionGetsMdbAndAMissingFileStaysStore
         dialog.Befehl3.userClick();
         dialog.Befehl2.userClick();
     });
-    EXPECT_EQ(app::state().Seildatei_pfad, stored);
+    EXPECT_EQ(core::state().Seildatei_pfad, stored);
     EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), stored);
     EXPECT_FALSE(QFile::exists(stored));
     EXPECT_TRUE(chooserCaptions().isEmpty());
@@ -182,7 +182,7 @@ TEST_F(DatabasePathDialog, TheSameFileRunsStartUpAgainAllTheSame) {
         dialog.Befehl3.userClick();
         dialog.Befehl2.userClick();
     });
-    EXPECT_EQ(app::state().Passwortschutz_aus, app::flag::False);
+    EXPECT_EQ(core::state().Passwortschutz_aus, core::flag::False);
     EXPECT_EQ(chooserCaptions(), QStringList({QString::fromLatin1(kFirstTable)}));
     EXPECT_TRUE(form1().Picture1.visible());
 }
@@ -218,14 +218,14 @@ class DatabasePathTexts : public DatabasePathDialog, public ::testing::WithParam
 
 TEST_P(DatabasePathTexts, CaptionsAndFileDialogFollowTheInterfaceLanguage) {
     const DialogTexts& texts = GetParam();
-    app::state().Sprache_Benutzeroberflaeche = texts.language;
+    core::state().Sprache_Benutzeroberflaeche = texts.language;
     FileDialogAnswers files;
     files.answers.push_back(std::nullopt);
     withDialog([&](Form5& dialog) {
         EXPECT_EQ(dialog.caption(), QString::fromUtf8(texts.window));
         EXPECT_EQ(dialog.Bezeichnung1.caption(), QString::fromUtf8(texts.heading));
         EXPECT_EQ(dialog.Bezeichnung2.caption(),
-                  texts.pathShown ? QStringLiteral(" ") + app::state().Seildatei_pfad : QString());
+                  texts.pathShown ? QStringLiteral(" ") + core::state().Seildatei_pfad : QString());
         EXPECT_EQ(dialog.Befehl2.caption(), QString::fromUtf8(texts.back));
         EXPECT_EQ(dialog.Befehl3.caption(), QString::fromUtf8(texts.choose));
         dialog.Befehl3.userClick();
@@ -267,7 +267,7 @@ class DatabasePathPlacement : public DatabasePathDialog, public ::testing::WithP
 
 TEST_P(DatabasePathPlacement, CentresOverTheMainWindowInWindowModeAndOnTheScreenOtherwise) {
     const Placement& placement = GetParam();
-    app::state().Vollbild_Option = placement.vollbild;
+    core::state().Vollbild_Option = placement.vollbild;
     if (placement.vollbild == 2) {
         form1().setWindowState(forms::WindowState::Normal);
         form1().move(1000, 500, 20490, 11520);

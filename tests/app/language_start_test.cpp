@@ -1,7 +1,7 @@
-#include "app/form_centring.h"
 #include "app/language_dialog.h"
 #include "app/language_start.h"
-#include "app/program_state.h"
+#include "core/form_centring.h"
+#include "core/program_state.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
@@ -53,8 +53,8 @@ TEST_F(LanguageStart, FirstStartShowsGermanTickedAndOkSavesIt) {
     EXPECT_EQ(look.cancel, "Abbrechen");
     EXPECT_EQ(storedUserSetting("ShowDialog"), "-1");
     EXPECT_EQ(storedUserSetting("LangId"), "1");
-    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 1);
-    EXPECT_EQ(state().ShowDialog_Flag, flag::True);
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 1);
+    EXPECT_EQ(core::state().ShowDialog_Flag, core::flag::True);
     EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
 }
 
@@ -81,7 +81,7 @@ TEST_F(LanguageStart, StoredLanguageSelectsItsOptionAndLabelsTheButtons) {
         EXPECT_EQ(look.cancel, QString::fromLatin1(stored.cancel));
         // OK without a choice leaves the stored language as it was.
         EXPECT_EQ(storedUserSetting("LangId"), QString::fromLatin1(stored.stored));
-        EXPECT_EQ(state().Sprache_Benutzeroberflaeche, stored.language);
+        EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, stored.language);
     }
 }
 
@@ -93,14 +93,14 @@ TEST_F(LanguageStart, ChoosingEnglishWithoutTheDialogAtStartTakesEffectAtOnceAnd
     });
     EXPECT_EQ(storedUserSetting("LangId"), "2");
     EXPECT_EQ(storedUserSetting("ShowDialog"), "0");
-    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
-    EXPECT_EQ(state().ShowDialog_Flag, flag::False);
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(core::state().ShowDialog_Flag, core::flag::False);
 
     testing::resetProgram();
     loop.runs = 0;
     start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; });
     EXPECT_EQ(loop.runs, 0);
-    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
     EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
 }
 
@@ -144,8 +144,8 @@ TEST_F(LanguageStart, TheCloseBoxSavesNothingAndTheStoredValuesHold) {
         dialog.userClose();
     });
     EXPECT_EQ(storedUserSetting("LangId"), "2");
-    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
-    EXPECT_EQ(state().ShowDialog_Flag, flag::True);
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(core::state().ShowDialog_Flag, core::flag::True);
 }
 
 TEST_F(LanguageStart, TheDialogIsCentredOnTheScreenInItsDesignSize) {
@@ -169,7 +169,7 @@ TEST_F(LanguageStart, ALanguageThatIsNoNumberEndsTheFirstStartSilently) {
 }
 
 TEST_F(LanguageStart, InALaterRunABadSwitchIsReportedAndTheProcedureLeft) {
-    state().Sprache_Benutzeroberflaeche = 1;  // a language from the run before
+    core::state().Sprache_Benutzeroberflaeche = 1;  // a language from the run before
     storeUserSetting("LangId", QStringLiteral("2"));
     storeUserSetting("ShowDialog", QStringLiteral("vielleicht"));
     testing::MessageBoxScript boxes;
@@ -182,8 +182,8 @@ TEST_F(LanguageStart, InALaterRunABadSwitchIsReportedAndTheProcedureLeft) {
 
     start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; });
 
-    EXPECT_EQ(state().Fehler_datei, " ");
-    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(core::state().Fehler_datei, " ");
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
     EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
 }
 
@@ -202,8 +202,8 @@ TEST_F(LanguageStart, AChoiceTheStoreCannotKeepStillHoldsForThisRun) {
     });
 
     EXPECT_EQ(loop.runs, 1);
-    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
-    EXPECT_EQ(state().ShowDialog_Flag, flag::False);
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(core::state().ShowDialog_Flag, core::flag::False);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "app/language_dialog.h"
 #include "app/program_main.h"
-#include "app/program_state.h"
 #include "app/startup.h"
 #include "conductor_db/sample_database.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
@@ -54,7 +54,7 @@ TEST_F(StartupEnds, CancelInTheLanguageDialogEndsStartUpBeforeTheGate) {
     EXPECT_EQ(storedUserSetting("ShowDialog"), "<missing>");
     EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "/opt/zelvik/zelvik60");
     EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), "<missing>");
-    EXPECT_EQ(state().Windows_Hauptversion, "");
+    EXPECT_EQ(core::state().Windows_Hauptversion, "");
 }
 
 TEST_F(StartupEnds, OkInTheLanguageDialogSavesTheChoiceAndStartUpRunsInIt) {
@@ -69,9 +69,9 @@ TEST_F(StartupEnds, OkInTheLanguageDialogSavesTheChoiceAndStartUpRunsInIt) {
 
     EXPECT_EQ(storedUserSetting("LangId"), "2");
     EXPECT_EQ(storedUserSetting("ShowDialog"), "0");
-    const ProgramState& s = state();
+    const core::ProgramState& s = core::state();
     EXPECT_EQ(s.Sprache_Benutzeroberflaeche, 2);
-    EXPECT_EQ(s.ShowDialog_Flag, flag::False);
+    EXPECT_EQ(s.ShowDialog_Flag, core::flag::False);
     EXPECT_EQ(s.Programmtitel, "Conductor Database");
     EXPECT_EQ(s.Sprache_Ausdruck, 2);
     EXPECT_EQ(form1().caption(), "Conductor Database");
@@ -85,7 +85,7 @@ TEST_F(StartupEnds, OkInTheLanguageDialogSavesTheChoiceAndStartUpRunsInIt) {
     loop.runs = 0;
     startWithDialog([](frm_languageselect&) { ADD_FAILURE() << "the language dialog showed"; });
     EXPECT_EQ(loop.runs, 0);
-    EXPECT_EQ(state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
 }
 
 TEST_F(StartupEnds, TheLanguageDialogItemIsCheckedWhileTheDialogIsAsked) {
@@ -124,8 +124,8 @@ TEST_F(StartupEnds, AMissingDatabaseFileIsReportedWithItsTextAndTheWindowStillSh
         Main();
 
         EXPECT_TRUE(boxes.allShown());
-        EXPECT_EQ(state().Seildatei_pfad, defaultDatabasePath());
-        EXPECT_EQ(state().Fehler_datei, defaultDatabasePath());
+        EXPECT_EQ(core::state().Seildatei_pfad, defaultDatabasePath());
+        EXPECT_EQ(core::state().Fehler_datei, defaultDatabasePath());
         EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
         EXPECT_FALSE(QFile::exists(defaultDatabasePath()));
         EXPECT_FALSE(form1().Option1(1).visible());
@@ -146,7 +146,7 @@ TEST_F(StartupEnds, AMissingDataFolderIsNotCreatedAndItsWritesFailSilently) {
 
     S00_Start_Programminitialisierung();
 
-    const ProgramState& s = state();
+    const core::ProgramState& s = core::state();
     EXPECT_EQ(s.Datenordner, dataFolder());
     EXPECT_EQ(s.Seildatei_pfad, defaultDatabasePath());
     EXPECT_EQ(s.Einseildatei_pfad, inDataFolder("Einseil1.dat"));

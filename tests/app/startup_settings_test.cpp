@@ -1,6 +1,6 @@
-#include "app/program_state.h"
 #include "app/startup.h"
 #include "conductor_db/sample_database.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "support/message_box_script.h"
 #include "support/program_fixture.h"
@@ -43,7 +43,7 @@ TEST_P(StartupDefaults, GiveEveryDefaultAndWriteTheFirstStartKeyAndBothPaths) {
 
     S00_Start_Programminitialisierung();
 
-    const ProgramState& s = state();
+    const core::ProgramState& s = core::state();
     EXPECT_EQ(s.Datenordner, dataFolder());
     EXPECT_EQ(s.INI_Datei, iniPath());
     EXPECT_EQ(s.Suchoption_Wert, 11);
@@ -85,7 +85,7 @@ struct OptionCase {
     const char* section;
     const char* key;
     const char* stored;
-    std::int16_t ProgramState::*variable;
+    std::int16_t core::ProgramState::*variable;
     std::int16_t expected;
     std::vector<const char*> checkedItems;
     std::vector<const char*> clearedItems;
@@ -94,23 +94,23 @@ struct OptionCase {
 const std::vector<const char*> kSearchItems{"mSuchabfrage_einfach", "mIn_akt_tab", "mSuchabfrage_erweitert"};
 
 const OptionCase kOptionCases[] = {
-    {"Seildatei", "Suchoption", "3", &ProgramState::Suchoption_Wert, 3, {}, kSearchItems},
-    {"Seildatei", "Suchoption", "7", &ProgramState::Suchoption_Wert, 7, {}, kSearchItems},
-    {"Seildatei", "Suchoption", " 2 ", &ProgramState::Suchoption_Wert, 2, {"mIn_akt_tab"},
+    {"Seildatei", "Suchoption", "3", &core::ProgramState::Suchoption_Wert, 3, {}, kSearchItems},
+    {"Seildatei", "Suchoption", "7", &core::ProgramState::Suchoption_Wert, 7, {}, kSearchItems},
+    {"Seildatei", "Suchoption", " 2 ", &core::ProgramState::Suchoption_Wert, 2, {"mIn_akt_tab"},
      {"mSuchabfrage_einfach", "mSuchabfrage_erweitert"}},
-    {"Seildatei", "Suchoption", "1", &ProgramState::Suchoption_Wert, 1, {"mSuchabfrage_einfach"},
+    {"Seildatei", "Suchoption", "1", &core::ProgramState::Suchoption_Wert, 1, {"mSuchabfrage_einfach"},
      {"mIn_akt_tab", "mSuchabfrage_erweitert"}},
-    {"Seildatei", "Suchoption", "einfach", &ProgramState::Suchoption_Wert, 11, {"mSuchabfrage_erweitert"},
+    {"Seildatei", "Suchoption", "einfach", &core::ProgramState::Suchoption_Wert, 11, {"mSuchabfrage_erweitert"},
      {"mIn_akt_tab", "mSuchabfrage_einfach"}},
-    {"Seildatei", "Firmenlogooption", "2", &ProgramState::Firmenlogo_Option, 2, {"mFirmenlogo_nicht_ausgeben"},
+    {"Seildatei", "Firmenlogooption", "2", &core::ProgramState::Firmenlogo_Option, 2, {"mFirmenlogo_nicht_ausgeben"},
      {"mFirmenlogo_ausgeben"}},
-    {"Plendor", "Druckvorschau", "2", &ProgramState::Druckvorschau_Option, 2, {"mDruckvorschau_aus"},
+    {"Plendor", "Druckvorschau", "2", &core::ProgramState::Druckvorschau_Option, 2, {"mDruckvorschau_aus"},
      {"mDruckvorschau_ein"}},
-    {"Plendor", "Druckvorschau", "3", &ProgramState::Druckvorschau_Option, 3, {},
+    {"Plendor", "Druckvorschau", "3", &core::ProgramState::Druckvorschau_Option, 3, {},
      {"mDruckvorschau_ein", "mDruckvorschau_aus"}},
-    {"Seildatei", "Vollbildmodus", "2", &ProgramState::Vollbild_Option, 2, {"mVollbildaus"}, {"mVollbildein"}},
-    {"Plendor", "Show_conductor_or_TBB_Tables", "2", &ProgramState::Tabellenart, 2, {}, {}},
-    {"Plendor", "Show_conductor_or_TBB_Tables", "Stromschienen", &ProgramState::Tabellenart, 1, {}, {}},
+    {"Seildatei", "Vollbildmodus", "2", &core::ProgramState::Vollbild_Option, 2, {"mVollbildaus"}, {"mVollbildein"}},
+    {"Plendor", "Show_conductor_or_TBB_Tables", "2", &core::ProgramState::Tabellenart, 2, {}, {}},
+    {"Plendor", "Show_conductor_or_TBB_Tables", "Stromschienen", &core::ProgramState::Tabellenart, 1, {}, {}},
 };
 
 TEST_F(StartupSettings, StoredOptionsSetTheirValueAndOnlyTheirOwnCheckMarks) {
@@ -122,7 +122,7 @@ TEST_F(StartupSettings, StoredOptionsSetTheirValueAndOnlyTheirOwnCheckMarks) {
 
         S00_Start_Programminitialisierung();
 
-        EXPECT_EQ(state().*option.variable, option.expected);
+        EXPECT_EQ(core::state().*option.variable, option.expected);
         for (const char* item : option.checkedItems) EXPECT_TRUE(checked(item)) << item;
         for (const char* item : option.clearedItems) EXPECT_FALSE(checked(item)) << item;
     }
@@ -131,13 +131,13 @@ TEST_F(StartupSettings, StoredOptionsSetTheirValueAndOnlyTheirOwnCheckMarks) {
 TEST_F(StartupSettings, TableKindTextFollowsOnlyANumber) {
     writeIni("Plendor", "Show_conductor_or_TBB_Tables", QStringLiteral("2"));
     S00_Start_Programminitialisierung();
-    EXPECT_EQ(state().Tabellenart_Text, "2");
+    EXPECT_EQ(core::state().Tabellenart_Text, "2");
     EXPECT_EQ(form1().Option1(1).caption(), QString::fromUtf8(conductor_db::kSampleBusbarTable));
 
     writeIni("Plendor", "Show_conductor_or_TBB_Tables", QStringLiteral("zwei"));
     S00_Start_Programminitialisierung();
-    EXPECT_EQ(state().Tabellenart, 1);
-    EXPECT_EQ(state().Tabellenart_Text, "2");
+    EXPECT_EQ(core::state().Tabellenart, 1);
+    EXPECT_EQ(core::state().Tabellenart_Text, "2");
     EXPECT_EQ(form1().Option1(1).caption(), QString::fromUtf8(conductor_db::kSampleConductorTable));
 }
 
@@ -158,24 +158,24 @@ TEST_F(StartupSettings, LogoPathNeedsTwoCharactersAndAddressLinesAreTrimmed) {
         SCOPED_TRACE(logo.stored);
         writeIni("Seildatei", "Firmenlogo", QString::fromUtf8(logo.stored));
         S00_Start_Programminitialisierung();
-        EXPECT_EQ(state().Firmenlogo_pfad, logo.expected);
+        EXPECT_EQ(core::state().Firmenlogo_pfad, logo.expected);
         EXPECT_EQ(readIni("Seildatei", "Firmenlogo"), QString::fromUtf8(logo.stored).trimmed());
     }
-    EXPECT_EQ(state().Firmenadresse_Zeile1, "Firma Muster");
-    EXPECT_EQ(state().Firmenadresse_Zeile2, "");
-    EXPECT_EQ(state().Firmenadresse_Zeile3, "12345 Stadt");
+    EXPECT_EQ(core::state().Firmenadresse_Zeile1, "Firma Muster");
+    EXPECT_EQ(core::state().Firmenadresse_Zeile2, "");
+    EXPECT_EQ(core::state().Firmenadresse_Zeile3, "12345 Stadt");
 }
 
 TEST_F(StartupSettings, PrintLanguageDefaultsToTheInterfaceLanguage) {
     storeLanguageWithoutDialog(2);
     S00_Start_Programminitialisierung();
-    EXPECT_EQ(state().Sprache_Ausdruck, 2);
+    EXPECT_EQ(core::state().Sprache_Ausdruck, 2);
     EXPECT_TRUE(checked("m_printer_english"));
     EXPECT_FALSE(checked("m_printer_german"));
 
     storeUserSetting("LangId_print", QStringLiteral("1"));
     S00_Start_Programminitialisierung();
-    EXPECT_EQ(state().Sprache_Ausdruck, 1);
+    EXPECT_EQ(core::state().Sprache_Ausdruck, 1);
     EXPECT_TRUE(checked("m_printer_german"));
     EXPECT_FALSE(checked("m_printer_english"));
 }
@@ -187,7 +187,7 @@ TEST_F(StartupSettings, PathKeysThatCountAsMissingAreReplacedAndWrittenBack) {
         writeIni("Seildatei", "Einseil1_dat", QString::fromUtf8(stored));
         writeIni("Seildatei", "Seildatenbanknamepluspfad", QString::fromUtf8(stored));
         S00_Start_Programminitialisierung();
-        EXPECT_EQ(state().Seildatei_pfad, defaultDatabasePath());
+        EXPECT_EQ(core::state().Seildatei_pfad, defaultDatabasePath());
         EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
         EXPECT_EQ(readIni("Seildatei", "Einseil1_dat"), inDataFolder("Einseil1.dat"));
         EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "/opt/zelvik/zelvik60");
@@ -203,8 +203,8 @@ TEST_F(StartupSettings, PresentPathKeysAreUsedAndLeftAsTheyAre) {
 
     S00_Start_Programminitialisierung();
 
-    EXPECT_EQ(state().Seildatei_pfad, otherDatabase);
-    EXPECT_EQ(state().Einseildatei_pfad, "X");
+    EXPECT_EQ(core::state().Seildatei_pfad, otherDatabase);
+    EXPECT_EQ(core::state().Einseildatei_pfad, "X");
     EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), otherDatabase);
     EXPECT_EQ(readIni("Seildatei", "Einseil1_dat"), "X");
     EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "kein Eintrag gefunden");
@@ -232,8 +232,8 @@ TEST_F(StartupSettings, StoredNumbersAreReadInTheUsersNumberFormat) {
     S00_Start_Programminitialisierung();
 
     // A half goes to the even neighbour.
-    EXPECT_EQ(state().Suchoption_Wert, 2);
-    EXPECT_EQ(state().Vollbild_Option, 2);
+    EXPECT_EQ(core::state().Suchoption_Wert, 2);
+    EXPECT_EQ(core::state().Vollbild_Option, 2);
     EXPECT_TRUE(checked("mIn_akt_tab"));
 }
 
@@ -253,10 +253,10 @@ TEST_F(StartupSettings, AnOptionBeyondSixteenBitsStopsStartUpAtThatStep) {
 
     S00_Start_Programminitialisierung();
 
-    EXPECT_EQ(state().Fehleraktion, 30);
-    EXPECT_EQ(state().Fehler_datei, "");
-    EXPECT_EQ(state().Firmenlogo_Option, 0);
-    EXPECT_EQ(state().Seildatei_pfad, "");
+    EXPECT_EQ(core::state().Fehleraktion, 30);
+    EXPECT_EQ(core::state().Fehler_datei, "");
+    EXPECT_EQ(core::state().Firmenlogo_Option, 0);
+    EXPECT_EQ(core::state().Seildatei_pfad, "");
     EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), "<missing>");
 }
 
@@ -273,8 +273,8 @@ TEST_F(StartupSettings, APrintLanguageThatIsNoNumberIsReportedWithItsStatement) 
 
     S00_Start_Programminitialisierung();
 
-    EXPECT_EQ(state().Sprache_Ausdruck, 0);
-    EXPECT_EQ(state().Druckvorschau_Option, 0);
+    EXPECT_EQ(core::state().Sprache_Ausdruck, 0);
+    EXPECT_EQ(core::state().Druckvorschau_Option, 0);
 }
 
 }  // namespace

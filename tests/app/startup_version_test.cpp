@@ -1,12 +1,12 @@
-#include "app/program_state.h"
 #include "app/startup.h"
 #include "app/version_gate.h"
 #include "conductor_db/sample_database.h"
 #include "conductor_db/table_creation.h"
-#include "platform/db/database.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/number_format.h"
+#include "platform/db/database.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
@@ -68,8 +68,8 @@ TEST_F(StartupGate, AdmitsVersionsFiveToElevenAndRefusesOthersWithTheirText) {
 
         if (gate.passes) {
             S00_Start_Programminitialisierung();
-            EXPECT_EQ(state().Windows_Hauptversion, QString::number(gate.version));
-            EXPECT_EQ(state().Seildatei_pfad, defaultDatabasePath());
+            EXPECT_EQ(core::state().Windows_Hauptversion, QString::number(gate.version));
+            EXPECT_EQ(core::state().Seildatei_pfad, defaultDatabasePath());
             continue;
         }
         testing::MessageBoxScript boxes;
@@ -80,7 +80,7 @@ TEST_F(StartupGate, AdmitsVersionsFiveToElevenAndRefusesOthersWithTheirText) {
         // Only the first-start key has been written by then.
         EXPECT_EQ(readIni("Seildatei", "Seildatenbanknamepluspfad"), "/opt/zelvik/zelvik60");
         EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), "<missing>");
-        EXPECT_EQ(state().Programmtitel, "");
+        EXPECT_EQ(core::state().Programmtitel, "");
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(StartupGate, WithoutAKnownLanguageStartUpLeavesTheLanguageTextsUnset) {
 
     S00_Start_Programminitialisierung();
 
-    const ProgramState& s = state();
+    const core::ProgramState& s = core::state();
     EXPECT_EQ(s.Sprache_Benutzeroberflaeche, 5);
     EXPECT_EQ(s.Programmtitel, "");
     EXPECT_EQ(s.Programmname, "");
@@ -121,9 +121,9 @@ TEST_F(StartupGate, RunStateLanguageTextsAndWindowSetUp) {
     for (const Case& language : cases) {
         SCOPED_TRACE(language.language);
         storeLanguageWithoutDialog(language.language);
-        ProgramState& s = state();
-        s.Passwortschutz_aus = flag::True;
-        s.Blaettern_aktiv = flag::False;
+        core::ProgramState& s = core::state();
+        s.Passwortschutz_aus = core::flag::True;
+        s.Blaettern_aktiv = core::flag::False;
         s.Druckmodus = 4;
         s.Passwort_aktion = 3;
         form1().SSTab3.setTab(2);
@@ -135,8 +135,8 @@ TEST_F(StartupGate, RunStateLanguageTextsAndWindowSetUp) {
         EXPECT_EQ(s.Versionstext, "Version 6.1");
         EXPECT_EQ(s.Compilierungsdatum, "12.08.2026");
         EXPECT_EQ(s.Abfragetabelle_name, "Suchergebnis / Query result");
-        EXPECT_EQ(s.Passwortschutz_aus, flag::False);
-        EXPECT_EQ(s.Blaettern_aktiv, flag::True);
+        EXPECT_EQ(s.Passwortschutz_aus, core::flag::False);
+        EXPECT_EQ(s.Blaettern_aktiv, core::flag::True);
         EXPECT_EQ(s.Druckmodus, 0);
         EXPECT_EQ(s.Passwort_aktion, 0);
         EXPECT_EQ(form1().caption(), QString::fromUtf8(language.title));
@@ -163,7 +163,7 @@ TEST_F(StartupGate, DecimalSeparatorOfTheLocaleDecidesTheSettingAndTheConversion
 
         S00_Start_Programminitialisierung();
 
-        EXPECT_EQ(state().Dezimaltrenner, locale.expected);
+        EXPECT_EQ(core::state().Dezimaltrenner, locale.expected);
         EXPECT_EQ(currentNumberFormat().decimalSeparator, QLatin1Char(locale.separator[0]));
     }
     EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("2,5")), 2.5);
@@ -181,20 +181,20 @@ TEST_F(StartupGate, ASecondRunTakesTheNewDatabaseAndReadsEverySettingAgain) {
         db::Database database = db::Database::create(otherDatabase);
         conductor_db::createSeiltabelle(database, QStringLiteral("NEUE LEITER"));
     }
-    state().Seildatei_pfad = otherDatabase;
+    core::state().Seildatei_pfad = otherDatabase;
     writeIni("Seildatei", "Seildatenbankaccess", otherDatabase);
     writeIni("Seildatei", "Vollbildmodus", QStringLiteral("2"));
     writeIni("Seildatei", "Suchoption", QStringLiteral("1"));
-    state().Passwortschutz_aus = flag::True;
+    core::state().Passwortschutz_aus = core::flag::True;
     form1().SSTab3.setTab(1);
 
     S00_Start_Programminitialisierung();
 
-    EXPECT_EQ(state().Seildatei_pfad, otherDatabase);
+    EXPECT_EQ(core::state().Seildatei_pfad, otherDatabase);
     EXPECT_EQ(form1().Option1(1).caption(), "NEUE LEITER");
     EXPECT_TRUE(form1().Option1(1).visible());
     EXPECT_FALSE(form1().Option1(2).visible());
-    EXPECT_EQ(state().Passwortschutz_aus, flag::False);
+    EXPECT_EQ(core::state().Passwortschutz_aus, core::flag::False);
     EXPECT_EQ(form1().SSTab3.tab(), 0);
     EXPECT_TRUE(form1().mVollbildaus.checked());
     EXPECT_FALSE(form1().mVollbildein.checked());

@@ -3,8 +3,9 @@
 // A database of known records and a freshly loaded main window, for the tests
 // of browsing, the record display and the table chooser.
 
-#include "app/program_state.h"
+#include "app/form1_event_map.h"
 #include "conductor_db/table_creation.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/number_format.h"
 #include "platform/db/database.h"
@@ -117,13 +118,13 @@ protected:
         resetProgram();
         path_ = folder_.filePath(QStringLiteral("seildat60.mdb"));
         createDatabase();
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         s.Sprache_Benutzeroberflaeche = kGerman;
         s.Tabellenart = 1;
         s.Seildatei_pfad = path_;
         s.Abfragetabelle_name = QStringLiteral("Suchergebnis / Query result");
         s.Programmtitel = QStringLiteral("Seil- und Stromschienen-Datenbank");
-        s.Blaettern_aktiv = app::flag::True;
+        s.Blaettern_aktiv = core::flag::True;
         form1().ml_UpdateControls();
         form1().show();
     }
@@ -131,8 +132,9 @@ protected:
 
     static void resetProgram() {
         forms::discardAllForms();
-        app::resetState();
+        core::resetState();
         setCurrentNumberFormat(NumberFormat{});
+        app::installForm1Events();
     }
 
     void createDatabase() {

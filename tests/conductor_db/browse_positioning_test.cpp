@@ -1,6 +1,7 @@
 #include "browse_fixture.h"
 
 #include "conductor_db/record_browsing.h"
+#include "conductor_db/table_navigation.h"
 #include "platform/basic/conversions.h"
 
 namespace zelvik::browse_test {
@@ -18,7 +19,7 @@ struct BarState {
 
 void expectBar(const BarState& expected) {
     const Form1& form = form1();
-    const app::ProgramState& s = app::state();
+    const core::ProgramState& s = core::state();
     EXPECT_EQ(form.HScroll1.min(), expected.min);
     EXPECT_EQ(form.HScroll1.max(), expected.max);
     EXPECT_EQ(form.HScroll1.value(), expected.value);
@@ -26,11 +27,11 @@ void expectBar(const BarState& expected) {
     EXPECT_EQ(s.Datensatzposition, expected.position);
     EXPECT_EQ(form.Bezeichnung20(0).caption(), QString::fromUtf8(expected.positionCounter));
     EXPECT_EQ(form.Bezeichnung20(1).caption(), QString::fromUtf8(expected.countCounter));
-    EXPECT_EQ(s.Blaettern_aktiv, app::flag::True);
+    EXPECT_EQ(s.Blaettern_aktiv, core::flag::True);
 }
 
 void pick(const QString& table) {
-    app::state().aktuelle_Tabelle = table;
+    core::state().aktuelle_Tabelle = table;
     S10_anzeige_seil1_access();
 }
 
@@ -38,8 +39,8 @@ void pick(const QString& table) {
 struct DisplaysFromBar {
     DisplaysFromBar() {
         form1().HScroll1.onChange = [this] {
-            if (app::state().Blaettern_aktiv == app::flag::True) ++count;
-            form1().HScroll1_Change();
+            if (core::state().Blaettern_aktiv == core::flag::True) ++count;
+            table_navigation::HScroll1_Change();
         };
     }
     int count = 0;
@@ -55,7 +56,7 @@ TEST_F(BrowseTest, PickingATableShowsItsFirstRecordInTheFixedOrder) {
     expectBar({0, 2, 0, 3, 0, "1", "3"});
     EXPECT_EQ(bar.count, 0) << "the bar's own move to 0 must not start a second display";
     EXPECT_EQ(window().Bezeichnung57.caption(), kConductorTable);
-    EXPECT_EQ(app::state().SQL_Text, QStringLiteral("SELECT * FROM [LEITER A] ORDER BY [Seilquerschnitt],[Bezeichnung1],"
+    EXPECT_EQ(core::state().SQL_Text, QStringLiteral("SELECT * FROM [LEITER A] ORDER BY [Seilquerschnitt],[Bezeichnung1],"
                                                     "[Norm],[Normjahr],[Normmonat];"));
     EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("0"));
 }
@@ -78,10 +79,10 @@ TEST_F(BrowseTest, ScrollingShowsTheRecordAtEachPosition) {
 
 TEST_F(BrowseTest, TheBarShowsNothingWhileBrowsingIsOff) {
     pick(kConductorTable);
-    app::state().Blaettern_aktiv = app::flag::False;
+    core::state().Blaettern_aktiv = core::flag::False;
     window().HScroll1.setValue(1);
     EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("0"));
-    EXPECT_EQ(app::state().Datensatzposition, 0);
+    EXPECT_EQ(core::state().Datensatzposition, 0);
     EXPECT_EQ(window().Bezeichnung20(0).caption(), QStringLiteral("1"));
     EXPECT_EQ(window().HScroll1.value(), 1) << "the bar keeps its new value";
 }
@@ -122,8 +123,8 @@ TEST_F(BrowseTest, AnEmptyTableShowsZeroCountersAndDashesWithoutAMessage) {
     EXPECT_EQ(window().Label68(9).caption(), QStringLiteral("-"));
     EXPECT_EQ(window().Combo3.listIndex(), 0);
     EXPECT_EQ(window().Combo2.listIndex(), 0);
-    EXPECT_EQ(app::state().Leiterart, 0);
-    EXPECT_EQ(app::state().Leiteroberflaeche, 0);
+    EXPECT_EQ(core::state().Leiterart, 0);
+    EXPECT_EQ(core::state().Leiteroberflaeche, 0);
 
     window().HScroll1.userScroll(0);
     expectBar({0, 0, 0, 0, 0, "0", "0"});
@@ -140,7 +141,7 @@ TEST_F(BrowseTest, ASourceThatShrankShowsItsLastRecord) {
 }
 
 TEST_F(BrowseTest, SearchSourcesKeepTheirTitleAndOrder) {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     copyTable(kConductorTable, s.Abfragetabelle_name);
     window().Bezeichnung57.setCaption(QStringLiteral("Suchergebnis"));
 
@@ -173,7 +174,7 @@ TEST_F(BrowseTest, TableNamesCannotChangeTheStatement) {
         SCOPED_TRACE(c.table);
         copyTable(c.records == 0 ? kEmptyTable : kConductorTable, table);
         pick(table);
-        EXPECT_EQ(app::state().Datensatzanzahl, c.records);
+        EXPECT_EQ(core::state().Datensatzanzahl, c.records);
         EXPECT_EQ(window().Bezeichnung57.caption(), table);
     }
     EXPECT_EQ(conductor_db::currentTableSelection(QStringLiteral("A]B")),
@@ -233,13 +234,13 @@ TEST_F(LargeTableTest, MoreThan32768RecordsOverflowTheRangeAndStopTheBar) {
     pick(QStringLiteral("GROSS"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QStringLiteral("Error 6 in MODUL01.S10_anzeige_seil1_access\r\n")));
-    EXPECT_EQ(app::state().Blaettern_aktiv, app::flag::False);
+    EXPECT_EQ(core::state().Blaettern_aktiv, core::flag::False);
     EXPECT_EQ(window().Bezeichnung20(1).caption(), QStringLiteral("3"));
 
     window().HScroll1.setValue(1);
     EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("0")) << "the bar displays nothing until a pick";
     pick(kConductorTable);
-    EXPECT_EQ(app::state().Blaettern_aktiv, app::flag::True);
+    EXPECT_EQ(core::state().Blaettern_aktiv, core::flag::True);
 }
 
 }  // namespace

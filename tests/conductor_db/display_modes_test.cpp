@@ -8,7 +8,7 @@ namespace zelvik::browse_test {
 namespace {
 
 TEST_F(BrowseTest, ClearingTheDisplayEmptiesEveryValueLabelAndBothCodes) {
-    app::state().aktuelle_Tabelle = kConductorTable;
+    core::state().aktuelle_Tabelle = kConductorTable;
     conductor_db::S10_anzeige_seil1_access();
     window().HScroll1.setValue(1);
     Form1& form = window();
@@ -22,8 +22,8 @@ TEST_F(BrowseTest, ClearingTheDisplayEmptiesEveryValueLabelAndBothCodes) {
         EXPECT_EQ(row.valueLabel(form).caption(), QString()) << row.column;
     EXPECT_EQ(form.Combo3.listIndex(), 0);
     EXPECT_EQ(form.Combo2.listIndex(), 0);
-    EXPECT_EQ(app::state().Leiterart, 0);
-    EXPECT_EQ(app::state().Leiteroberflaeche, 0);
+    EXPECT_EQ(core::state().Leiterart, 0);
+    EXPECT_EQ(core::state().Leiteroberflaeche, 0);
     // Counters, title and bar stay.
     EXPECT_EQ(form.Bezeichnung20(0).caption(), QStringLiteral("2"));
     EXPECT_EQ(form.Bezeichnung20(1).caption(), QStringLiteral("3"));
@@ -32,7 +32,7 @@ TEST_F(BrowseTest, ClearingTheDisplayEmptiesEveryValueLabelAndBothCodes) {
 }
 
 TEST_F(BrowseTest, CancelReturnsToBrowseModeWithTheRecordShownBefore) {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.aktuelle_Tabelle = kConductorTable;
     conductor_db::S10_anzeige_seil1_access();
     window().HScroll1.setValue(1);
@@ -57,7 +57,7 @@ TEST_F(BrowseTest, CancelReturnsToBrowseModeWithTheRecordShownBefore) {
     form.Befehl4.setVisible(true);
     form.mIn_akt_tab.setEnabled(false);
     s.Leiterart = 4;
-    s.Sucheingabe_aktiv = app::flag::True;
+    s.Sucheingabe_aktiv = core::flag::True;
     s.Passwort_eingabe = QStringLiteral("geheim");
 
     conductor_db::Anzeigemodus_herstellen();
@@ -84,7 +84,7 @@ TEST_F(BrowseTest, CancelReturnsToBrowseModeWithTheRecordShownBefore) {
     EXPECT_TRUE(form.Befehl4.visible()) << "left as it was";
     EXPECT_TRUE(form.mIn_akt_tab.enabled() && form.mSuchabfrage_einfach.enabled() &&
                 form.mSuchabfrage_erweitert.enabled());
-    EXPECT_EQ(s.Sucheingabe_aktiv, app::flag::False);
+    EXPECT_EQ(s.Sucheingabe_aktiv, core::flag::False);
     EXPECT_EQ(s.Passwort_eingabe, QString());
     EXPECT_EQ(form.Bezeichnung20(0).caption(), QStringLiteral("2"));
 }

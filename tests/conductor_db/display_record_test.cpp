@@ -39,7 +39,7 @@ void expectVisible(std::initializer_list<ControlRef> labels, bool visible) {
 }
 
 void showPosition(const QString& table, int position) {
-    app::state().aktuelle_Tabelle = table;
+    core::state().aktuelle_Tabelle = table;
     conductor_db::S10_anzeige_seil1_access();
     form1().HScroll1.setValue(position);
 }
@@ -69,7 +69,7 @@ class DisplayInLanguage : public BrowseTest, public ::testing::WithParamInterfac
 
 TEST_P(DisplayInLanguage, AConductorRecordFillsEveryLabelByItsRowRule) {
     const std::int16_t language = GetParam();
-    app::state().Sprache_Benutzeroberflaeche = language;
+    core::state().Sprache_Benutzeroberflaeche = language;
     showPosition(kConductorTable, 1);
 
     expectShown(kFullConductor);
@@ -79,8 +79,8 @@ TEST_P(DisplayInLanguage, AConductorRecordFillsEveryLabelByItsRowRule) {
     EXPECT_EQ(form.Combo3.text(), QString::fromUtf8(captions::conductorTypeEntries()[2].textIn(inLanguage)));
     EXPECT_EQ(form.Combo2.listIndex(), 1);
     EXPECT_EQ(form.Combo2.text(), QString::fromUtf8(captions::conductorShapeEntries()[1].textIn(inLanguage)));
-    EXPECT_EQ(app::state().Leiterart, 2);
-    EXPECT_EQ(app::state().Leiteroberflaeche, 1);
+    EXPECT_EQ(core::state().Leiterart, 2);
+    EXPECT_EQ(core::state().Leiteroberflaeche, 1);
     for (const forms::ComboBox* list : {&form.Combo3, &form.Combo2}) {
         EXPECT_TRUE(list->visible());
         EXPECT_FALSE(list->enabled()) << "locked in display layout";
@@ -96,8 +96,8 @@ TEST_P(DisplayInLanguage, AConductorRecordFillsEveryLabelByItsRowRule) {
 
 TEST_P(DisplayInLanguage, ABusbarRecordHidesTheConductorRows) {
     const std::int16_t language = GetParam();
-    app::state().Sprache_Benutzeroberflaeche = language;
-    app::state().Tabellenart = 2;
+    core::state().Sprache_Benutzeroberflaeche = language;
+    core::state().Tabellenart = 2;
     showPosition(kBusbarTable, 0);
 
     expectShown({
@@ -129,8 +129,8 @@ TEST_P(DisplayInLanguage, ABusbarRecordHidesTheConductorRows) {
     EXPECT_EQ(form.Combo2.text(), QString::fromUtf8(captions::conductorShapeEntries()[2].textIn(inLanguage)));
     EXPECT_FALSE(form.Combo3.enabled());
     EXPECT_FALSE(form.Combo2.enabled());
-    EXPECT_EQ(app::state().Leiterart, 3);
-    EXPECT_EQ(app::state().Leiteroberflaeche, 2);
+    EXPECT_EQ(core::state().Leiterart, 3);
+    EXPECT_EQ(core::state().Leiteroberflaeche, 2);
     EXPECT_FALSE(form.Befehl3(1).enabled());
     EXPECT_FALSE(form.Befehl3(2).enabled());
     expectVisible({at<&F::Bezeichnung21, 6>, at<&F::Bezeichnung21, 64>, at<&F::Label1000, 128>,
@@ -161,10 +161,10 @@ void expectLabelsVisible(std::span<const int> b21, std::span<const int> l1000, b
 }
 
 TEST_P(DisplayInLanguage, CaptionAndUnitLabelsFollowTheirRows) {
-    app::state().Sprache_Benutzeroberflaeche = GetParam();
+    core::state().Sprache_Benutzeroberflaeche = GetParam();
     for (std::int16_t kind : {1, 2, 1}) {
         SCOPED_TRACE(kind);
-        app::state().Tabellenart = kind;
+        core::state().Tabellenart = kind;
         showPosition(kind == 1 ? kConductorTable : kBusbarTable, 0);
         expectLabelsVisible(kConductorOnlyB21, kConductorOnlyL1000, kind == 1);
         expectLabelsVisible(kBothKindsB21, kBothKindsL1000, true);
@@ -193,8 +193,8 @@ TEST_F(BrowseTest, MissingValuesShowADashWhileTheHeaderAndNoteShowWhatIsStored) 
     });
     EXPECT_EQ(window().Combo3.listIndex(), 0);
     EXPECT_EQ(window().Combo2.listIndex(), 0);
-    EXPECT_EQ(app::state().Leiterart, 0);
-    EXPECT_EQ(app::state().Leiteroberflaeche, 0);
+    EXPECT_EQ(core::state().Leiterart, 0);
+    EXPECT_EQ(core::state().Leiteroberflaeche, 0);
 }
 
 TEST_F(BrowseTest, TheMaskFollowsTheLocaleDecimalSeparator) {
@@ -218,23 +218,23 @@ TEST_F(BrowseTest, ATypeCodeThatIsNoCodeKeepsTheCodeShownBefore) {
                        .arg(QString::fromLatin1(c.stored))
                        .toUtf8()
                        .constData());
-        app::state().Leiterart = c.before;
+        core::state().Leiterart = c.before;
         showPosition(kConductorTable, 0);
         EXPECT_EQ(window().Combo3.listIndex(), c.expected);
-        EXPECT_EQ(app::state().Leiterart, c.expected);
+        EXPECT_EQ(core::state().Leiterart, c.expected);
     }
 }
 
 TEST_F(BrowseTest, ATypeCodeThatIsNoNumberIsReported) {
     executeRaw("UPDATE \"LEITER A\" SET conductor_type = 'zwei' WHERE Bezeichnung1 = '0'");
-    app::state().Leiterart = 1;
+    core::state().Leiterart = 1;
     window().Bezeichnung5.setCaption(QStringLiteral("vorher"));
     RecordedBoxes boxes;
     showPosition(kConductorTable, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QStringLiteral("Error 13 in MODUL01.S11_einlesen_seildaten_access\r\n")))
         << boxes.shown[0].prompt.toStdString();
-    EXPECT_EQ(app::state().Leiterart, 1);
+    EXPECT_EQ(core::state().Leiterart, 1);
     // The handler's answer 30 ends the display: the header is filled, the rows are not.
     EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("0"));
     EXPECT_EQ(window().Bezeichnung5.caption(), QStringLiteral("vorher"));
@@ -243,7 +243,7 @@ TEST_F(BrowseTest, ATypeCodeThatIsNoNumberIsReported) {
 TEST_F(BrowseTest, AnUnknownTableKindFillsOnlyTheHeader) {
     window().Bezeichnung5.setCaption(QStringLiteral("vorher"));
     window().Label54.setCaption(QStringLiteral("vorher"));
-    app::state().Tabellenart = 3;
+    core::state().Tabellenart = 3;
     showPosition(kConductorTable, 1);
     expectShown({{one<&F::Bezeichnung1>, "243-AL1/39-ST1A"}, {one<&F::Bezeichnung4>, "3"},
                  {one<&F::Bezeichnung5>, "vorher"}, {one<&F::Label54>, "vorher"}});

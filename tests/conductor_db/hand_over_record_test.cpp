@@ -1,6 +1,6 @@
-#include "app/program_state.h"
 #include "conductor_db/hand_over.h"
 #include "conductor_db/hand_over_support.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/number_format.h"
 #include "platform/basic/numbered_error.h"
@@ -166,7 +166,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         makeDataFolder();
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         s.INI_Datei = iniPath();
         s.Einseildatei_pfad = handOverFile();
         s.Sprache_Benutzeroberflaeche = 1;
@@ -186,13 +186,13 @@ protected:
         for (const FieldCase& field : fields)
             form1().controlAs<forms::Label>(QString::fromLatin1(field.label), field.index)
                 .setCaption(QString::fromUtf8(field.caption));
-        app::state().Leiterart = leiterart;
-        app::state().Leiteroberflaeche = leiteroberflaeche;
+        core::state().Leiterart = leiterart;
+        core::state().Leiteroberflaeche = leiteroberflaeche;
     }
 
     void handOverAnsweringNo() const {
         MessageBoxScript script;
-        script.expect(ExpectedBox{germanQuestion(app::state().Programmtitel), 52, kGermanQuestionTitle, 7});
+        script.expect(ExpectedBox{germanQuestion(core::state().Programmtitel), 52, kGermanQuestionTitle, 7});
         form1().Befehl1.click();
     }
 

@@ -1,6 +1,6 @@
-#include "app/program_state.h"
 #include "conductor_db/hand_over.h"
 #include "conductor_db/hand_over_support.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/number_format.h"
 #include "support/message_box_script.h"
@@ -95,7 +95,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         makeDataFolder();
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         s.INI_Datei = iniPath();
         s.Einseildatei_pfad = inDataFolder(QStringLiteral("Einseil1.dat"));
         s.Sprache_Benutzeroberflaeche = 1;
@@ -111,8 +111,8 @@ protected:
                     .setCaption(QString::fromUtf8(key.caption));
         }
         for (const char* label : kRecordOnly) form1().controlAs<forms::Label>(QString::fromLatin1(label)).setCaption("1");
-        app::state().Leiterart = 3;
-        app::state().Leiteroberflaeche = 2;
+        core::state().Leiterart = 3;
+        core::state().Leiteroberflaeche = 2;
     }
 
     static QStringList expectedLines() {
@@ -138,7 +138,7 @@ TEST_F(HandOverSection, WritesTheThirtyFourKeysInOrderAndRewritesThemInPlace) {
     // A second hand-over replaces every key, the two with a trailing blank included.
     form1().Label67.setCaption(QStringLiteral(" 90 "));
     form1().Label68(3).setCaption(QString());
-    app::state().Leiterart = 0;
+    core::state().Leiterart = 0;
     handOver(kGermanQuestion, 7);
     QStringList expected = expectedLines();
     expected.replaceInStrings(QStringLiteral("Seiltemp_max=80"), QStringLiteral("Seiltemp_max=90"));
@@ -158,7 +158,7 @@ class HandOverQuestion : public HandOverSection, public ::testing::WithParamInte
 
 TEST_P(HandOverQuestion, EndsTheProgramUnlessTheAnswerIsNo) {
     const Answer& answer = GetParam();
-    app::state().Sprache_Benutzeroberflaeche = answer.question->language;
+    core::state().Sprache_Benutzeroberflaeche = answer.question->language;
     ProgramEndObserver end;
     if (answer.ends) {
         EXPECT_THROW(handOver(*answer.question, answer.answer), ProgramEnded);
@@ -166,10 +166,10 @@ TEST_P(HandOverQuestion, EndsTheProgramUnlessTheAnswerIsNo) {
         handOver(*answer.question, answer.answer);
     }
     EXPECT_EQ(end.ended(), answer.ends);
-    EXPECT_EQ(app::state().MsgBox_Antwort, answer.answer);
-    EXPECT_EQ(app::state().Meldungstext, answer.question->prompt);
+    EXPECT_EQ(core::state().MsgBox_Antwort, answer.answer);
+    EXPECT_EQ(core::state().Meldungstext, answer.question->prompt);
     // Both forms are complete before the question comes.
-    EXPECT_EQ(testing::fileBytes(app::state().Einseildatei_pfad).size(), 714);
+    EXPECT_EQ(testing::fileBytes(core::state().Einseildatei_pfad).size(), 714);
     EXPECT_EQ(sectionLines().size(), 34);
 }
 
@@ -191,7 +191,7 @@ class HandOverUnwritable : public HandOverSection, public ::testing::WithParamIn
 
 TEST_P(HandOverUnwritable, NamesTheFileAndWritesNoKeyAndAsksNothing) {
     const UnwritableFile& failure = GetParam();
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.Sprache_Benutzeroberflaeche = failure.language;
     s.Einseildatei_pfad = inDataFolder(QStringLiteral("no such folder/Einseil1.dat"));
     {

@@ -153,7 +153,7 @@ protected:
     void SetUp() override {
         BrowseTest::SetUp();
         setCurrentNumberFormat(NumberFormat{QLatin1Char(','), QLatin1Char('.')});
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         s.Einseildatei_pfad = besideDatabase(QStringLiteral("Einseil1.dat"));
         s.INI_Datei = besideDatabase(QStringLiteral("flb_8261.ini"));
     }
@@ -163,8 +163,8 @@ protected:
     }
 
     static void show(std::int16_t tabellenart, const QString& table, int position) {
-        app::state().Tabellenart = tabellenart;
-        app::state().aktuelle_Tabelle = table;
+        core::state().Tabellenart = tabellenart;
+        core::state().aktuelle_Tabelle = table;
         conductor_db::S10_anzeige_seil1_access();
         window().HScroll1.setValue(position);
     }
@@ -196,14 +196,14 @@ TEST_F(HandOverShownRecord, AShownConductorThenAShownBusbarAreHandedOverByteForB
     show(1, kConductorTable, 1);
     ASSERT_EQ(window().Bezeichnung1.caption(), "243-AL1/39-ST1A");
     handOverAnsweringNo();
-    expectSameBytes(testing::fileBytes(app::state().Einseildatei_pfad), kFullConductorRecord);
+    expectSameBytes(testing::fileBytes(core::state().Einseildatei_pfad), kFullConductorRecord);
     EXPECT_EQ(window().Bezeichnung1.caption(), "243-AL1/39-ST1A") << "the display stays as it was";
 
     show(2, kBusbarTable, 0);
     ASSERT_EQ(window().Bezeichnung1.caption(), "AL 100x5");
     handOverAnsweringNo();
-    expectSameBytes(testing::fileBytes(app::state().Einseildatei_pfad), kBusbarRecord);
-    EXPECT_EQ(testing::sectionLines(app::state().INI_Datei, QStringLiteral("Seildaten")), kBusbarSection);
+    expectSameBytes(testing::fileBytes(core::state().Einseildatei_pfad), kBusbarRecord);
+    EXPECT_EQ(testing::sectionLines(core::state().INI_Datei, QStringLiteral("Seildaten")), kBusbarSection);
 }
 
 }  // namespace

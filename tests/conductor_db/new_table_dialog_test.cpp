@@ -1,9 +1,9 @@
-#include "app/program_state.h"
 #include "conductor_db/new_table_dialog.h"
 #include "conductor_db/sample_database.h"
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_creation.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "support/message_box_script.h"
@@ -26,7 +26,7 @@ protected:
         ProgramTest::SetUp();
         makeDataFolder();
         conductor_db::createSampleDatabase(defaultDatabasePath());
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         s.Seildatei_pfad = defaultDatabasePath();
         s.Sprache_Benutzeroberflaeche = 1;
         s.Tabellenart = 1;
@@ -100,7 +100,7 @@ class NewTableRefusal : public NewTableDialog, public ::testing::WithParamInterf
 
 TEST_P(NewTableRefusal, RefusesWithItsMessageEmptiesTheBoxAndStaysOpen) {
     const Refusal& refusal = GetParam();
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.Tabellenart = refusal.tabellenart;
     s.Sprache_Benutzeroberflaeche = refusal.language;
     {
@@ -158,7 +158,7 @@ class NewTableCreation : public NewTableDialog, public ::testing::WithParamInter
 
 TEST_P(NewTableCreation, CreatesAnEmptyTableListsItAndSelectsNothing) {
     const Creation& creation = GetParam();
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.Tabellenart = creation.tabellenart;
     s.Anzeigequelle = 2;
     form1().Bezeichnung57.setCaption(QStringLiteral("title"));
@@ -200,7 +200,7 @@ TEST_F(NewTableDialog, CancelChangesNothingAndTheNextShowingStartsEmpty) {
         dialog.Befehl8.userClick();
     });
     EXPECT_EQ(tableNames(), tablesBefore);
-    EXPECT_EQ(app::state().aktuelle_Tabelle, "before");
+    EXPECT_EQ(core::state().aktuelle_Tabelle, "before");
 
     withDialog([](Form6& dialog) {
         EXPECT_EQ(dialog.Text17.text(), "");
@@ -212,7 +212,7 @@ TEST_F(NewTableDialog, CancelChangesNothingAndTheNextShowingStartsEmpty) {
 }
 
 TEST_F(NewTableDialog, AFailedOpeningIsReportedAndTheNameCanBeConfirmedAgain) {
-    app::ProgramState& s = app::state();
+    core::ProgramState& s = core::state();
     s.Tabellenart = 2;
     s.Seildatei_pfad = inDataFolder(QStringLiteral("missing.mdb"));
 
@@ -249,7 +249,7 @@ class NewTablePlacement : public NewTableDialog, public ::testing::WithParamInte
 
 TEST_P(NewTablePlacement, OpensBelowTheChooserInWindowModeAndAtAFixedPlaceOtherwise) {
     const Placement& placement = GetParam();
-    app::state().Vollbild_Option = placement.vollbild;
+    core::state().Vollbild_Option = placement.vollbild;
     form1().move(placement.mainLeft, placement.mainTop, 20490, 11520);
     withDialog([&](Form6& dialog) {
         EXPECT_EQ(dialog.left(), placement.left);
@@ -278,7 +278,7 @@ TEST_F(NewTableDialog, CaptionsFollowTheInterfaceLanguage) {
         {2, "Create new  table", "OK", "Cancel", "Enter the name for the new table:"},
     };
     for (const CaptionCase& c : cases) {
-        app::state().Sprache_Benutzeroberflaeche = c.language;
+        core::state().Sprache_Benutzeroberflaeche = c.language;
         withDialog([&](Form6& dialog) {
             EXPECT_EQ(dialog.caption(), QString::fromUtf8(c.window));
             EXPECT_EQ(dialog.Befehl11.caption(), QString::fromUtf8(c.ok));

@@ -1,8 +1,8 @@
-#include "app/program_state.h"
 #include "conductor_db/database_opening.h"
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_creation.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "support/message_box_script.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         makeDataFolder();
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         s.Seildatei_pfad = defaultDatabasePath();
         s.Sprache_Benutzeroberflaeche = 1;
         s.Programmname = QStringLiteral("Plendor V.6.1");
@@ -90,8 +90,8 @@ TEST_F(OpeningTest, SeventyTablesFillTheThreeButtonColumnsAndTheRestGoesIntoTheL
     EXPECT_EQ(listItems(), QStringList({"Leiter 64", "Leiter 65", "Leiter 66", "Leiter 67", "Leiter 68",
                                         "Leiter 69", "Leiter 70"}));
     EXPECT_FALSE(form1().Option1(0).visible());
-    EXPECT_EQ(app::state().Tabellenanzahl, 70);
-    EXPECT_EQ(app::state().Passwort_aktion, 0);
+    EXPECT_EQ(core::state().Tabellenanzahl, 70);
+    EXPECT_EQ(core::state().Passwort_aktion, 0);
 }
 
 TEST_F(OpeningTest, TheListAppearsOnlyFromTheSixtyFourthTable) {
@@ -124,14 +124,14 @@ TEST_F(OpeningTest, SwitchingToAKindWithFewerTablesEmptiesAndHidesTheList) {
     S00_Seildatenbank_oeffnen();
     ASSERT_EQ(form1().Combo1.listCount(), 3);
 
-    app::state().Tabellenart = 2;
+    core::state().Tabellenart = 2;
     S00_Seildatenbank_oeffnen();
 
     EXPECT_EQ(shownButtons(), QStringList({"TBB: Rohr 01", "TBB: Rohr 02"}));
     EXPECT_FALSE(form1().Combo1.visible());
     EXPECT_FALSE(form1().Label37.visible());
     EXPECT_EQ(form1().Combo1.listCount(), 0);
-    EXPECT_EQ(app::state().Tabellenanzahl, 2);
+    EXPECT_EQ(core::state().Tabellenanzahl, 2);
 }
 
 struct NoTableCase {
@@ -147,8 +147,8 @@ TEST_P(NoListableTable, GivesTheGermanMessageAndAnEmptyChooser) {
         db::Database database = createFile();
         for (const char* table : GetParam().tables) createSeiltabelle(database, QString::fromUtf8(table));
     }
-    app::state().Tabellenart = GetParam().tabellenart;
-    app::state().Sprache_Benutzeroberflaeche = 2;  // the message is German all the same
+    core::state().Tabellenart = GetParam().tabellenart;
+    core::state().Sprache_Benutzeroberflaeche = 2;  // the message is German all the same
     testing::MessageBoxScript boxes;
     expectNoTableMessage(boxes);
 
@@ -156,8 +156,8 @@ TEST_P(NoListableTable, GivesTheGermanMessageAndAnEmptyChooser) {
 
     EXPECT_TRUE(shownButtons().isEmpty());
     EXPECT_FALSE(form1().Combo1.visible());
-    EXPECT_EQ(app::state().Tabellenanzahl, 0);
-    EXPECT_EQ(app::state().Passwort_aktion, 0);
+    EXPECT_EQ(core::state().Tabellenanzahl, 0);
+    EXPECT_EQ(core::state().Passwort_aktion, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,8 +175,8 @@ TEST_F(OpeningTest, AMissingFileIsReportedByBothDropsAndTheListing) {
     S00_Seildatenbank_oeffnen();
     ASSERT_EQ(shownButtons(), QStringList({"Leiter"}));
     QFile::remove(defaultDatabasePath());
-    app::state().Sprache_Benutzeroberflaeche = 2;
-    app::state().Passwort_aktion = 3;
+    core::state().Sprache_Benutzeroberflaeche = 2;
+    core::state().Passwort_aktion = 3;
 
     testing::MessageBoxScript boxes;
     const QString text = QStringLiteral(
@@ -191,9 +191,9 @@ TEST_F(OpeningTest, AMissingFileIsReportedByBothDropsAndTheListing) {
     S00_Seildatenbank_oeffnen();
 
     EXPECT_TRUE(shownButtons().isEmpty());
-    EXPECT_EQ(app::state().Fehler_datei, defaultDatabasePath());
+    EXPECT_EQ(core::state().Fehler_datei, defaultDatabasePath());
     // The listing's failure leaves the procedure before its last statement.
-    EXPECT_EQ(app::state().Passwort_aktion, 3);
+    EXPECT_EQ(core::state().Passwort_aktion, 3);
     EXPECT_FALSE(QFile::exists(defaultDatabasePath()));
 }
 

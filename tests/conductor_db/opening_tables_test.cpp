@@ -1,9 +1,9 @@
-#include "app/program_state.h"
 #include "conductor_db/database_opening.h"
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_creation.h"
 #include "conductor_db/temporary_tables.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "support/message_box_script.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         makeDataFolder();
-        app::ProgramState& s = app::state();
+        core::ProgramState& s = core::state();
         s.Seildatei_pfad = defaultDatabasePath();
         s.Sprache_Benutzeroberflaeche = 1;
         s.Tabellenart = 1;
@@ -70,7 +70,7 @@ TEST_F(TemporaryTablesTest, OpeningDropsBothTemporaryTablesOfTheConductorFormat)
 
     EXPECT_EQ(tablesInFile(), QStringList({"Leiter"}));
     EXPECT_EQ(shownButtons(), QStringList({"Leiter"}));
-    EXPECT_EQ(app::state().SQL_Text, "Drop table [alle_Seile];");
+    EXPECT_EQ(core::state().SQL_Text, "Drop table [alle_Seile];");
 }
 
 TEST_F(TemporaryTablesTest, EachDropLeavesItsStatementAndAMissingTableLeavesTheTextAlone) {
@@ -79,10 +79,10 @@ TEST_F(TemporaryTablesTest, EachDropLeavesItsStatementAndAMissingTableLeavesTheT
         createSeiltabelle(database, kQueryTable);
     }
     Alle_Seile_Tabelle_loeschen();
-    EXPECT_EQ(app::state().SQL_Text, "SELECT davor");
+    EXPECT_EQ(core::state().SQL_Text, "SELECT davor");
 
     Abfragetabelle_loeschen();
-    EXPECT_EQ(app::state().SQL_Text, "Drop table [Suchergebnis / Query result];");
+    EXPECT_EQ(core::state().SQL_Text, "Drop table [Suchergebnis / Query result];");
     EXPECT_TRUE(tablesInFile().isEmpty());
 }
 
@@ -98,7 +98,7 @@ TEST_F(TemporaryTablesTest, ATemporaryNameWithoutTheStructureStaysAndIsNotListed
 
     EXPECT_EQ(tablesInFile(), QStringList({"alle_Seile", "Leiter", "Suchergebnis / Query result"}));
     EXPECT_EQ(shownButtons(), QStringList({"Leiter"}));
-    EXPECT_EQ(app::state().SQL_Text, "SELECT davor");
+    EXPECT_EQ(core::state().SQL_Text, "SELECT davor");
 }
 
 TEST_F(TemporaryTablesTest, DeletingTheFifthOfTenTablesMovesTheOthersUp) {
@@ -107,16 +107,16 @@ TEST_F(TemporaryTablesTest, DeletingTheFifthOfTenTablesMovesTheOthersUp) {
         for (int number = 1; number <= 10; ++number) createSeiltabelle(database, QStringLiteral("T%1").arg(number, 2, 10, QLatin1Char('0')));
     }
     S00_Seildatenbank_oeffnen();
-    app::state().aktuelle_Tabelle = form1().Option1(5).caption();
-    ASSERT_EQ(app::state().aktuelle_Tabelle, "T05");
+    core::state().aktuelle_Tabelle = form1().Option1(5).caption();
+    ASSERT_EQ(core::state().aktuelle_Tabelle, "T05");
 
     Seiltabelle_loeschen();
 
     EXPECT_EQ(shownButtons(), QStringList({"T01", "T02", "T03", "T04", "T06", "T07", "T08", "T09", "T10"}));
     EXPECT_EQ(form1().Option1(5).caption(), "T06");
     EXPECT_FALSE(form1().Option1(10).visible());
-    EXPECT_EQ(app::state().Tabellenanzahl, 9);
-    EXPECT_EQ(app::state().aktuelle_Tabelle, "T05");
+    EXPECT_EQ(core::state().Tabellenanzahl, 9);
+    EXPECT_EQ(core::state().aktuelle_Tabelle, "T05");
     EXPECT_FALSE(tablesInFile().contains("T05"));
 }
 
@@ -126,12 +126,12 @@ TEST_F(TemporaryTablesTest, ListingAfterTheLastTableIsDeletedShowsNoMessage) {
         createSeiltabelle(database, QStringLiteral("Einzige"));
     }
     S00_Seildatenbank_oeffnen();
-    app::state().aktuelle_Tabelle = QStringLiteral("Einzige");
+    core::state().aktuelle_Tabelle = QStringLiteral("Einzige");
 
     Seiltabelle_loeschen();
 
     EXPECT_TRUE(shownButtons().isEmpty());
-    EXPECT_EQ(app::state().Tabellenanzahl, 0);
+    EXPECT_EQ(core::state().Tabellenanzahl, 0);
 }
 
 TEST_F(TemporaryTablesTest, ADeletionThatFailsIsReportedAndTheChooserStays) {
@@ -140,7 +140,7 @@ TEST_F(TemporaryTablesTest, ADeletionThatFailsIsReportedAndTheChooserStays) {
         createSeiltabelle(database, QStringLiteral("Leiter"));
     }
     S00_Seildatenbank_oeffnen();
-    app::state().aktuelle_Tabelle = QStringLiteral("Leiter");
+    core::state().aktuelle_Tabelle = QStringLiteral("Leiter");
     QFile::remove(defaultDatabasePath());
 
     testing::MessageBoxScript boxes;

@@ -111,16 +111,16 @@ class TypeAndShapeLists : public CaptionsTest, public testing::WithParamInterfac
 TEST_P(TypeAndShapeLists, AreRebuiltWithTheCodeAsIndex) {
     const ListCase& c = GetParam();
     // The lists already hold the other language's entries with a selection.
-    app::state().Leiterart = 2;
-    app::state().Leiteroberflaeche = 1;
+    core::state().Leiterart = 2;
+    core::state().Leiteroberflaeche = 1;
     run(languageCode(otherLanguage(c.language)), kConductorTables);
 
     std::vector<int> typeClicks;
     std::vector<int> shapeClicks;
     window().Combo3.onClick = [&] { typeClicks.push_back(window().Combo3.listIndex()); };
     window().Combo2.onClick = [&] { shapeClicks.push_back(window().Combo2.listIndex()); };
-    app::state().Leiterart = c.type;
-    app::state().Leiteroberflaeche = c.shape;
+    core::state().Leiterart = c.type;
+    core::state().Leiteroberflaeche = c.shape;
     run(languageCode(c.language), kConductorTables);
 
     EXPECT_EQ(window().Combo3.items(), entriesIn(captions::conductorTypeEntries(), c.language));
@@ -131,8 +131,8 @@ TEST_P(TypeAndShapeLists, AreRebuiltWithTheCodeAsIndex) {
     // and filling are none.
     EXPECT_EQ(typeClicks, c.typeIndex < 0 ? std::vector<int>{} : std::vector<int>{c.typeIndex});
     EXPECT_EQ(shapeClicks, c.shapeIndex < 0 ? std::vector<int>{} : std::vector<int>{c.shapeIndex});
-    EXPECT_EQ(app::state().Leiterart, c.type);
-    EXPECT_EQ(app::state().Leiteroberflaeche, c.shape);
+    EXPECT_EQ(core::state().Leiterart, c.type);
+    EXPECT_EQ(core::state().Leiteroberflaeche, c.shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, TypeAndShapeLists, testing::ValuesIn(kListCases),

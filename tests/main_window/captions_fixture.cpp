@@ -48,18 +48,18 @@ std::vector<QString> differences(const Snapshot& before, const Snapshot& after) 
 }
 
 void CaptionsTest::SetUp() {
-    app::resetState();
+    core::resetState();
     form1Slot().reset();
 }
 
 void CaptionsTest::TearDown() {
     form1Slot().reset();
-    app::resetState();
+    core::resetState();
 }
 
 void CaptionsTest::run(std::int16_t language, std::int16_t tableKind) {
-    app::state().Sprache_Benutzeroberflaeche = language;
-    app::state().Tabellenart = tableKind;
+    core::state().Sprache_Benutzeroberflaeche = language;
+    core::state().Tabellenart = tableKind;
     window().ml_UpdateControls();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "main_window/captions/caption_setting.h"
 #include "main_window/form1.h"
 #include "support/qstring_printer.h"

@@ -32,7 +32,7 @@ TEST_P(NoInterfaceLanguage, SetsNoTextAndOnlyPlacesTheRows) {
         materialRows.insert(control(row.control, row.index).displayName());
     for (const std::int16_t tableKind : {kConductorTables, kBusbarTables}) {
         const Snapshot before = snapshot(window());
-        app::state().Leiterart = 2;
+        core::state().Leiterart = 2;
         run(GetParam(), tableKind);
         for (const QString& changed : differences(before, snapshot(window())))
             EXPECT_TRUE(materialRows.count(changed)) << changed.toStdString() << " changed";
@@ -98,12 +98,12 @@ class RepeatedRun : public CaptionsTest, public testing::WithParamInterface<Repe
 // A second run, even after the printout language changed, leaves the window as one run did.
 TEST_P(RepeatedRun, ChangesNothingFurther) {
     const auto [language, tableKind] = GetParam();
-    app::state().Leiterart = 1;
-    app::state().Leiteroberflaeche = 2;
-    app::state().Sprache_Ausdruck = 1;
+    core::state().Leiterart = 1;
+    core::state().Leiteroberflaeche = 2;
+    core::state().Sprache_Ausdruck = 1;
     run(language, tableKind);
     const Snapshot once = snapshot(window());
-    app::state().Sprache_Ausdruck = 2;
+    core::state().Sprache_Ausdruck = 2;
     run(language, tableKind);
     EXPECT_EQ(differences(once, snapshot(window())), std::vector<QString>{});
 }

@@ -1,4 +1,5 @@
-#include "app/program_state.h"
+#include "app/form1_event_map.h"
+#include "core/program_state.h"
 #include "main_window/field_pairs.h"
 #include "main_window/field_panel.h"
 #include "main_window/form1.h"
@@ -26,13 +27,15 @@ class FieldLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         forms::discardAllForms();
-        app::resetState();
-        app::state().Sprache_Benutzeroberflaeche = 1;
+        core::resetState();
+        // The lists' click handlers store the picked code.
+        app::installForm1Events();
+        core::state().Sprache_Benutzeroberflaeche = 1;
         form1().ml_UpdateControls();
     }
     void TearDown() override {
         forms::discardAllForms();
-        app::resetState();
+        core::resetState();
     }
 
     static Form1& window() { return form1(); }
@@ -63,7 +66,7 @@ TEST_F(FieldLayoutTest, TheTableHoldsFiftyFourPairsEachBoxBesideItsLabel) {
 TEST_F(FieldLayoutTest, DisplayLayoutShowsTheLabelsOfTheRowsOfTheKind) {
     for (std::int16_t kind : {1, 2}) {
         SCOPED_TRACE(kind);
-        app::state().Tabellenart = kind;
+        core::state().Tabellenart = kind;
         Eingabefelder_einblenden();
         Anzeigefelder_einblenden();
         const std::set<int> shown = rowsOfKind(kind);
@@ -82,7 +85,7 @@ TEST_F(FieldLayoutTest, DisplayLayoutShowsTheLabelsOfTheRowsOfTheKind) {
 TEST_F(FieldLayoutTest, InputLayoutPutsEachBoxOfTheKindExactlyOnItsLabel) {
     for (std::int16_t kind : {1, 2}) {
         SCOPED_TRACE(kind);
-        app::state().Tabellenart = kind;
+        core::state().Tabellenart = kind;
         Anzeigefelder_einblenden();
         Eingabefelder_einblenden();
         const std::set<int> shown = rowsOfKind(kind);
@@ -107,18 +110,18 @@ TEST_F(FieldLayoutTest, InputLayoutPutsEachBoxOfTheKindExactlyOnItsLabel) {
 }
 
 TEST_F(FieldLayoutTest, ABoxFollowsItsLabelWhereverTheLabelNowStands) {
-    app::state().Tabellenart = 1;
+    core::state().Tabellenart = 1;
     window().Label68(0).setBounds({3850, 2950, 1000, 320});
     Eingabefelder_einblenden();
     EXPECT_EQ(window().Text60.bounds(), window().Label68(0).bounds());
     // The material rows move with the kind; their boxes go along.
-    app::state().Tabellenart = 2;
+    core::state().Tabellenart = 2;
     Eingabefelder_einblenden();
     EXPECT_EQ(window().Text60.bounds(), window().Label68(0).bounds());
 }
 
 TEST_F(FieldLayoutTest, SwitchingKeepsTheTypedTextsAndRepeatingChangesNothing) {
-    app::state().Tabellenart = 1;
+    core::state().Tabellenart = 1;
     Eingabefelder_einblenden();
     window().Text5.setText(QStringLiteral("243,5"));
     window().Text22(3).setText(QStringLiteral("900"));
@@ -145,22 +148,22 @@ TEST_F(FieldLayoutTest, BothLayoutsSelectTheShownCodesAndLockOrUnlockTheLists) {
     };
     const Case types[] = {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 0}, {-1, 0}};
     const Case shapes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
-    app::state().Tabellenart = 1;
+    core::state().Tabellenart = 1;
     for (bool input : {false, true}) {
         SCOPED_TRACE(input ? "input layout" : "display layout");
         for (std::size_t i = 0; i < std::size(types); ++i) {
             const Case& type = types[i];
             const Case& shape = shapes[i % std::size(shapes)];
             SCOPED_TRACE(testing::Message() << "type " << type.code << ", shape " << shape.code);
-            app::state().Leiterart = type.code;
-            app::state().Leiteroberflaeche = shape.code;
+            core::state().Leiterart = type.code;
+            core::state().Leiteroberflaeche = shape.code;
             window().Combo3.setEnabled(!input);
             input ? Eingabefelder_einblenden() : Anzeigefelder_einblenden();
             EXPECT_EQ(window().Combo3.listIndex(), type.entry);
             EXPECT_EQ(window().Combo2.listIndex(), shape.entry);
             // The lists' click handling stores the entry as the code.
-            EXPECT_EQ(app::state().Leiterart, type.entry);
-            EXPECT_EQ(app::state().Leiteroberflaeche, shape.entry);
+            EXPECT_EQ(core::state().Leiterart, type.entry);
+            EXPECT_EQ(core::state().Leiteroberflaeche, shape.entry);
             EXPECT_EQ(window().Combo3.enabled(), input);
             EXPECT_EQ(window().Combo2.enabled(), input);
         }
@@ -168,11 +171,11 @@ TEST_F(FieldLayoutTest, BothLayoutsSelectTheShownCodesAndLockOrUnlockTheLists) {
 }
 
 TEST_F(FieldLayoutTest, AnUnknownKindSwitchesOnlyTheRowsOfAnyKind) {
-    app::state().Tabellenart = 1;
+    core::state().Tabellenart = 1;
     Eingabefelder_einblenden();
     for (std::int16_t kind : {0, 3}) {
         SCOPED_TRACE(kind);
-        app::state().Tabellenart = kind;
+        core::state().Tabellenart = kind;
         Anzeigefelder_einblenden();
         EXPECT_FALSE(window().Text5.visible());
         EXPECT_TRUE(window().Bezeichnung5.visible());

@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "main_window/window_layout.h"
 #include "platform/forms/form_dump.h"
@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         system.screen = QSize(1920 * 15, 1080 * 15);
-        app::state().Sprache_Benutzeroberflaeche = 1;
-        app::state().Tabellenart = 1;
+        core::state().Sprache_Benutzeroberflaeche = 1;
+        core::state().Tabellenart = 1;
     }
 
     Form1& window() { return form1(); }
@@ -39,7 +39,7 @@ void expectPlace(const char* what, const auto& actual, int left, int top, int wi
 }
 
 TEST_F(WindowLayout, WindowModeGivesTheFixedSizeAndCentresThePanels) {
-    app::state().Vollbild_Option = 2;
+    core::state().Vollbild_Option = 2;
     // As start-up leaves them; the window mode keeps the overlay's Top.
     window().Picture1.setLeft(0);
     window().Picture1.setTop(0);
@@ -59,7 +59,7 @@ TEST_F(WindowLayout, WindowModeGivesTheFixedSizeAndCentresThePanels) {
     EXPECT_EQ(window().Picture41.height(), 650);
     EXPECT_EQ(window().Picture2.left(), 2080);
     EXPECT_EQ(window().Picture2.top(), 110);
-    EXPECT_EQ(app::state().Bildschirmformat, 1366768);
+    EXPECT_EQ(core::state().Bildschirmformat, 1366768);
 }
 
 TEST_F(WindowLayout, FullScreenMaximisesAndTheOverlayFollowsTheScreen) {
@@ -71,7 +71,7 @@ TEST_F(WindowLayout, FullScreenMaximisesAndTheOverlayFollowsTheScreen) {
     for (const Case& screen : {Case{{1920, 1080}, 4400}, Case{{1024, 768}, -2320}}) {
         SCOPED_TRACE(screen.screenPixels.width());
         system.screen = screen.screenPixels * 15;
-        app::state().Vollbild_Option = 1;
+        core::state().Vollbild_Option = 1;
 
         Fensterlayout_setzen();
 
@@ -85,7 +85,7 @@ TEST_F(WindowLayout, FullScreenMaximisesAndTheOverlayFollowsTheScreen) {
 }
 
 TEST_F(WindowLayout, AnotherModeLeavesTheWindowButSetsTheRest) {
-    app::state().Vollbild_Option = 3;
+    core::state().Vollbild_Option = 3;
     window().move(300, 450, 15000, 9000);
     window().Picture1.setBounds({0, 0, 12000, 11500});
     window().Picture22.setLeft(77);
@@ -104,7 +104,7 @@ TEST_F(WindowLayout, AnotherModeLeavesTheWindowButSetsTheRest) {
 }
 
 TEST_F(WindowLayout, InterfaceLanguageMarksFollowLanguagesOneAndTwoOnly) {
-    app::state().Vollbild_Option = 2;
+    core::state().Vollbild_Option = 2;
     struct Case {
         std::int16_t language;
         bool german;
@@ -113,7 +113,7 @@ TEST_F(WindowLayout, InterfaceLanguageMarksFollowLanguagesOneAndTwoOnly) {
     // 5 leaves the marks of the run before.
     for (const Case& language : {Case{2, false, true}, Case{5, false, true}, Case{1, true, false}, Case{0, true, false}}) {
         SCOPED_TRACE(language.language);
-        app::state().Sprache_Benutzeroberflaeche = language.language;
+        core::state().Sprache_Benutzeroberflaeche = language.language;
         Fensterlayout_setzen();
         EXPECT_EQ(window().m_userinterface_german.checked(), language.german);
         EXPECT_EQ(window().m_userinterface_english.checked(), language.english);
@@ -129,7 +129,7 @@ TEST_F(WindowLayout, HalvingRoundsTowardZero) {
 TEST_F(WindowLayout, ASecondRunChangesNothing) {
     for (const std::int16_t mode : {1, 2}) {
         SCOPED_TRACE(mode);
-        app::state().Vollbild_Option = mode;
+        core::state().Vollbild_Option = mode;
         Fensterlayout_setzen();
         const QStringList once = forms::dumpForm(window());
         Fensterlayout_setzen();

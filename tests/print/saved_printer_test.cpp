@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/printing/printer_registry.h"
 #include "print/saved_printer.h"
@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         makeDataFolder();
-        app::state().INI_Datei = iniPath();
+        core::state().INI_Datei = iniPath();
         printers.names = {QStringLiteral("Buero Laser"), QStringLiteral("PDF"), QStringLiteral("pdf")};
         printers.defaultName = QStringLiteral("Buero Laser");
     }
@@ -63,7 +63,7 @@ TEST_F(SavedPrinter, SavedNameIsWrittenAsGivenAndReadBack) {
     EXPECT_EQ(readIni("Printer", "DeviceName"), "Buero Laser");
     EXPECT_EQ(GetSavedPrinterName(), "Buero Laser");
 
-    app::state().INI_Datei = system.dataFolder + QStringLiteral("/fehlt/flb_8261.ini");
+    core::state().INI_Datei = system.dataFolder + QStringLiteral("/fehlt/flb_8261.ini");
     EXPECT_FALSE(SavePrinterName(QStringLiteral("PDF")));
     EXPECT_EQ(GetSavedPrinterName(), "");
 }

@@ -4,8 +4,9 @@
 // no window loaded, a fixed system and printers, and the data folder, settings
 // file and per-user store of the test's own temporary folder.
 
+#include "app/form1_event_map.h"
 #include "app/language_dialog.h"
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/basic/number_format.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_manager.h"
@@ -13,8 +14,8 @@
 #include "platform/profile/profile_file.h"
 #include "platform/profile/user_settings.h"
 #include "support/fake_system.h"
-#include "support/scripted_modal_loop.h"
 #include "support/qstring_printer.h"
+#include "support/scripted_modal_loop.h"
 
 #include <QDir>
 
@@ -44,10 +45,11 @@ private:
 
 inline void resetProgram() {
     forms::discardAllForms();
-    app::resetState();
+    core::resetState();
     setCurrentNumberFormat(NumberFormat{});
     printing::resetCurrentPrinter();
     takeUnsavedLanguageChoice();
+    app::installForm1Events();
 }
 
 class ProgramTest : public ::testing::Test {

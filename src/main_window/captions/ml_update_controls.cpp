@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "main_window/captions/caption_applier.h"
 #include "main_window/captions/captions.h"
 #include "main_window/form1.h"
@@ -8,7 +8,7 @@ namespace zelvik {
 // Every language-dependent text of the window lives in the caption tables; the
 // design texts are German, so a run without a language leaves them standing.
 void Form1::ml_UpdateControls() {
-    const app::ProgramState& state = app::state();
+    const core::ProgramState& state = core::state();
     if (const auto language = captions::interfaceLanguage(state.Sprache_Benutzeroberflaeche)) {
         captions::applySettings(*this, captions::commonCaptions(), *language);
         captions::rebuildList(Combo3, captions::conductorTypeEntries(), *language, state.Leiterart);

@@ -2,7 +2,9 @@
 
 #include "platform/forms/form_manager.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace zelvik::forms {
 
@@ -20,10 +22,16 @@ public:
             if (instance_)
                 retireForm(std::move(instance_));
             instance_ = std::make_unique<FormType>();
+            if (prepare_)
+                prepare_(*instance_);
             instance_->load();
         }
         return *instance_;
     }
+
+    // Runs on every new instance before it is loaded: how a higher layer binds
+    // the window's events to handlers the window itself does not know.
+    void setPreparation(std::function<void(FormType&)> prepare) { prepare_ = std::move(prepare); }
 
     // The instance while it is loaded; never loads it.
     FormType* loaded() const { return instance_ && instance_->isLoaded() ? instance_.get() : nullptr; }
@@ -44,6 +52,7 @@ public:
 
 private:
     std::unique_ptr<FormType> instance_;
+    std::function<void(FormType&)> prepare_;
 };
 
 }  // namespace zelvik::forms

@@ -173,5 +173,20 @@ TEST(FormSlotTest, AReferenceAfterAnUnloadMakesTheWindowAnewWithItsDesign) {
     forms::collectRetiredForms();
 }
 
+// Handlers bound by the preparation must already run for the load of every new instance.
+TEST(FormSlotTest, ThePreparationRunsOnEveryNewInstanceBeforeItsLoad) {
+    forms::FormSlot<SlotForm> slot;
+    int preparedLoads = 0;
+    slot.setPreparation([&preparedLoads](SlotForm& form) { form.onLoad = [&preparedLoads] { ++preparedLoads; }; });
+    slot();
+    slot();
+    EXPECT_EQ(preparedLoads, 1);
+    EXPECT_TRUE(slot.unload());
+    slot();
+    EXPECT_EQ(preparedLoads, 2);
+    slot.reset();
+    forms::collectRetiredForms();
+}
+
 }  // namespace
 }  // namespace zelvik::forms_test

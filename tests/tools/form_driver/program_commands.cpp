@@ -2,7 +2,7 @@
 
 #include "script_driver.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/forms/form_manager.h"
 #include "platform/forms/user_action.h"
@@ -13,7 +13,7 @@
 namespace form_driver {
 namespace {
 
-using zelvik::app::ProgramState;
+using zelvik::core::ProgramState;
 using zelvik::forms::UserActionRefused;  // reported by the driver as an ERROR line
 
 struct StateValue {
@@ -39,7 +39,7 @@ constexpr StateValue kStateValues[] = {
 std::int16_t& stateValue(const QString& name) {
     for (const StateValue& value : kStateValues) {
         if (name == QLatin1String(value.name))
-            return zelvik::app::state().*value.member;
+            return zelvik::core::state().*value.member;
     }
     throw UserActionRefused(QStringLiteral("no state value %1").arg(name));
 }

@@ -1,9 +1,0 @@
-#include "app/feldwert_lesen.h"
-
-namespace zelvik::app {
-
-QString Feldwert_lesen(const db::Recordset& recordset, const QString& spaltenname) {
-    return recordset.field(spaltenname).value().toText();
-}
-
-}  // namespace zelvik::app

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zelvik::core {
+
+// Flags hold -1 for true and 0 for false, as every stored flag of the program does.
+namespace flag {
+inline constexpr std::int16_t True = -1;
+inline constexpr std::int16_t False = 0;
+}  // namespace flag
+
+// The program-wide state every subsystem reads and writes directly. Names are
+// the program's own; integers are 16-bit unless a width is given. Start-up
+// fills it before the main window shows; at the first run everything is zero or empty.
+struct ProgramState {
+    // Settings, saved at once when changed
+    std::int16_t Sprache_Benutzeroberflaeche = 0;  // 1 German, 2 English
+    std::int16_t Sprache_Ausdruck = 0;             // 1 German, 2 English
+    std::int16_t ShowDialog_Flag = flag::False;
+    std::int16_t Tabellenart = 0;  // 1 conductor tables, 2 busbar tables
+    QString Tabellenart_Text;
+    std::int16_t Suchoption_Wert = 0;  // 1, 2 or 11
+    std::int16_t Vollbild_Option = 0;  // 1 full screen, 2 window
+    std::int16_t Druckvorschau_Option = 0;
+    std::int16_t Firmenlogo_Option = 0;
+    QString Firmenlogo_pfad;
+    QString Firmenadresse_Zeile1;
+    QString Firmenadresse_Zeile2;
+    QString Firmenadresse_Zeile3;
+
+    // Fixed at start
+    std::int16_t Dezimaltrenner = 0;  // 1 comma, 2 point
+    QString Datenordner;
+    QString INI_Datei;
+    QString Seildatei_pfad;
+    QString Einseildatei_pfad;
+    QString Abfragetabelle_name;
+    QString Compilierungsdatum;
+    QString Versionstext;
+    QString Versionstext_DE;
+    QString Versionstext_EN;
+    QString Programmtitel;
+    QString Programmtitel_DE;
+    QString Programmtitel_EN;
+    QString Programmname;
+    QString Programmname_DE;
+    QString Programmname_EN;
+    QString Kurzbeschreibung_DE;
+    QString Benutzerhandbuch_DE;
+    QString Kurzbeschreibung_EN;
+    QString Benutzerhandbuch_EN;
+    QString Windows_Hauptversion;
+
+    // Run state
+    std::int16_t Info_beim_Start = 0;
+    std::int32_t Bildschirmformat = 0;  // the window-mode size, 1366768 once laid out
+    std::int16_t Neustart_Flag = 0;
+
+    // Browse state
+    QString aktuelle_Tabelle;
+    std::int16_t Anzeigequelle = 0;  // 0 table, 1 search-result table, 2 SQL_Text
+    QString SQL_Text;
+    std::int32_t Datensatzanzahl = 0;
+    std::int32_t Datensatzposition = 0;  // 0-based, equals the record scroll bar's value
+    std::int16_t Blaettern_aktiv = flag::False;
+    std::int16_t Tabellenanzahl = 0;
+    std::int16_t Leiterart = 0;          // conductor type code 0 to 4
+    std::int16_t Leiteroberflaeche = 0;  // shape code 0 to 2
+    std::int16_t Tabelle_loeschen_Modus = flag::False;  // -1 while the chooser marks a table to delete
+
+    // Edit, search and print state
+    std::int16_t Aenderungsmodus = 0;
+    std::int16_t Passwort_aktion = 0;
+    std::int16_t Passwortschutz_aus = flag::False;
+    QString Passwort_eingabe;
+    std::int16_t Materialtabelle_Modus = 0;
+    std::int16_t Sucheingabe_aktiv = flag::False;
+    std::int16_t Druckmodus = 0;
+
+    // Error reporting
+    QString Fehler_modul;
+    QString Fehler_prozedur;
+    QString Fehler_datei;
+    std::int16_t Fehleraktion = 0;
+    // Error-380 reports passed over so far; lives for the whole run.
+    std::int16_t Fehler380_Zaehler = 0;
+
+    // Scratch
+    QString Meldungstext;
+    QString Meldungstext2;
+    std::int16_t MsgBox_Antwort = 0;
+};
+
+ProgramState& state();
+
+// Back to the state of a program that has just started (for tests).
+void resetState();
+
+}  // namespace zelvik::core

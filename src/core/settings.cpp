@@ -1,0 +1,113 @@
+#include "core/settings.h"
+
+#include "core/program_state.h"
+#include "platform/basic/conversions.h"
+#include "platform/basic/numbered_error.h"
+#include "platform/profile/profile_file.h"
+#include "platform/profile/user_settings.h"
+#include "platform/system/system_services.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace zelvik::core::settings {
+
+namespace {
+
+constexpr IniKeySpec iniKeys[] = {
+    {IniKey::Seildatenbanknamepluspfad, "Seildatei", "Seildatenbanknamepluspfad", notFoundText, 0},
+    {IniKey::Suchoption, "Seildatei", "Suchoption", notFoundText, 11},
+    {IniKey::Firmenlogooption, "Seildatei", "Firmenlogooption", notFoundText, 1},
+    {IniKey::Firmenlogo, "Seildatei", "Firmenlogo", "", 0},
+    {IniKey::Firmenadresse1, "Seildatei", "Firmenadresse1", "", 0},
+    {IniKey::Firmenadresse2, "Seildatei", "Firmenadresse2", "", 0},
+    {IniKey::Firmenadresse3, "Seildatei", "Firmenadresse3", "", 0},
+    {IniKey::Vollbildmodus, "Seildatei", "Vollbildmodus", "", 1},
+    {IniKey::Einseil1_dat, "Seildatei", "Einseil1_dat", notFoundText, 0},
+    {IniKey::Seildatenbankaccess, "Seildatei", "Seildatenbankaccess", notFoundText, 0},
+    {IniKey::Druckvorschau, "Plendor", "Druckvorschau", "", 1},
+    {IniKey::Show_conductor_or_TBB_Tables, "Plendor", "Show_conductor_or_TBB_Tables", "", 1},
+    {IniKey::DeviceName, "Printer", "DeviceName", "", 0},
+};
+
+constexpr UserKeySpec userKeys[] = {
+    {UserKey::LangId, "LangId"},
+    {UserKey::LangId_print, "LangId_print"},
+    {UserKey::ShowDialog, "ShowDialog"},
+};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+
+}  // namespace
+
+const IniKeySpec& spec(IniKey key) {
+    return *std::find_if(std::begin(iniKeys), std::end(iniKeys), [key](const auto& s) { return s.key == key; });
+}
+
+const UserKeySpec& spec(UserKey key) {
+    return *std::find_if(std::begin(userKeys), std::end(userKeys), [key](const auto& s) { return s.key == key; });
+}
+
+QString joinPath(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
+
+QString readIni(IniKey key) {
+    const IniKeySpec& s = spec(key);
+    return profile::readProfileString(state().INI_Datei, text(s.section), text(s.name), text(s.readDefault));
+}
+
+bool writeIni(IniKey key, const QString& value) {
+    const IniKeySpec& s = spec(key);
+    return profile::writeProfileString(state().INI_Datei, text(s.section), text(s.name), value);
+}
+
+QString readUserSetting(UserKey key, const QString& defaultValue) {
+    return profile::GetSetting(system::applicationName(), text(userSection), text(spec(key).name), defaultValue);
+}
+
+bool writeUserSetting(UserKey key, const QString& value) {
+    return profile::SaveSetting(system::applicationName(), text(userSection), text(spec(key).name), value);
+}
+
+bool countsAsMissing(const QString& value) {
+    const QString trimmed = Trim(value);
+    return trimmed.isEmpty() || trimmed.startsWith(text(notFoundText), Qt::CaseSensitive);
+}
+
+OptionValue readOption(IniKey key) {
+    const QString value = Trim(readIni(key));
+    if (IsNumeric(value)) return {CInt(value), true};
+    return {spec(key).optionDefault, false};
+}
+
+QString readPathOrWriteDefault(IniKey key, const QString& defaultPath) {
+    const QString value = Trim(readIni(key));
+    if (!countsAsMissing(value)) return value;
+    writeIni(key, defaultPath);
+    return defaultPath;
+}
+
+QString readLogoPath() {
+    const QString value = Trim(readIni(IniKey::Firmenlogo));
+    return value.size() >= 2 ? value : joinPath(state().Datenordner, text(defaultLogoFile));
+}
+
+QString readAddressLine(IniKey key) { return Trim(readIni(key)); }
+
+std::int16_t textToFlag(const QString& value) {
+    if (IsNumeric(value)) return CDbl(value) != 0.0 ? flag::True : flag::False;
+    const QString word = Trim(value);
+    if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return flag::True;
+    if (word.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return flag::False;
+    throw NumberedError(error_number::TypeMismatch, QStringLiteral("Type mismatch"));
+}
+
+std::int16_t readInterfaceLanguage() { return CInt(readUserSetting(UserKey::LangId, QStringLiteral("1"))); }
+
+std::int16_t readShowDialogFlag() { return textToFlag(readUserSetting(UserKey::ShowDialog, QStringLiteral("True"))); }
+
+std::int16_t readPrintLanguage(std::int16_t interfaceLanguage) {
+    return CInt(readUserSetting(UserKey::LangId_print, integerToText(interfaceLanguage)));
+}
+
+}  // namespace zelvik::core::settings

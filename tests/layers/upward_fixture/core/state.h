@@ -1,0 +1,3 @@
+#pragma once
+#include "app/startup.h"
+#include "platform/basic/x.h"
