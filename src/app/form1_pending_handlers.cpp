@@ -5,20 +5,11 @@
 namespace zelvik::app::form1_handlers {
 
 void Befehl3_Click(Form1&, std::int16_t) {}
-void Command2_KeyPress(Form1&, std::int16_t&) {}
-void Combo2_KeyPress(Form1&, std::int16_t&) {}
-void Combo3_KeyPress(Form1&, std::int16_t&) {}
-void InputBox_KeyPress(Form1&, forms::TextBox&, std::int16_t&) {}
-void Text22_KeyPress(Form1&, std::int16_t, std::int16_t&) {}
 
 void Befehl2_Click(Form1&) {}
-void Befehl5_Click(Form1&) {}
 void Befehl6_Click(Form1&) {}
-void Befehl7_Click(Form1&) {}
-void Befehl8_Click(Form1&) {}
 void Befehl9_Click(Form1&) {}
 void Befehl10_Click(Form1&) {}
-void Command2_Click(Form1&) {}
 void m_conductortables_Click(Form1&) {}
 void m_TBBtables_Click(Form1&) {}
 void m_Import_Tab_Plendor65_Click(Form1&) {}

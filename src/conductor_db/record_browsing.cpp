@@ -153,6 +153,7 @@ void Anzeigemodus_herstellen() {
     core::ProgramState& s = core::state();
     Form1& form = form1();
     field_panel::Anzeigefelder_einblenden();
+    s.Aenderungsmodus_aktiv = core::flag::False;
     s.Sucheingabe_aktiv = core::flag::False;
     form.Picture3.setVisible(false);
     form.Bezeichnung57.setCaption(s.aktuelle_Tabelle);

@@ -73,6 +73,8 @@ struct ProgramState {
 
     // Edit, search and print state
     std::int16_t Aenderungsmodus = 0;
+    // -1 from the switch to input layout for an edit until the store or Cancel ends it.
+    std::int16_t Aenderungsmodus_aktiv = flag::False;
     std::int16_t Passwort_aktion = 0;
     std::int16_t Passwortschutz_aus = flag::False;
     QString Passwort_eingabe;

@@ -83,7 +83,11 @@ void Fensterlayout_setzen() {
     Form1& form = form1();
     core::ProgramState& s = core::state();
     form.ml_UpdateControls();
-    field_panel::Anzeigefelder_einblenden();
+    // An edit keeps its boxes on screen: the user sees what Confirm would store.
+    if (s.Aenderungsmodus_aktiv == core::flag::True)
+        field_panel::Eingabefelder_einblenden();
+    else
+        field_panel::Anzeigefelder_einblenden();
     s.Bildschirmformat = kWindowModeFormat;
     if (applyMode(form, s.Vollbild_Option)) centrePanels(form);
     form.Picture2.setLeft(halfDifference(form.Picture1.width(), form.Picture2.width()) - kChooserShiftLeft);

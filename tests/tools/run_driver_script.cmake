@@ -25,6 +25,12 @@ if(first_line MATCHES "^# sample databases")
     message(FATAL_ERROR "zelvik60-initdb failed: ${initdb_result}")
   endif()
 endif()
+# A settings file prepared beside the script goes into the data folder.
+string(REGEX REPLACE "\\.script$" ".flb_8261.ini" settings_file ${SCRIPT})
+if(EXISTS ${settings_file})
+  file(MAKE_DIRECTORY "${WORK}/data/Zelvik V.6.1")
+  file(COPY_FILE ${settings_file} "${WORK}/data/Zelvik V.6.1/flb_8261.ini")
+endif()
 # A store prepared for the program, as a user's earlier runs leave it.
 string(REGEX REPLACE "\\.script$" ".user-settings.ini" user_settings ${SCRIPT})
 if(EXISTS ${user_settings})

@@ -112,6 +112,7 @@ void Form::show(ShowMode mode) {
     }
     if (!loaded_ || !visible_)
         return;
+    focusFirstControl();
     detail::formShown(*this);
     if (mode == ShowMode::Modal && loaded_ && visible_)
         detail::runModal(*this);
@@ -291,7 +292,10 @@ void Form::userSetWindowState(WindowState state) {
     runUserEvent([&] { setWindowState(state); });
 }
 
-void Form::registerControl(Control& control) { controls_.push_back(&control); }
+void Form::registerControl(Control& control) {
+    controls_.push_back(&control);
+    tabOrder_.push_back(&control);
+}
 
 void Form::bringToFront(Control& control) {
     const auto found = std::find(controls_.begin(), controls_.end(), &control);
@@ -330,6 +334,7 @@ bool Form::coveredByPicture(const Control& control) const {
 
 void Form::unregisterControl(Control& control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+    tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), &control), tabOrder_.end());
     if (activeControl_ == &control)
         activeControl_ = nullptr;
     if (auto* item = dynamic_cast<MenuItem*>(&control))

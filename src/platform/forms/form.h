@@ -102,6 +102,14 @@ public:
     bool hasMenu() const;
     Control* activeControl() const { return activeControl_; }
 
+    // The order Tab walks: the controls named here first, the others after
+    // them in the order they were made.
+    void setTabOrder(const std::vector<Control*>& order);
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    // Tab, or Shift+Tab with `backward`: the focus to the next control along
+    // the tab order that can take it, round from the end to the start.
+    void userTab(bool backward = false);
+
     // Repaints the window at once.
     void refresh();
     // The window as drawn, frame and caption included.
@@ -140,6 +148,9 @@ private:
     Bounds effectiveBounds() const;
     void requireMovable() const;
     void setNormalBounds(const Bounds& bounds);
+    // A window being shown gives the focus to the first control that can
+    // take it, unless one of its controls has it already.
+    void focusFirstControl();
 
     QString name_;
     bool loaded_ = false;
@@ -153,6 +164,7 @@ private:
     Colour backColor_ = colour::ButtonFace;
     FontSpec font_;
     std::vector<Control*> controls_;
+    std::vector<Control*> tabOrder_;
     Control* activeControl_ = nullptr;
     QPointer<FormWindow> window_;
 };

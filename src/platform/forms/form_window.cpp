@@ -4,6 +4,7 @@
 #include "platform/forms/twips.h"
 #include "platform/forms/user_action.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
 
@@ -60,6 +61,22 @@ void FormWindow::changeEvent(QEvent* event) {
         form_->userSetWindowState(state);
     } catch (const UserActionRefused&) {
     }
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    if (form_ == nullptr)
+        return QWidget::focusNextPrevChild(next);
+    // A click into a control moves Qt's focus without telling the form.
+    const QWidget* focused = QApplication::focusWidget();
+    for (Control* control : form_->controls()) {
+        if (focused != nullptr && control->widget() == focused)
+            form_->setActiveControl(control);
+    }
+    try {
+        form_->userTab(!next);
+    } catch (const UserActionRefused&) {
+    }
+    return true;
 }
 
 }  // namespace zelvik::forms

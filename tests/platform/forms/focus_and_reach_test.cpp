@@ -1,5 +1,7 @@
 #include "test_form.h"
 
+#include <algorithm>
+
 namespace zelvik::forms_test {
 namespace {
 
@@ -118,6 +120,40 @@ TEST(Stacking, APictureBroughtToTheFrontCoversTheControlsUnderIt) {
     form.panel.setVisible(false);
     EXPECT_FALSE(refused([&] { form.button.userClick(); }));
     EXPECT_EQ(clicks, 3);
+}
+
+// Tab walks the window's own order over the controls that can take the focus
+// now, round from the last to the first; Shift+Tab walks it backward.
+TEST(TabOrder, TabSkipsHiddenDisabledAndOtherPageControls) {
+    TestForm form;
+    form.setTabOrder({&form.button, &form.box, &form.pageBox, &form.list, &form.check});
+    form.show();
+    ASSERT_EQ(form.activeControl(), &form.button) << "the first of the order has the focus once shown";
+
+    form.box.setVisible(false);
+    form.list.setEnabled(false);
+    form.userTab();
+    EXPECT_EQ(form.activeControl(), &form.check) << "hidden box, page box behind page 0, disabled list";
+    form.userTab(true);
+    EXPECT_EQ(form.activeControl(), &form.button);
+    form.userTab(true);
+    const auto& order = form.tabOrder();
+    const auto last = std::find_if(order.rbegin(), order.rend(), [](auto* c) { return c->canTakeFocus(); });
+    EXPECT_EQ(form.activeControl(), *last) << "backward from the first wraps to the end";
+    EXPECT_NE(*last, &form.check);
+
+    form.tabs.setTab(1);
+    form.button.setFocus();
+    form.userTab();
+    EXPECT_EQ(form.activeControl(), &form.pageBox) << "its page is in front now";
+}
+
+TEST(TabOrder, ShowingGivesTheFocusToTheFirstControlThatCanTakeIt) {
+    TestForm form;
+    form.setTabOrder({&form.box, &form.button});
+    form.box.setEnabled(false);
+    form.show();
+    EXPECT_EQ(form.activeControl(), &form.button);
 }
 
 }  // namespace

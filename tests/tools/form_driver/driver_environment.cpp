@@ -44,6 +44,7 @@ const char* helpText() {
            "  dump FORM[.CONTROL]            controls and menu items, one a line\n"
            "  boxes                          message boxes shown since the last 'boxes'\n"
            "  close FORM                     the window's close box\n"
+           "  focus FORM                     the control that has the focus there\n"
            "  shot FORM PATH                 a PNG of the window\n"
            "  set state NAME VALUE           a 16-bit program state value\n"
            "  call ml_UpdateControls         the window's control update\n"

@@ -100,6 +100,7 @@ ScriptDriver::ScriptDriver(QTextStream& input, QTextStream& output)
     add("dump", 1, &ScriptDriver::dump);
     add("boxes", 0, &ScriptDriver::boxes);
     add("close", 1, &ScriptDriver::close);
+    add("focus", 1, &ScriptDriver::focus);
     add("shot", 2, &ScriptDriver::shot);
     add("quit", 0, &ScriptDriver::quit);
 }
@@ -265,6 +266,13 @@ void ScriptDriver::boxes(const QStringList&) {
 }
 
 void ScriptDriver::close(const QStringList& arguments) { loadedForm(arguments[0]).userClose(); }
+
+void ScriptDriver::focus(const QStringList& arguments) {
+    const forms::Form& form = loadedForm(arguments[0]);
+    const forms::Control* control = form.activeControl();
+    print(control == nullptr ? QStringLiteral("FOCUS none")
+                             : QStringLiteral("FOCUS %1.%2").arg(form.name(), control->displayName()));
+}
 
 void ScriptDriver::shot(const QStringList& arguments) {
     const QImage image = loadedForm(arguments[0]).grabImage();

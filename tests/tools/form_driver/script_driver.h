@@ -51,6 +51,7 @@ private:
     void dump(const QStringList& arguments);
     void boxes(const QStringList& arguments);
     void close(const QStringList& arguments);
+    void focus(const QStringList& arguments);
     void shot(const QStringList& arguments);
     void quit(const QStringList& arguments);
 

@@ -1,0 +1,43 @@
+#include "app/form1_handlers.h"
+
+#include "conductor_db/record_browsing.h"
+#include "conductor_db/temporary_tables.h"
+#include "core/program_state.h"
+#include "editing/protected_actions.h"
+
+// The protected buttons of the bar, Cancel of an edit, and the hidden key of
+// the modify-and-add button.
+namespace zelvik::app::form1_handlers {
+
+namespace {
+
+constexpr std::int16_t kCapitalL = 76;
+
+// Edit kind and pending password action of each protected button.
+constexpr std::int16_t kModify = 1;
+constexpr std::int16_t kModifyAndAdd = 2;
+constexpr std::int16_t kAdd = 3;
+constexpr std::int16_t kPasswordForAdd = 1;
+constexpr std::int16_t kPasswordForModify = 3;
+
+}  // namespace
+
+void Befehl7_Click(Form1&) { editing::Aenderung_anfordern(kModify, kPasswordForModify); }
+void Command2_Click(Form1&) { editing::Aenderung_anfordern(kModifyAndAdd, kPasswordForModify); }
+void Befehl5_Click(Form1&) { editing::Aenderung_anfordern(kAdd, kPasswordForAdd); }
+
+// The record is shown anew, so that the lists show its own codes again and a
+// following hand-over or modify does not start from codes the edit left.
+void Befehl8_Click(Form1&) {
+    conductor_db::Abfragetabelle_loeschen();
+    conductor_db::Anzeigemodus_herstellen();
+    conductor_db::S10_anzeige_seilx_access();
+}
+
+void Command2_KeyPress(Form1& form, std::int16_t& KeyAscii) {
+    if (KeyAscii != kCapitalL) return;
+    core::state().Aenderungsmodus = 0;
+    form.Command2.setVisible(false);
+}
+
+}  // namespace zelvik::app::form1_handlers

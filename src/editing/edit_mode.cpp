@@ -1,0 +1,92 @@
+#include "editing/edit_mode.h"
+
+#include "core/program_state.h"
+#include "editing/edit_box_fill.h"
+#include "main_window/field_panel.h"
+#include "main_window/form1.h"
+#include "main_window/form1_control_ref.h"
+
+namespace zelvik::editing {
+
+namespace {
+
+using form1_refs::ControlRef;
+using form1_refs::one;
+using F = Form1;
+
+constexpr int kButtonRowTop = 100;
+
+struct EditTitle {
+    std::int16_t aenderungsmodus;
+    const char* german;
+    const char* english;
+};
+
+constexpr EditTitle kTitles[] = {
+    {1, "Ändern", "Modify conductor data"},
+    {2, "Ändern u. hinzufügen", "Modify conductor data and add as new conductor"},
+    {3, "Hinzufügen", "Add new conductor"},
+};
+
+// Hidden and disabled in this order while the edit lasts.
+constexpr ControlRef kBrowseButtons[] = {
+    one<&F::Command1>, one<&F::Befehl1>, one<&F::Befehl4>, one<&F::Befehl5>, one<&F::Befehl2>,
+    one<&F::Befehl7>,  one<&F::Command2>, one<&F::Befehl6>, one<&F::Command7>,
+};
+
+bool isEditKind(std::int16_t aenderungsmodus) { return aenderungsmodus >= 1 && aenderungsmodus <= 3; }
+
+void setTitle(Form1& form, std::int16_t aenderungsmodus) {
+    const char* title = editTitle(aenderungsmodus, core::state().Sprache_Benutzeroberflaeche);
+    if (*title != '\0') form.Bezeichnung57.setCaption(QString::fromUtf8(title));
+}
+
+void hideBrowseFace(Form1& form) {
+    form.Picture31.setVisible(false);
+    for (ControlRef button : kBrowseButtons) {
+        button(form).setVisible(false);
+        button(form).setEnabled(false);
+    }
+}
+
+void showButton(forms::CommandButton& button, bool shown) {
+    button.setTop(kButtonRowTop);
+    button.setVisible(shown);
+    button.setEnabled(shown);
+}
+
+// Kind 2 confirms with the modify button although its store adds a record.
+void showEditButtons(Form1& form, std::int16_t aenderungsmodus) {
+    showButton(form.Befehl8, true);
+    showButton(form.Befehl9, aenderungsmodus == 3);
+    showButton(form.Befehl10, aenderungsmodus != 3);
+}
+
+}  // namespace
+
+const char* editTitle(std::int16_t aenderungsmodus, std::int16_t language) {
+    for (const EditTitle& row : kTitles) {
+        if (row.aenderungsmodus != aenderungsmodus) continue;
+        if (language == 1) return row.german;
+        if (language == 2) return row.english;
+    }
+    return "";
+}
+
+void Aenderungsmodus_starten() {
+    Form1& form = form1();
+    core::ProgramState& s = core::state();
+    const std::int16_t kind = s.Aenderungsmodus;
+    field_panel::Eingabefelder_einblenden();
+    s.Aenderungsmodus_aktiv = core::flag::True;
+    if (isEditKind(kind)) setTitle(form, kind);
+    hideBrowseFace(form);
+    if (isEditKind(kind)) {
+        showEditButtons(form, kind);
+        fillInputBoxes(form, kind, s.Tabellenart);
+        selectListCodes(form, kind);
+    }
+    if (form.Text1.canTakeFocus()) form.Text1.setFocus();
+}
+
+}  // namespace zelvik::editing
