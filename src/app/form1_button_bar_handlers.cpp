@@ -4,9 +4,10 @@
 #include "conductor_db/temporary_tables.h"
 #include "core/program_state.h"
 #include "editing/protected_actions.h"
+#include "editing/record_store.h"
 
-// The protected buttons of the bar, Cancel of an edit, and the hidden key of
-// the modify-and-add button.
+// The protected buttons of the bar, the confirm buttons, Cancel of an edit,
+// and the hidden key of the modify-and-add button.
 namespace zelvik::app::form1_handlers {
 
 namespace {
@@ -25,6 +26,10 @@ constexpr std::int16_t kPasswordForModify = 3;
 void Befehl7_Click(Form1&) { editing::Aenderung_anfordern(kModify, kPasswordForModify); }
 void Command2_Click(Form1&) { editing::Aenderung_anfordern(kModifyAndAdd, kPasswordForModify); }
 void Befehl5_Click(Form1&) { editing::Aenderung_anfordern(kAdd, kPasswordForAdd); }
+
+// The stored kind follows Aenderungsmodus, not the button.
+void Befehl10_Click(Form1&) { editing::S16_Seil_ändern_bestaetigen(); }
+void Befehl9_Click(Form1&) { editing::S16_Seil_ändern_bestaetigen(); }
 
 // The record is shown anew, so that the lists show its own codes again and a
 // following hand-over or modify does not start from codes the edit left.

@@ -8,8 +8,6 @@ void Befehl3_Click(Form1&, std::int16_t) {}
 
 void Befehl2_Click(Form1&) {}
 void Befehl6_Click(Form1&) {}
-void Befehl9_Click(Form1&) {}
-void Befehl10_Click(Form1&) {}
 void m_conductortables_Click(Form1&) {}
 void m_TBBtables_Click(Form1&) {}
 void m_Import_Tab_Plendor65_Click(Form1&) {}

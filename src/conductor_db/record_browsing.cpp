@@ -149,6 +149,30 @@ void S10_anzeige_seilx_access() { DisplayStep(Start::AtBarPosition).run(); }
 
 void S10_anzeige_seil1_access() { DisplayStep(Start::FirstRecord).run(); }
 
+db::Recordset Anzeigequelle_oeffnen(db::Database& database) {
+    core::ProgramState& s = core::state();
+    switch (s.Anzeigequelle) {
+    case 0:
+        s.SQL_Text = currentTableSelection(s.aktuelle_Tabelle);
+        return database.openRecordset(s.SQL_Text);
+    case 1: return database.openRecordset(s.Abfragetabelle_name);
+    case 2: return database.openRecordset(s.SQL_Text);
+    default: return {};
+    }
+}
+
+void Blaettermodus_Schaltflaechen(Form1& form) {
+    for (form1_refs::ControlRef button : kParkedButtons) {
+        button(form).setTop(kParkedTop);
+        button(form).setEnabled(false);
+    }
+    for (form1_refs::ControlRef button : kBrowseButtons) {
+        button(form).setTop(kVisibleRowTop);
+        button(form).setEnabled(true);
+        button(form).setVisible(true);
+    }
+}
+
 void Anzeigemodus_herstellen() {
     core::ProgramState& s = core::state();
     Form1& form = form1();
@@ -159,15 +183,7 @@ void Anzeigemodus_herstellen() {
     form.Bezeichnung57.setCaption(s.aktuelle_Tabelle);
     form.SSTab3.setVisible(true);
     form.Picture31.setVisible(true);
-    for (form1_refs::ControlRef button : kParkedButtons) {
-        button(form).setTop(kParkedTop);
-        button(form).setEnabled(false);
-    }
-    for (form1_refs::ControlRef button : kBrowseButtons) {
-        button(form).setTop(kVisibleRowTop);
-        button(form).setEnabled(true);
-        button(form).setVisible(true);
-    }
+    Blaettermodus_Schaltflaechen(form);
     for (forms::MenuItem* item : {&form.mIn_akt_tab, &form.mSuchabfrage_einfach, &form.mSuchabfrage_erweitert})
         item->setEnabled(true);
     s.Passwort_eingabe.clear();

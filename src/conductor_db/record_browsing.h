@@ -1,5 +1,11 @@
 #pragma once
 
+#include "platform/db/database.h"
+
+namespace zelvik {
+class Form1;
+}
+
 #include <QString>
 
 // Keeping the main window's record display in step with the browse source
@@ -18,8 +24,18 @@ void S10_anzeige_seil1_access();
 // Back to browse mode after a cancelled edit or search input, without reading the database.
 void Anzeigemodus_herstellen();
 
+// The button bar's browse face: the edit and search buttons parked below the
+// visible row and disabled (their Visible kept), the eight browse buttons in
+// the row, enabled and shown.
+void Blaettermodus_Schaltflaechen(Form1& form);
+
 // Empties every display label of the record and sets both lists and codes to 0.
 void Seilanzeige_loeschen();
+
+// Opens the browse source by Anzeigequelle: 0 the current table in the fixed
+// order (its SELECT kept in SQL_Text), 1 the search-result table, 2 SQL_Text.
+// Any other value opens nothing (an unset recordset). Errors go to the caller.
+db::Recordset Anzeigequelle_oeffnen(db::Database& database);
 
 // The statement source 0 opens: every column of the table in the fixed sort
 // order, the name bracketed so that no character of it can end the name early.

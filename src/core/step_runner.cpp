@@ -15,23 +15,18 @@ ErrorTrap ErrorTrap::withBlank(const QString& modul, const QString& prozedur) {
     return {modul, prozedur, [] { return QStringLiteral(" "); }};
 }
 
-namespace {
-
-// Fills the error variables as every error trap does and asks for the action code.
-std::int16_t reportError(const ErrorTrap& trap, const NumberedError& error, std::int16_t stepNumber,
-                         const ErrorHandler& handler) {
+std::int16_t reportStepError(const ErrorTrap& trap, std::int32_t errorNumber, std::int16_t stepNumber,
+                             const ErrorHandler& handler) {
     ProgramState& s = state();
     s.Fehler_modul = trap.modul;
     s.Fehler_prozedur = trap.prozedur;
     s.Fehler_datei = trap.datei ? trap.datei() : QString();
     const std::int16_t code = handler
-        ? handler(error.number(), stepNumber, s.Fehler_modul, s.Fehler_prozedur, s.Fehler_datei)
-        : Zentrale_Fehlerbehandlung(error.number(), stepNumber, s.Fehler_modul, s.Fehler_prozedur, s.Fehler_datei);
+        ? handler(errorNumber, stepNumber, s.Fehler_modul, s.Fehler_prozedur, s.Fehler_datei)
+        : Zentrale_Fehlerbehandlung(errorNumber, stepNumber, s.Fehler_modul, s.Fehler_prozedur, s.Fehler_datei);
     s.Fehleraktion = code;
     return code;
 }
-
-}  // namespace
 
 StepsOutcome runNumberedSteps(const ErrorTrap& trap, std::initializer_list<NumberedStep> steps,
                               const ErrorHandler& handler) {
@@ -39,7 +34,7 @@ StepsOutcome runNumberedSteps(const ErrorTrap& trap, std::initializer_list<Numbe
         try {
             if (step.run() == StepFlow::Leave) return StepsOutcome::Left;
         } catch (const NumberedError& error) {
-            switch (reportError(trap, error, step.number, handler)) {
+            switch (reportStepError(trap, error.number(), step.number, handler)) {
             case action::GoOn:
                 continue;
             case action::Leave:

@@ -54,6 +54,11 @@ enum class StepsOutcome {
 using ErrorHandler = std::function<std::int16_t(std::int32_t, std::int16_t, const QString&, const QString&,
                                                 const QString&)>;
 
+// Fills the error variables from the trap, asks the handler (the central one
+// unless another is given) for the action code and leaves it in Fehleraktion.
+std::int16_t reportStepError(const ErrorTrap& trap, std::int32_t errorNumber, std::int16_t stepNumber,
+                             const ErrorHandler& handler = {});
+
 // Runs the steps in order. A numbered error of a step goes to the error handler
 // (the central one unless another is given) with the step's number; its action
 // code decides: 20 the next step, 10 and 30 leave, 40 and all others end the program.

@@ -1,9 +1,14 @@
 #include "editing/edit_box_fill.h"
 
+#include "conductor_db/database_opening.h"
+#include "conductor_db/display_rules.h"
+#include "conductor_db/record_browsing.h"
+#include "core/feldwert_lesen.h"
 #include "core/program_state.h"
 #include "main_window/field_pairs.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/numbered_error.h"
 
 namespace zelvik::editing {
 
@@ -50,6 +55,22 @@ void selectCode(forms::ComboBox& list, std::int16_t& code, std::int16_t highest)
     if (code < list.listCount()) list.setListIndex(code);
 }
 
+// The resistivity of the core as stored, not as the display rounds it; a
+// failed read leaves the box with the label's text.
+void fillUnroundedCoreResistivity(Form1& form) {
+    const core::ProgramState& s = core::state();
+    try {
+        db::Database database = conductor_db::Datenbank_oeffnen();
+        db::Recordset recordset = conductor_db::Anzeigequelle_oeffnen(database);
+        if (recordset.recordCount() <= 0) return;
+        recordset.moveFirst();
+        recordset.move(s.Datensatzposition);
+        const QString stored = core::Feldwert_lesen(recordset, QStringLiteral("DC_Resist_traeger"));
+        form.Text85.setText(conductor_db::isMissingValue(stored) ? QString::fromLatin1(kNotApplicable) : Trim(stored));
+    } catch (const NumberedError&) {
+    }
+}
+
 }  // namespace
 
 void fillInputBoxes(Form1& form, std::int16_t aenderungsmodus, std::int16_t tabellenart) {
@@ -57,6 +78,8 @@ void fillInputBoxes(Form1& form, std::int16_t aenderungsmodus, std::int16_t tabe
         auto& box = dynamic_cast<forms::TextBox&>(pair.inputBox(form));
         fillBox(box, pair.displayLabel(form), kindOf(pair, form), aenderungsmodus, tabellenart);
     }
+    // The one masked row: a modify must not store the display's rounding.
+    if (tabellenart == 1 && aenderungsmodus != 3) fillUnroundedCoreResistivity(form);
 }
 
 void selectListCodes(Form1& form, std::int16_t aenderungsmodus) {
