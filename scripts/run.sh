@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Only what it starts: the program and the starter-database tool.
+bash scripts/build.sh zelvik60 zelvik60-initdb
 data_folder="${XDG_DATA_HOME:-$HOME/.local/share}/Zelvik V.6.1"
 if [[ ! -d "$data_folder" ]]; then
   mkdir -p "$data_folder"

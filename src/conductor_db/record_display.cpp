@@ -7,6 +7,7 @@
 #include "core/step_runner.h"
 #include "main_window/field_panel.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/numbered_error.h"
 
 #include <initializer_list>
 
@@ -67,11 +68,24 @@ private:
         value.read = true;
     }
 
+    // A value shown with no test (header, note). Without a current record the
+    // label shows "-", as for a record that holds nothing, so that an empty
+    // source never shows the values of the record shown before; the error goes
+    // on to the error handler all the same.
+    void showStored(forms::Control& label, const char* column) const {
+        try {
+            label.setCaption(read(column));
+        } catch (const NumberedError& error) {
+            if (error.number() == error_number::NoCurrentRecord) label.setCaption(QStringLiteral("-"));
+            throw;
+        }
+    }
+
     bool layoutAndHeader() {
         if (!steps({{2, [] { field_panel::Anzeigefelder_einblenden(); }}})) return false;
         std::int16_t step = kHeaderStep;
         for (const HeaderField& field : headerFields()) {
-            if (!steps({{step++, [&] { field.valueLabel(form_).setCaption(read(field.column)); }}})) return false;
+            if (!steps({{step++, [&] { showStored(field.valueLabel(form_), field.column); }}})) return false;
         }
         return true;
     }
@@ -116,7 +130,7 @@ private:
                            }}});
         case RowRule::Stored:
             return steps({{step, [&] { setVisible(true); }},
-                          {static_cast<std::int16_t>(step + 1), [&] { label.setCaption(read(row.column)); }}});
+                          {static_cast<std::int16_t>(step + 1), [&] { showStored(label, row.column); }}});
         case RowRule::Dash:
         case RowRule::DashMasked:
             break;

@@ -9,8 +9,8 @@ namespace zelvik::conductor_db {
 // locked on the record's codes (Leiterart, Leiteroberflaeche), every row by its
 // rule for Tabellenart and the material-table buttons. Neither moves nor closes
 // the recordset. Every error goes to the central error handler, whose answer
-// decides whether the display goes on; without a current record every dash
-// row shows "-" and both lists entry 0.
+// decides whether the display goes on; without a current record the header,
+// the note and every dash row show "-" and both lists entry 0.
 void S11_einlesen_seildaten_access(const db::Recordset& seilrecordset);
 
 }  // namespace zelvik::conductor_db

@@ -112,13 +112,19 @@ TEST_F(BrowseTest, FixedOrderIsCrossSectionThenDesignationStandardYearAndMonth) 
 
 TEST_F(BrowseTest, AnEmptyTableShowsZeroCountersAndDashesWithoutAMessage) {
     pick(kConductorTable);
+    window().HScroll1.setValue(1);
+    ASSERT_EQ(window().Bezeichnung1.caption(), QStringLiteral("243-AL1/39-ST1A"));
     pick(kEmptyTable);
 
     expectBar({0, 0, 0, 0, 0, "0", "0"});
     EXPECT_EQ(window().Bezeichnung57.caption(), kEmptyTable);
-    // The header and the note keep what they showed; every value of a dash row is "-".
-    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("0"));
-    EXPECT_EQ(window().Label68(6).caption(), QStringLiteral("-"));
+    // No record's values: the header and the note show "-" as every value of a
+    // dash row does, never the conductor of the table shown before.
+    const std::vector<forms::Control*> noRecordShown = {&window().Bezeichnung1, &window().Bezeichnung2,
+                                                        &window().Bezeichnung54, &window().Bezeichnung3,
+                                                        &window().Bezeichnung4, &window().Label68(6)};
+    for (forms::Control* label : noRecordShown)
+        EXPECT_EQ(label->caption(), QStringLiteral("-")) << label->displayName().toStdString();
     EXPECT_EQ(window().Bezeichnung5.caption(), QStringLiteral("-"));
     EXPECT_EQ(window().Label68(9).caption(), QStringLiteral("-"));
     EXPECT_EQ(window().Combo3.listIndex(), 0);

@@ -1,6 +1,8 @@
+#include "conductor_db/display_rules.h"
 #include "conductor_db/listing_test.h"
 #include "conductor_db/sample_database.h"
 #include "conductor_db/seiltabelle.h"
+#include "core/feldwert_lesen.h"
 #include "platform/db/db_test_support.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,42 @@ TEST_F(SampleDatabase, HoldsOneListedTableOfEachKind) {
     EXPECT_GE(recordset.recordCount(), 1);
     EXPECT_EQ(recordset.field(QStringLiteral("conductor_type")).value().numberOrZero(), 3.0);
     EXPECT_GT(recordset.field(QStringLiteral("TBBWandstaerke")).value().numberOrZero(), 0.0);
+}
+
+bool isCoreColumn(const char* column) { return QString::fromUtf8(column).contains(QStringLiteral("traeger"), Qt::CaseInsensitive); }
+
+// Every page of the data sheet shows values: each column of the record's kind
+// holds one, but the core of a conductor without core and the quadratic
+// temperature coefficient of steel, for which the standards give none.
+TEST_F(SampleDatabase, EveryRecordIsComplete) {
+    createSampleDatabase(pathOf());
+    db::Database database = db::Database::open(pathOf());
+    for (const bool conductors : {true, false}) {
+        db::Recordset recordset =
+            database.openRecordset(QString::fromUtf8(conductors ? kSampleConductorTable : kSampleBusbarTable));
+        for (recordset.moveFirst(); !recordset.eof(); recordset.moveNext()) {
+            const auto text = [&](const char* column) { return core::Feldwert_lesen(recordset, QString::fromUtf8(column)); };
+            SCOPED_TRACE(text("Bezeichnung1").toStdString());
+            const bool hasCore = text("DrahtzahlTraeger") != QStringLiteral("0");
+            for (const ColumnSpec& column : kSeiltabelle) {
+                const ColumnKind otherKind = conductors ? ColumnKind::Busbar : ColumnKind::Conductor;
+                if (column.kind == ColumnKind::Reserve || column.kind == otherKind) continue;
+                const bool noFigure = QByteArray(column.name).startsWith("T_KoeffQuadrat");
+                if (isCoreColumn(column.name) && (!hasCore || noFigure)) continue;
+                EXPECT_FALSE(isMissingValue(text(column.name))) << column.name;
+            }
+            EXPECT_NE(text("Berechnungsverfahren"), text("Norm"));
+            if (!conductors) continue;
+            // AC resistances and their temperatures rise from 1 to 6.
+            for (int i = 1; i < 6; ++i) {
+                const QByteArray lower = "ACR" + QByteArray::number(i), higher = "ACR" + QByteArray::number(i + 1);
+                EXPECT_LT(recordset.field(QString::fromLatin1(lower)).value().numberOrZero(),
+                          recordset.field(QString::fromLatin1(higher)).value().numberOrZero());
+                EXPECT_LT(recordset.field(QString::fromLatin1("T" + lower)).value().numberOrZero(),
+                          recordset.field(QString::fromLatin1("T" + higher)).value().numberOrZero());
+            }
+        }
+    }
 }
 
 TEST_F(SampleDatabase, NeverOverwritesAFile) {

@@ -92,10 +92,14 @@ void ComboBox::updateWidget(QWidget& widget) {
         combo.addItems(items_);
     }
     combo.setCurrentIndex(listIndex_);
+    // The colours apply while the list is enabled; a disabled list keeps the
+    // style's disabled colours, so that it looks as dead as it is.
     QPalette palette = combo.palette();
-    palette.setColor(QPalette::Base, toQColor(backColor()));
-    palette.setColor(QPalette::Text, toQColor(foreColor()));
-    palette.setColor(QPalette::ButtonText, toQColor(foreColor()));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, toQColor(backColor()));
+        palette.setColor(group, QPalette::Text, toQColor(foreColor()));
+        palette.setColor(group, QPalette::ButtonText, toQColor(foreColor()));
+    }
     combo.setPalette(palette);
 }
 

@@ -29,7 +29,8 @@ std::map<const MenuItem*, QAction*>& menuActions() {
 
 void applyToAction(const MenuItem& item, QAction& action) {
     action.setSeparator(item.isSeparator());
-    action.setText(item.caption());
+    // A separator with a text is drawn as a labelled section: it shows a line only.
+    action.setText(item.isSeparator() ? QString() : item.caption());
     action.setCheckable(item.checked());
     action.setChecked(item.checked());
     action.setEnabled(item.enabled());

@@ -8,6 +8,7 @@
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
+#include "platform/forms/scroll_thumb_style.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/twips.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 
 namespace zelvik::forms {
@@ -216,6 +218,7 @@ void ComboWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+    setStyle(fixedThumbStyle());
     connect(this, &QScrollBar::valueChanged, this, [this](int value) {
         auto* bar = static_cast<ScrollBar*>(control);
         if (bar == nullptr || syncing)
@@ -229,6 +232,12 @@ ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScro
         if (auto* bar = static_cast<ScrollBar*>(control))
             bar->userReleaseThumb();
     });
+}
+
+QRect ScrollWidget::partRect(QStyle::SubControl part) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
 }
 
 void LineEditWidget::keyPressEvent(QKeyEvent* event) {

@@ -77,6 +77,8 @@ protected:
 class ScrollWidget : public QScrollBar, public Mirror {
 public:
     ScrollWidget(Qt::Orientation orientation, QWidget* parent);
+    // Where the style puts a part of the bar (thumb, arrows, track) now.
+    QRect partRect(QStyle::SubControl part) const;
     bool syncing = false;
 };
 

@@ -1,5 +1,7 @@
 #include "test_form.h"
 
+#include <QComboBox>
+
 #include <vector>
 
 namespace zelvik::forms_test {
@@ -140,6 +142,40 @@ TEST(CheckBoxClick, EveryChangeOfTheValueClicks) {
     form.check.userClick();
     EXPECT_EQ(seen, (std::vector<int>{1, 0, 2, 0}));
     EXPECT_EQ(errorNumberOf([&] { form.check.setValue(3); }), 380);
+}
+
+// A disabled list looks like any disabled list of the toolkit: grey text and a
+// grey arrow, not the colours it shows while enabled.
+TEST(ListLook, ADisabledListReportsAndDrawsTheDisabledColours) {
+    TestForm form;
+    form.show();
+    forms::ComboBox& list = form.list;
+    list.addItem(QStringLiteral("Leiterart"));
+    list.setListIndex(0);
+    auto* shown = static_cast<QComboBox*>(list.widget());
+    ASSERT_NE(shown, nullptr);
+    QComboBox plain(shown->parentWidget());
+    plain.setGeometry(shown->geometry());
+    plain.setFont(shown->font());
+    plain.addItem(QStringLiteral("Leiterart"));
+    plain.setEnabled(false);
+    plain.show();
+    const QColor foreColour = forms::toQColor(list.foreColor());
+    const QColor disabledText = plain.palette().color(QPalette::Disabled, QPalette::ButtonText);
+    ASSERT_NE(disabledText, foreColour);
+    EXPECT_EQ(shown->palette().color(QPalette::Active, QPalette::ButtonText).name(), foreColour.name());
+    const QImage enabledLook = shown->grab().toImage();
+
+    list.setEnabled(false);
+
+    EXPECT_FALSE(shown->isEnabled());
+    for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::Base})
+        EXPECT_EQ(shown->palette().color(QPalette::Disabled, role).name(),
+                  plain.palette().color(QPalette::Disabled, role).name())
+            << role;
+    const QImage disabledLook = shown->grab().toImage();
+    EXPECT_EQ(disabledLook, plain.grab().toImage());
+    EXPECT_NE(disabledLook, enabledLook);
 }
 
 }  // namespace

@@ -72,6 +72,24 @@ TEST(MenuMirror, TheMenuBarShowsCheckMarksStatesAndSeparators) {
     EXPECT_FALSE(items[0]->isChecked());
 }
 
+// A separator is a line and nothing else: a text would make the style draw a
+// labelled section with a "-" at its left end.
+TEST(MenuMirror, ASeparatorCarriesNoTextWhileItsCaptionStaysDash) {
+    TestForm form;
+    form.show();
+    QAction* rule = form.window()->menuBar()->actions().first()->menu()->actions().at(1);
+    ASSERT_TRUE(rule->isSeparator());
+    EXPECT_TRUE(rule->text().isEmpty());
+    EXPECT_EQ(form.rule.caption(), QStringLiteral("-"));
+
+    form.rule.setCaption(QStringLiteral("Rule"));
+    EXPECT_FALSE(rule->isSeparator());
+    EXPECT_EQ(rule->text(), QStringLiteral("Rule"));
+    form.rule.setCaption(QStringLiteral("-"));
+    EXPECT_TRUE(rule->isSeparator());
+    EXPECT_TRUE(rule->text().isEmpty());
+}
+
 struct AccessKeyCase {
     const char* caption;
     QKeySequence accessKey;

@@ -1,5 +1,7 @@
 #include "test_form.h"
 
+#include "platform/forms/mirror_widgets.h"
+
 #include <vector>
 
 namespace zelvik::forms_test {
@@ -106,6 +108,39 @@ TEST(ScrollBarLimits, KeepsItsValueWhileTheWindowIsHidden) {
     form.bar.setValue(6);
     EXPECT_EQ(form.bar.value(), 6);
     EXPECT_TRUE(refused([&] { form.bar.userScroll(2); }));
+}
+
+// The thumb marks a position: one size, that of an arrow button, for an empty
+// table, for 5 records under a large change of 10 and for 32,767 records, and
+// it runs from one end of the track to the other.
+TEST(ScrollBarLook, TheThumbKeepsTheSizeOfAnArrowButtonWhateverTheRange) {
+    TestForm form;
+    form.show();
+    forms::ScrollBar& bar = form.bar;
+    bar.setLargeChange(10);
+    auto* widget = static_cast<forms::ScrollWidget*>(bar.widget());
+    ASSERT_NE(widget, nullptr);
+    const int arrowWidth = widget->partRect(QStyle::SC_ScrollBarSubLine).width();
+    const QRect track = widget->partRect(QStyle::SC_ScrollBarGroove);
+    ASSERT_GT(arrowWidth, 0);
+    ASSERT_GT(track.width(), 4 * arrowWidth);
+
+    for (const int max : {0, 4, 32766}) {
+        SCOPED_TRACE(max);
+        bar.setMin(0);
+        bar.setMax(max);
+        bar.setValue(0);
+        const QRect atStart = widget->partRect(QStyle::SC_ScrollBarSlider);
+        EXPECT_EQ(atStart.width(), arrowWidth);
+        EXPECT_EQ(atStart.left(), track.left());
+        EXPECT_EQ(widget->partRect(QStyle::SC_ScrollBarAddPage).right(), track.right());
+        bar.setValue(max);
+        const QRect atEnd = widget->partRect(QStyle::SC_ScrollBarSlider);
+        EXPECT_EQ(atEnd.width(), arrowWidth);
+        if (max > 0) {
+            EXPECT_EQ(atEnd.right(), track.right());
+        }
+    }
 }
 
 }  // namespace
