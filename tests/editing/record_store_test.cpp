@@ -1,0 +1,166 @@
+#include "store_fixture.h"
+
+#include "conductor_db/table_creation.h"
+
+namespace zelvik::edit_test {
+namespace {
+
+const QString kTenTable = QStringLiteral("ZEHN");
+
+class StorePositions : public StoreTest {
+protected:
+    // Ten records "R01" to "R10", cross sections 10 to 100: the order is the names' order.
+    void makeTenRecords() {
+        db::Database database = db::Database::open(databasePath());
+        conductor_db::createSeiltabelle(database, kTenTable);
+        std::vector<Record> ten;
+        for (int n = 1; n <= 10; ++n)
+            ten.push_back({{"Bezeichnung1", QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0'))},
+                           {"Bezeichnung2", "B"}, {"Norm", "N"}, {"Normjahr", 2000}, {"Normmonat", 1},
+                           {"Seilquerschnitt", float(10 * n)},
+                           {"conductor_type", 1.0f}, {"conductor_shape", 1}});
+        addRecords(database, kTenTable, ten);
+    }
+
+    // A record every check passes, sorting where its cross section puts it.
+    void fillValidRecord(const QString& name, const QString& crossSection) {
+        for (forms::Control* control : window().controls()) {
+            auto* box = dynamic_cast<forms::TextBox*>(control);
+            if (box != nullptr && box->visible()) box->setText(QStringLiteral("-"));
+        }
+        box("Text1").setText(name);
+        box("Text5").setText(crossSection);
+        core::state().Leiterart = 1;
+        core::state().Leiteroberflaeche = 1;
+    }
+
+    void confirm() {
+        RecordedBoxes boxes;
+        (core::state().Aenderungsmodus == 3 ? window().Befehl9 : window().Befehl10).userClick();
+        EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : testing::PrintToString(boxes.shown[0].prompt));
+    }
+};
+
+TEST_F(StorePositions, AModifyAtPositionThreeOfTenChangesThatRecordInPlace) {
+    makeTenRecords();
+    showRecord(kTenTable, 1, 3);
+    startEdit(1);
+    box("Text17").setText(QStringLiteral("vierter"));
+    confirm();
+    EXPECT_EQ(records(kTenTable).size(), 10u);
+    EXPECT_EQ(window().HScroll1.value(), 3);
+    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("R04"));
+    EXPECT_EQ(text(recordNamed(kTenTable, QStringLiteral("R04")), "Bemerkung"), QStringLiteral("vierter"));
+    EXPECT_EQ(window().Bezeichnung57.caption(), kTenTable);
+    EXPECT_TRUE(window().Picture31.visible());
+    EXPECT_EQ(core::state().Aenderungsmodus, 1) << "the edit kind stays";
+}
+
+struct AdditionCase {
+    int shown;       // position when the edit began
+    int barAfter;    // the bar's value after the store
+};
+
+// The bar moves one further unless the shown record was the last or the last
+// but one; the new record is not sought.
+TEST_F(StorePositions, AnAdditionMovesTheBarOneFurtherUnlessAtTheEnd) {
+    makeTenRecords();
+    for (const AdditionCase c : {AdditionCase{3, 4}, AdditionCase{8, 8}, AdditionCase{9, 9}}) {
+        SCOPED_TRACE(c.shown);
+        ASSERT_EQ(records(kTenTable).size(), 10u);
+        showRecord(kTenTable, 1, c.shown);
+        startEdit(2);
+        box("Text1").setText(QStringLiteral("ZZ%1").arg(c.shown));
+        confirm();
+        EXPECT_EQ(records(kTenTable).size(), 11u);
+        EXPECT_EQ(window().HScroll1.value(), c.barAfter);
+        EXPECT_EQ(core::state().Datensatzposition, c.barAfter);
+        executeRaw("DELETE FROM ZEHN WHERE Bezeichnung1 LIKE 'ZZ%'");
+    }
+}
+
+// No record to modify: the edited values become the source's one record.
+TEST_F(StorePositions, AModifyInAnEmptySourceAddsTheRecord) {
+    showRecord(kEmptyTable, 1, 0);
+    startEdit(1);
+    fillValidRecord(QStringLiteral("ERSTER"), QStringLiteral("50"));
+    confirm();
+    ASSERT_EQ(records(kEmptyTable).size(), 1u);
+    EXPECT_EQ(window().HScroll1.value(), 0);
+    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("ERSTER"));
+    EXPECT_EQ(window().Bezeichnung20(1).caption(), QStringLiteral("1"));
+}
+
+TEST_F(StorePositions, AnAdditionIntoAnEmptySourceShowsTheNewRecord) {
+    showRecord(kEmptyTable, 1, 0);
+    startEdit(3);
+    fillValidRecord(QStringLiteral("NEU"), QStringLiteral("5"));
+    confirm();
+    EXPECT_EQ(records(kEmptyTable).size(), 1u);
+    EXPECT_EQ(window().HScroll1.value(), 0);
+    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("NEU"));
+}
+
+struct SourceCase {
+    std::int16_t anzeigequelle;
+    std::int16_t language;
+    const char* title;  // the table's name follows for source 2
+};
+
+constexpr SourceCase kSources[] = {
+    {1, kGerman, "Ergebnis der Suchabfrage aus gesamter Datenbank"},
+    {1, kEnglish, "Query result from entire database"},
+    {2, kGerman, "Ergebnis der Suchabfrage aus Tabelle: "},
+    {2, kEnglish, "Query result from table: "},
+};
+
+// Source 1 is the search-result table itself; source 2 the current table through the search's SELECT.
+TEST_F(StorePositions, AStoreInASearchResultTitlesTheWindowBySourceAndLanguage) {
+    for (const SourceCase& c : kSources) {
+        SCOPED_TRACE(c.title);
+        copyTable(kConductorTable, core::state().Abfragetabelle_name);
+        core::ProgramState& s = core::state();
+        s.Sprache_Benutzeroberflaeche = c.language;
+        s.Anzeigequelle = c.anzeigequelle;
+        s.SQL_Text = QStringLiteral("SELECT * FROM [LEITER A] WHERE Seilquerschnitt > 100 ORDER BY Seilquerschnitt");
+        showRecord(kConductorTable, 1, 0);
+        startEdit(1);
+        box("Text17").setText(QStringLiteral("im Ergebnis"));
+        confirm();
+        QString expected = QString::fromUtf8(c.title);
+        if (c.anzeigequelle == 2) expected += kConductorTable;
+        EXPECT_EQ(window().Bezeichnung57.caption(), expected);
+        const QString target = c.anzeigequelle == 1 ? s.Abfragetabelle_name : kConductorTable;
+        const QString other = c.anzeigequelle == 1 ? kConductorTable : s.Abfragetabelle_name;
+        EXPECT_EQ(text(recordNamed(target, QStringLiteral("243-AL1/39-ST1A")), "Bemerkung"), QStringLiteral("im Ergebnis"));
+        EXPECT_EQ(text(recordNamed(other, QStringLiteral("243-AL1/39-ST1A")), "Bemerkung"), QStringLiteral("Normseil"));
+        executeRaw("UPDATE \"LEITER A\" SET Bemerkung = 'Normseil'");
+        executeRaw("DROP TABLE \"Suchergebnis / Query result\"");
+        s.Anzeigequelle = 0;
+    }
+}
+
+TEST_F(StorePositions, AStoreReturnsTheBarToItsBrowseFace) {
+    makeTenRecords();
+    showRecord(kTenTable, 1, 2);
+    core::state().Passwort_eingabe = QStringLiteral("tamp");
+    startEdit(3);
+    fillValidRecord(QStringLiteral("R02A"), QStringLiteral("20"));
+    confirm();
+    Form1& form = window();
+    for (const forms::CommandButton* parked : {&form.Befehl11, &form.Befehl10, &form.Befehl9, &form.Befehl8}) {
+        EXPECT_EQ(parked->top(), 1400) << parked->name().toStdString();
+        EXPECT_FALSE(parked->enabled()) << parked->name().toStdString();
+    }
+    EXPECT_TRUE(form.Befehl9.visible()) << "Visible is left as the edit set it";
+    for (const forms::CommandButton* shown : {&form.Befehl1, &form.Befehl7, &form.Command2, &form.Befehl5,
+                                              &form.Befehl2, &form.Command1, &form.Befehl6, &form.Command7}) {
+        EXPECT_TRUE(shown->visible() && shown->enabled() && shown->top() == 100) << shown->name().toStdString();
+    }
+    EXPECT_EQ(core::state().Passwort_eingabe, QString());
+    EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::False);
+    EXPECT_FALSE(form.Text1.visible());
+}
+
+}  // namespace
+}  // namespace zelvik::edit_test
