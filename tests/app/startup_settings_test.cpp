@@ -295,5 +295,26 @@ TEST_F(StartupSettings, APrintLanguageThatCannotBeReadIsTheInterfaceLanguage) {
     }
 }
 
+// Other programs read the settings file in the Windows code page.
+TEST_F(StartupSettings, KeysWrittenAtStartLeaveTheOtherLinesOfAWindowsFileByteForByte) {
+    const QByteArray windowsText = "[Seildatei]\r\nFirmenadresse1=M\xFCller & S\xF6hne\r\n"
+                                   "[Seildaten]\r\nBezeichnung1=Stra\xDF" "e\r\n";
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(windowsText);
+    }
+
+    S00_Start_Programminitialisierung();
+
+    EXPECT_EQ(core::state().Firmenadresse_Zeile1, QString::fromUtf8("Müller & Söhne"));
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    EXPECT_TRUE(after.startsWith("[Seildatei]\r\nFirmenadresse1=M\xFCller & S\xF6hne\r\n"));
+    EXPECT_TRUE(after.endsWith("[Seildaten]\r\nBezeichnung1=Stra\xDF" "e\r\n"));
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
+}
+
 }  // namespace
 }  // namespace zelvik::app

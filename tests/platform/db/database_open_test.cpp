@@ -88,6 +88,23 @@ TEST_F(OpeningDatabase, RefusesWhatIsNoDatabaseWithoutCreatingAFile) {
     EXPECT_EQ(QFileInfo(pathOf()).size(), 0) << "an empty file must not become a database";
 }
 
+TEST_F(OpeningDatabase, ADamagedDatabaseGives3049AndStaysAsItWas) {
+    {
+        Database database = createDatabase();
+        createTable(database, QStringLiteral("t"), {testing::text("Name", 10)});
+    }
+    // The first page past its header holds the table list.
+    QFile file(pathOf());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(100));
+    file.write(randomBytes(1000));
+    file.close();
+    const QByteArray damaged = fileBytes();
+
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3049);
+    EXPECT_EQ(fileBytes(), damaged);
+}
+
 TEST_F(OpeningDatabase, CreatesANewFileButNeverOverwrites) {
     {
         Database created = createDatabase();
