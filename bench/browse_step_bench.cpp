@@ -2,6 +2,7 @@
 // record at its new position is shown in the main window (database and source
 // opened, counted, range set, record read into every label, all closed again).
 
+#include "app/form1_event_map.h"
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/table_creation.h"
 #include "core/program_state.h"
@@ -111,6 +112,8 @@ BENCHMARK(BM_BrowseStepAfterChange)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benc
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The main window's handlers, without which a pick browses nothing.
+    app::installForm1Events();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

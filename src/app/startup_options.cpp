@@ -80,11 +80,15 @@ void readPreviewOption() {
     markOption(Option::Preview, readOptionInto(IniKey::Druckvorschau, core::state().Druckvorschau_Option));
 }
 
+// A kind the program does not know would list no table and blame the database
+// file, so it is read as conductor tables.
 void readTableKind() {
     core::ProgramState& s = core::state();
     const core::settings::OptionValue kind = core::settings::readOption(IniKey::Show_conductor_or_TBB_Tables);
-    s.Tabellenart = kind.value;
-    if (kind.wasNumber) s.Tabellenart_Text = QString::number(kind.value);
+    constexpr std::int16_t conductorTables = 1;
+    constexpr std::int16_t busbarTables = 2;
+    s.Tabellenart = kind.value == busbarTables ? busbarTables : conductorTables;
+    if (kind.wasNumber) s.Tabellenart_Text = QString::number(s.Tabellenart);
 }
 
 void readFullScreenOption() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/value.h"
+
 #include <QString>
 
 // How the record display writes a column's value into its display label.
@@ -9,10 +11,10 @@ namespace zelvik::conductor_db {
 // both ends are gone; a text of blanks only is a value.
 bool isMissingValue(const QString& value);
 
-// The value (a number in the locale's format) with the mask "##0.00#": taken
-// to the nearest thousandth, halves away from zero, two or three decimals with
-// the locale's separator, at least one digit before it, no grouping.
-// A text that is no number raises error 13.
-QString withResistivityMask(const QString& value);
+// A stored value with the mask "##0.00#": taken to the nearest thousandth,
+// halves away from zero, two or three decimals with the locale's separator, at
+// least one digit before it, no grouping, for any size of number. A text is
+// read as a number in the locale's format; one that is no number raises error 13.
+QString withResistivityMask(const db::Value& value);
 
 }  // namespace zelvik::conductor_db

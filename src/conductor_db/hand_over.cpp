@@ -25,6 +25,7 @@ struct LanguageTexts {
     const char* questionTitle;
     const char* failureBeforePath;
     const char* failureAfterPath;
+    const char* nothingShown;
 };
 
 constexpr LanguageTexts kGerman{
@@ -35,6 +36,7 @@ constexpr LanguageTexts kGerman{
     "Seil übergeben",
     "Die Übergabedatei\r\n",
     "\r\nkonnte nicht geschrieben werden !",
+    "Es wird kein Seil angezeigt, das übergeben werden könnte.",
 };
 
 constexpr LanguageTexts kEnglish{
@@ -45,6 +47,7 @@ constexpr LanguageTexts kEnglish{
     "Hand over conductor",
     "The hand-over file\r\n",
     "\r\ncould not be written !",
+    "No conductor is shown that could be handed over.",
 };
 
 const LanguageTexts* textsFor(std::int16_t language) {
@@ -69,11 +72,26 @@ void writeSeildatenSection() {
         profile::writeProfileString(iniFile, section, QString::fromLatin1(key.key), keyValue(key));
 }
 
-void reportUnwrittenFile(const QString& path) {
+// Messages of the hand-over's own; other languages than German get English.
+const LanguageTexts& messageTexts() {
     const LanguageTexts* texts = textsFor(core::state().Sprache_Benutzeroberflaeche);
-    const LanguageTexts& chosen = texts ? *texts : kEnglish;
-    dialogs::MsgBox(QString::fromUtf8(chosen.failureBeforePath) + path + QString::fromUtf8(chosen.failureAfterPath),
-                    dialogs::box::Critical, QString::fromUtf8(chosen.questionTitle));
+    return texts ? *texts : kEnglish;
+}
+
+void reportUnwrittenFile(const QString& path) {
+    const LanguageTexts& texts = messageTexts();
+    dialogs::MsgBox(QString::fromUtf8(texts.failureBeforePath) + path + QString::fromUtf8(texts.failureAfterPath),
+                    dialogs::box::Critical, QString::fromUtf8(texts.questionTitle));
+}
+
+// With no record shown the labels hold no conductor, and handing them over
+// would overwrite the last real hand-over with dashes and zeros.
+bool recordShown() { return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0"); }
+
+void reportNothingShown() {
+    const LanguageTexts& texts = messageTexts();
+    dialogs::MsgBox(QString::fromUtf8(texts.nothingShown), dialogs::box::Ok + dialogs::box::Exclamation,
+                    QString::fromUtf8(texts.questionTitle));
 }
 
 // The answer to the closing question; other languages keep the message text as it stands.
@@ -109,6 +127,10 @@ bool writeHandOverRecord(const QString& path, const QByteArray& record) {
 }
 
 void Seil_uebergeben() {
+    if (!recordShown()) {
+        reportNothingShown();
+        return;
+    }
     const core::ProgramState& s = core::state();
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
     if (!writeHandOverRecord(s.Einseildatei_pfad, record)) {

@@ -1,6 +1,7 @@
 #include "conductor_db/hand_over_record.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/text_encoding.h"
 
 #include <QList>
 #include <QtEndian>
@@ -11,21 +12,6 @@
 namespace zelvik::conductor_db {
 
 namespace {
-
-// Code points of the bytes 0x80 to 0x9F; the rest of Windows-1252 equals Latin-1.
-constexpr char32_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char windows1252Byte(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<char>(codePoint);
-    for (int i = 0; i < 32; ++i) {
-        if (kWindows1252High[i] == codePoint) return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
 
 void putInt16(QByteArray& record, int offset, std::int16_t value) {
     qToLittleEndian(value, record.data() + offset);
@@ -63,7 +49,7 @@ QByteArray fixedAnsiText(const QString& text, int width) {
     QByteArray bytes;
     for (const char32_t codePoint : Trim(text).toUcs4()) {
         if (bytes.size() == width) break;
-        bytes += windows1252Byte(codePoint);
+        bytes += windows1252Byte(codePoint).value_or('?');
     }
     return bytes.leftJustified(width, ' ');
 }

@@ -141,7 +141,10 @@ private:
             {static_cast<std::int16_t>(step + 1), [&] { readForTest(row.column, value); }},
             {static_cast<std::int16_t>(step + 2), [&] {
                  if (!value.read || isMissingValue(value.text)) return label.setCaption(QStringLiteral("-"));
-                 label.setCaption(rule == RowRule::DashMasked ? withResistivityMask(value.text) : value.text);
+                 // The mask takes the stored number itself: its text holds only 15 digits.
+                 label.setCaption(rule == RowRule::DashMasked
+                                      ? withResistivityMask(recordset_.field(QString::fromLatin1(row.column)).value())
+                                      : value.text);
              }},
         });
     }

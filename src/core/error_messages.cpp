@@ -112,7 +112,9 @@ constexpr Row rows[] = {
       "Select  'Save in new database'\r\n"
       "or search in another directory path ! \r\n"},
      30},
-    {{3043, 3044}, Report::Box, Ok, noTitle,
+    // A file that is no database (3343) or a damaged one (3049) leaves the user
+    // the same way out as a missing file: another path, set in the path menu.
+    {{3043, 3044, 3049, 3343}, Report::Box, Ok, noTitle,
      {"Unter dem mit Menüpunkt <Einstellungen / Pfad der Seildatenbank festlegen> "
       "eingestellten Pfad befindet sich keine Seildatei. "
       "Sie müssen diesen Pfad nun mittels "

@@ -19,7 +19,7 @@ struct Text {
 };
 
 struct Row {
-    std::int32_t numbers[3];  // the error numbers of the row; 0 fills the rest
+    std::int32_t numbers[4];  // the error numbers of the row; 0 fills the rest
     Report report;
     int style;
     Text title;  // nullptr: no title of its own

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace zelvik::core::settings {
 
@@ -37,6 +38,21 @@ constexpr UserKeySpec userKeys[] = {
 };
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A damaged value must not stop start-up: one that is no number, or a number
+// beyond 16 bits, counts as missing.
+std::optional<std::int16_t> sixteenBitNumber(const QString& value) {
+    if (!IsNumeric(value)) return std::nullopt;
+    try {
+        return CInt(value);
+    } catch (const NumberedError&) {
+        return std::nullopt;
+    }
+}
+
+std::int16_t userNumberOrDefault(UserKey key, std::int16_t defaultValue) {
+    return sixteenBitNumber(readUserSetting(key, integerToText(defaultValue))).value_or(defaultValue);
+}
 
 
 }  // namespace
@@ -75,8 +91,7 @@ bool countsAsMissing(const QString& value) {
 }
 
 OptionValue readOption(IniKey key) {
-    const QString value = Trim(readIni(key));
-    if (IsNumeric(value)) return {CInt(value), true};
+    if (const std::optional<std::int16_t> number = sixteenBitNumber(Trim(readIni(key)))) return {*number, true};
     return {spec(key).optionDefault, false};
 }
 
@@ -102,12 +117,18 @@ std::int16_t textToFlag(const QString& value) {
     throw NumberedError(error_number::TypeMismatch, QStringLiteral("Type mismatch"));
 }
 
-std::int16_t readInterfaceLanguage() { return CInt(readUserSetting(UserKey::LangId, QStringLiteral("1"))); }
+std::int16_t readInterfaceLanguage() { return userNumberOrDefault(UserKey::LangId, 1); }
 
-std::int16_t readShowDialogFlag() { return textToFlag(readUserSetting(UserKey::ShowDialog, QStringLiteral("True"))); }
+std::int16_t readShowDialogFlag() {
+    try {
+        return textToFlag(readUserSetting(UserKey::ShowDialog, QStringLiteral("True")));
+    } catch (const NumberedError&) {
+        return flag::True;
+    }
+}
 
 std::int16_t readPrintLanguage(std::int16_t interfaceLanguage) {
-    return CInt(readUserSetting(UserKey::LangId_print, integerToText(interfaceLanguage)));
+    return userNumberOrDefault(UserKey::LangId_print, interfaceLanguage);
 }
 
 }  // namespace zelvik::core::settings

@@ -66,7 +66,7 @@ bool writeUserSetting(UserKey key, const QString& value);
 bool countsAsMissing(const QString& value);
 
 // An option key: the trimmed value as a 16-bit integer when it is a number in
-// the locale's format (error 6 beyond the 16-bit range), else the key's default.
+// the locale's format that fits 16 bits, else the key's default.
 struct OptionValue {
     std::int16_t value;
     bool wasNumber;
@@ -88,7 +88,8 @@ QString readAddressLine(IniKey key);
 // anything else is error 13.
 std::int16_t textToFlag(const QString& text);
 
-// Per-user values. A text that is no number is error 13, beyond 16 bits error 6.
+// Per-user values. A value that cannot be read (no number, beyond 16 bits, a
+// flag that is neither number nor True/False) gives the default, as a missing one.
 std::int16_t readInterfaceLanguage();                                // default 1
 std::int16_t readShowDialogFlag();                                    // default true
 std::int16_t readPrintLanguage(std::int16_t interfaceLanguage);      // default: the interface language

@@ -2,7 +2,6 @@
 #include "app/language_start.h"
 #include "core/form_centring.h"
 #include "core/program_state.h"
-#include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
 
@@ -162,28 +161,35 @@ TEST_F(LanguageStart, TheDialogIsCentredOnTheScreenInItsDesignSize) {
     });
 }
 
-TEST_F(LanguageStart, ALanguageThatIsNoNumberEndsTheFirstStartSilently) {
-    storeUserSetting("LangId", QStringLiteral("Deutsch"));
-    testing::ProgramEndObserver end;
-    EXPECT_THROW(start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; }), ProgramEnded);
+TEST_F(LanguageStart, ALanguageThatCannotBeReadIsGermanAndOkStoresItAnew) {
+    for (const char* stored : {"Deutsch", "70000", "1e308"}) {
+        SCOPED_TRACE(stored);
+        testing::resetProgram();
+        storeUserSetting("LangId", QString::fromUtf8(stored));
+        loop.runs = 0;
+
+        start([](frm_languageselect& dialog) { dialog.OkButton.userClick(); });
+
+        EXPECT_EQ(loop.runs, 1);
+        EXPECT_TRUE(look.german);
+        EXPECT_EQ(look.cancel, "Abbrechen");
+        EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 1);
+        EXPECT_EQ(storedUserSetting("LangId"), "1");
+    }
 }
 
-TEST_F(LanguageStart, InALaterRunABadSwitchIsReportedAndTheProcedureLeft) {
+TEST_F(LanguageStart, ASwitchThatCannotBeReadShowsTheDialogAndOkStoresItAnew) {
     core::state().Sprache_Benutzeroberflaeche = 1;  // a language from the run before
     storeUserSetting("LangId", QStringLiteral("2"));
     storeUserSetting("ShowDialog", QStringLiteral("vielleicht"));
-    testing::MessageBoxScript boxes;
-    boxes.expect(QStringLiteral("Error 13 in Main_modul.S01_errhandler_Start_Sprachauswahl\r\n"
-                                "Error 13 bei Zeile 20 occured.\r\n"
-                                "Please shut down program and start new\r\n"
-                                "If this occures more often\r\n"
-                                "then please contact the developer at www.zelvik-software.example"),
-                 dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unhandled error"), dialogs::box::AnswerOk);
 
-    start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; });
+    start([](frm_languageselect& dialog) { dialog.OkButton.userClick(); });
 
-    EXPECT_EQ(core::state().Fehler_datei, " ");
+    EXPECT_EQ(loop.runs, 1);
+    EXPECT_EQ(look.showOnStartup, 1);
     EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
+    EXPECT_EQ(core::state().ShowDialog_Flag, core::flag::True);
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "-1");
     EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
 }
 

@@ -16,6 +16,16 @@ using testing::ProgramTest;
 
 const QString kWeb = QStringLiteral("www.zelvik-software.example");
 
+struct OptionCase {
+    const char* section;
+    const char* key;
+    const char* stored;
+    std::int16_t core::ProgramState::*variable;
+    std::int16_t expected;
+    std::vector<const char*> checkedItems;
+    std::vector<const char*> clearedItems;
+};
+
 class StartupSettings : public ProgramTest {
 protected:
     void SetUp() override {
@@ -26,6 +36,7 @@ protected:
     }
 
     bool checked(const char* item) { return form1().controlAs<forms::MenuItem>(QString::fromLatin1(item)).checked(); }
+    void startWithOption(const OptionCase& option);
 };
 
 struct MissingOrEmpty {
@@ -81,16 +92,6 @@ INSTANTIATE_TEST_SUITE_P(SettingsFile, StartupDefaults,
                          ::testing::Values(MissingOrEmpty{"Missing", false}, MissingOrEmpty{"Empty", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct OptionCase {
-    const char* section;
-    const char* key;
-    const char* stored;
-    std::int16_t core::ProgramState::*variable;
-    std::int16_t expected;
-    std::vector<const char*> checkedItems;
-    std::vector<const char*> clearedItems;
-};
-
 const std::vector<const char*> kSearchItems{"mSuchabfrage_einfach", "mIn_akt_tab", "mSuchabfrage_erweitert"};
 
 const OptionCase kOptionCases[] = {
@@ -113,18 +114,23 @@ const OptionCase kOptionCases[] = {
     {"Plendor", "Show_conductor_or_TBB_Tables", "Stromschienen", &core::ProgramState::Tabellenart, 1, {}, {}},
 };
 
+// Starts with the one option stored and checks its value and check marks.
+void StartupSettings::startWithOption(const OptionCase& option) {
+    testing::resetProgram();
+    ASSERT_TRUE(QFile::remove(iniPath()) || !QFile::exists(iniPath()));
+    writeIni(option.section, option.key, QString::fromUtf8(option.stored));
+
+    S00_Start_Programminitialisierung();
+
+    EXPECT_EQ(core::state().*option.variable, option.expected);
+    for (const char* item : option.checkedItems) EXPECT_TRUE(checked(item)) << item;
+    for (const char* item : option.clearedItems) EXPECT_FALSE(checked(item)) << item;
+}
+
 TEST_F(StartupSettings, StoredOptionsSetTheirValueAndOnlyTheirOwnCheckMarks) {
     for (const OptionCase& option : kOptionCases) {
         SCOPED_TRACE(std::string(option.key) + "=\"" + option.stored + "\"");
-        testing::resetProgram();
-        ASSERT_TRUE(QFile::remove(iniPath()) || !QFile::exists(iniPath()));
-        writeIni(option.section, option.key, QString::fromUtf8(option.stored));
-
-        S00_Start_Programminitialisierung();
-
-        EXPECT_EQ(core::state().*option.variable, option.expected);
-        for (const char* item : option.checkedItems) EXPECT_TRUE(checked(item)) << item;
-        for (const char* item : option.clearedItems) EXPECT_FALSE(checked(item)) << item;
+        startWithOption(option);
     }
 }
 
@@ -237,44 +243,77 @@ TEST_F(StartupSettings, StoredNumbersAreReadInTheUsersNumberFormat) {
     EXPECT_TRUE(checked("mIn_akt_tab"));
 }
 
-TEST_F(StartupSettings, AnOptionBeyondSixteenBitsStopsStartUpAtThatStep) {
-    writeIni("Seildatei", "Suchoption", QStringLiteral("40000"));
-    testing::MessageBoxScript boxes;
-    boxes.expect(QStringLiteral("Error 6 in Main_modul.S00_Start_Programminitialisierung\r\n"
-                                "Funktionsaufruf unzulässig \r\n"
-                                "Evtl. liegt ein Eingabe-Zahlenwert ausserhalb des Zahlenbereiches\r\n"
-                                " für welchen die Berechnung durchgeführt werden kann.\r\n"
-                                "Bitte überprüfen u. korrigieren Sie ihre Eingabedaten\r\n"
-                                "oder starten Sie das Programm bitte neu !\r\n"
-                                "Tritt dieser Fehler häufig auf\r\n"
-                                "setzen Sie sich bitte mit dem Entwickler\r\n"
-                                "unter ") + kWeb + QStringLiteral(" in Verbindung\r\n"),
-                 dialogs::box::Ok, dialogs::applicationTitle, dialogs::box::AnswerOk);
-
-    S00_Start_Programminitialisierung();
-
-    EXPECT_EQ(core::state().Fehleraktion, 30);
-    EXPECT_EQ(core::state().Fehler_datei, "");
-    EXPECT_EQ(core::state().Firmenlogo_Option, 0);
-    EXPECT_EQ(core::state().Seildatei_pfad, "");
-    EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), "<missing>");
+// Damaged values fall back to their defaults and start-up lists the tables.
+TEST_F(StartupSettings, OptionsBeyondSixteenBitsOrOfAnUnknownTableKindFallBackAndStartUpGoesOn) {
+    const OptionCase cases[] = {
+        {"Seildatei", "Suchoption", "70000", &core::ProgramState::Suchoption_Wert, 11, {"mSuchabfrage_erweitert"},
+         {"mIn_akt_tab", "mSuchabfrage_einfach"}},
+        {"Seildatei", "Firmenlogooption", "-40000", &core::ProgramState::Firmenlogo_Option, 1,
+         {"mFirmenlogo_ausgeben"}, {"mFirmenlogo_nicht_ausgeben"}},
+        {"Plendor", "Druckvorschau", "1e308", &core::ProgramState::Druckvorschau_Option, 1, {"mDruckvorschau_ein"},
+         {"mDruckvorschau_aus"}},
+        {"Seildatei", "Vollbildmodus", "40000", &core::ProgramState::Vollbild_Option, 1, {"mVollbildein"},
+         {"mVollbildaus"}},
+        {"Plendor", "Show_conductor_or_TBB_Tables", "99999999999", &core::ProgramState::Tabellenart, 1, {}, {}},
+        {"Plendor", "Show_conductor_or_TBB_Tables", "3", &core::ProgramState::Tabellenart, 1, {}, {}},
+        {"Plendor", "Show_conductor_or_TBB_Tables", "-1", &core::ProgramState::Tabellenart, 1, {}, {}},
+        {"Plendor", "Show_conductor_or_TBB_Tables", "0", &core::ProgramState::Tabellenart, 1, {}, {}},
+    };
+    for (const OptionCase& option : cases) {
+        SCOPED_TRACE(std::string(option.key) + "=\"" + option.stored + "\"");
+        startWithOption(option);
+        EXPECT_EQ(core::state().Seildatei_pfad, defaultDatabasePath());
+        EXPECT_EQ(form1().Option1(1).caption(), QString::fromUtf8(conductor_db::kSampleConductorTable));
+        EXPECT_TRUE(form1().Option1(1).visible());
+        EXPECT_EQ(readIni(option.section, option.key), QString::fromUtf8(option.stored)) << "the value stays stored";
+    }
 }
 
-TEST_F(StartupSettings, APrintLanguageThatIsNoNumberIsReportedWithItsStatement) {
+TEST_F(StartupSettings, TableKindTextOfAnUnknownKindIsThatOfConductorTables) {
+    writeIni("Plendor", "Show_conductor_or_TBB_Tables", QStringLiteral("3"));
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(core::state().Tabellenart_Text, "1");
+
+    writeIni("Plendor", "Show_conductor_or_TBB_Tables", QStringLiteral("70000"));
+    S00_Start_Programminitialisierung();
+    EXPECT_EQ(core::state().Tabellenart_Text, "1") << "a number beyond 16 bits leaves the text as it was";
+}
+
+TEST_F(StartupSettings, APrintLanguageThatCannotBeReadIsTheInterfaceLanguage) {
     storeLanguageWithoutDialog(2);
-    storeUserSetting("LangId_print", QStringLiteral("Deutsch"));
-    testing::MessageBoxScript boxes;
-    boxes.expect(QStringLiteral("Error 13 in Main_modul.S00_Start_Programminitialisierung\r\n"
-                                "Error 13 bei Zeile 15 occured.\r\n"
-                                "Please shut down program and start new\r\n"
-                                "If this occures more often\r\n"
-                                "then please contact the developer at ") + kWeb,
-                 dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unhandled error"), dialogs::box::AnswerOk);
+    for (const char* stored : {"Deutsch", "70000", "1e308"}) {
+        SCOPED_TRACE(stored);
+        testing::resetProgram();
+        storeUserSetting("LangId_print", QString::fromUtf8(stored));
+
+        S00_Start_Programminitialisierung();
+
+        EXPECT_EQ(core::state().Sprache_Ausdruck, 2);
+        EXPECT_TRUE(checked("m_printer_english"));
+        EXPECT_EQ(core::state().Druckvorschau_Option, 1) << "start-up went on";
+        EXPECT_EQ(storedUserSetting("LangId_print"), QString::fromUtf8(stored)) << "nothing is written back";
+    }
+}
+
+// Other programs read the settings file in the Windows code page.
+TEST_F(StartupSettings, KeysWrittenAtStartLeaveTheOtherLinesOfAWindowsFileByteForByte) {
+    const QByteArray windowsText = "[Seildatei]\r\nFirmenadresse1=M\xFCller & S\xF6hne\r\n"
+                                   "[Seildaten]\r\nBezeichnung1=Stra\xDF" "e\r\n";
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(windowsText);
+    }
 
     S00_Start_Programminitialisierung();
 
-    EXPECT_EQ(core::state().Sprache_Ausdruck, 0);
-    EXPECT_EQ(core::state().Druckvorschau_Option, 0);
+    EXPECT_EQ(core::state().Firmenadresse_Zeile1, QString::fromUtf8("Müller & Söhne"));
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    EXPECT_TRUE(after.startsWith("[Seildatei]\r\nFirmenadresse1=M\xFCller & S\xF6hne\r\n"));
+    EXPECT_TRUE(after.endsWith("[Seildaten]\r\nBezeichnung1=Stra\xDF" "e\r\n"));
+    EXPECT_EQ(readIni("Seildatei", "Seildatenbankaccess"), defaultDatabasePath());
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ void expectVisible(std::initializer_list<ControlRef> labels, bool visible) {
     }
 }
 
+// The statement that stores an SQL value into a column of the record that sorts first.
+QByteArray setInZeroConductor(const char* column, const char* sqlValue) {
+    return QByteArray("UPDATE \"LEITER A\" SET ") + column + " = " + sqlValue + " WHERE Bezeichnung1 = '0'";
+}
+
 void showPosition(const QString& table, int position) {
     core::state().aktuelle_Tabelle = table;
     conductor_db::S10_anzeige_seil1_access();
@@ -214,10 +219,7 @@ TEST_F(BrowseTest, ATypeCodeThatIsNoCodeKeepsTheCodeShownBefore) {
     const Case cases[] = {{"2.5", 4, 4}, {"7", 1, 1}, {"-1", 4, 4}, {"3", 1, 3}, {"0", 4, 0}, {"4", 0, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        executeRaw(QStringLiteral("UPDATE \"LEITER A\" SET conductor_type = %1 WHERE Bezeichnung1 = '0'")
-                       .arg(QString::fromLatin1(c.stored))
-                       .toUtf8()
-                       .constData());
+        executeRaw(setInZeroConductor("conductor_type", c.stored).constData());
         core::state().Leiterart = c.before;
         showPosition(kConductorTable, 0);
         EXPECT_EQ(window().Combo3.listIndex(), c.expected);
@@ -259,18 +261,28 @@ TEST(DisplayRules, MissingValues) {
     for (const Case& c : cases) EXPECT_EQ(conductor_db::isMissingValue(QString::fromUtf8(c.value)), c.missing) << c.value;
 }
 
-TEST(DisplayRules, ResistivityMask) {
+// Another program may store any double; the mask shows the number itself.
+TEST_F(BrowseTest, TheMaskShowsEveryStoredDoubleToTheThousandth) {
     struct Case {
-        const char* value;
+        const char* stored;  // DC_Resist_traeger as SQL
         const char* shown;
     };
     const Case cases[] = {
-        {"28.2", "28.20"},       {"0.5", "0.50"},     {"1.23456", "1.235"},  {"1.2345", "1.235"},
-        {"1000", "1000.00"},     {"1234.5678", "1234.568"}, {"0.0004", "0.00"}, {"0.0005", "0.001"},
-        {"-2.5", "-2.50"},       {"191.57", "191.57"}, {"12.9996", "13.00"}, {"99999.9999", "100000.00"},
+        {"1e16", "10000000000000000.00"},
+        {"4503599627370495.5", "4503599627370495.50"},
+        {"-1e20", "-100000000000000000000.00"},
+        {"1.2345", "1.235"},
+        {"'12,5'", "125.00"},  // a text in the column is read as a number in the locale's format
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(conductor_db::withResistivityMask(QString::fromUtf8(c.value)), QString::fromUtf8(c.shown)) << c.value;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        executeRaw(setInZeroConductor("DC_Resist_traeger", c.stored).constData());
+        showPosition(kConductorTable, 0);
+        expectShown({{at<&F::Label68, 9>, c.shown}});
+    }
+    executeRaw("UPDATE \"LEITER A\" SET DC_Resist_traeger = 1e308 WHERE Bezeichnung1 = '0'");
+    showPosition(kConductorTable, 0);
+    EXPECT_EQ(window().Label68(9).caption(), QStringLiteral("1") + QString(308, QLatin1Char('0')) + QStringLiteral(".00"));
 }
 
 }  // namespace

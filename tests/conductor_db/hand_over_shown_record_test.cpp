@@ -206,5 +206,47 @@ TEST_F(HandOverShownRecord, AShownConductorThenAShownBusbarAreHandedOverByteForB
     EXPECT_EQ(testing::sectionLines(core::state().INI_Datei, QStringLiteral("Seildaten")), kBusbarSection);
 }
 
+// An empty table shows no record: the hand-over says so and leaves the last
+// real hand-over as it was, file and section byte for byte.
+TEST_F(HandOverShownRecord, WithNoRecordShownNothingIsHandedOverInEitherLanguage) {
+    struct Case {
+        std::int16_t language;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, "Es wird kein Seil angezeigt, das übergeben werden könnte.", "Seil übergeben"},
+        {2, "No conductor is shown that could be handed over.", "Hand over conductor"},
+    };
+    show(1, kConductorTable, 1);
+    handOverAnsweringNo();
+    const QByteArray handOverBefore = testing::fileBytes(core::state().Einseildatei_pfad);
+    const QByteArray settingsBefore = testing::fileBytes(core::state().INI_Datei);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        core::state().Sprache_Benutzeroberflaeche = c.language;
+        show(1, kEmptyTable, 0);
+        ASSERT_EQ(window().Bezeichnung20(1).caption(), "0");
+        {
+            MessageBoxScript script;
+            script.expect(ExpectedBox{QString::fromUtf8(c.text), dialogs::box::Ok + dialogs::box::Exclamation,
+                                      QString::fromUtf8(c.title), dialogs::box::AnswerOk});
+            window().Befehl1.click();
+        }
+        EXPECT_EQ(testing::fileBytes(core::state().Einseildatei_pfad), handOverBefore);
+        EXPECT_EQ(testing::fileBytes(core::state().INI_Datei), settingsBefore);
+    }
+}
+
+TEST_F(HandOverShownRecord, BeforeAnyRecordIsShownNoFileIsMade) {
+    MessageBoxScript script;
+    script.expect(ExpectedBox{QStringLiteral("Es wird kein Seil angezeigt, das übergeben werden könnte."), 48,
+                              QStringLiteral("Seil übergeben"), dialogs::box::AnswerOk});
+    window().Befehl1.click();
+    EXPECT_FALSE(QFileInfo::exists(core::state().Einseildatei_pfad));
+    EXPECT_FALSE(QFileInfo::exists(core::state().INI_Datei));
+}
+
 }  // namespace
 }  // namespace zelvik::browse_test

@@ -112,7 +112,7 @@ std::vector<RowCase> rowCases() {
                "Datenbank'\r\noder schauen Sie in einem anderen Verzeichnis nach.! \r\n"), Ok, appTitle},
          Box{u("The selected database did not exists\r\nin this path ! \r\nSelect  'Save in new database'\r\nor search "
                "in another directory path ! \r\n"), Ok, appTitle}},
-        {{3043, 3044}, 30,
+        {{3043, 3044, 3049, 3343}, 30,
          Box{u("Unter dem mit Menüpunkt <Einstellungen / Pfad der Seildatenbank festlegen> eingestellten Pfad befindet "
                "sich keine Seildatei. Sie müssen diesen Pfad nun mittels des genannten Menüpunktes neu festlegen und das "
                "Programm neu starten !"), Ok, appTitle},

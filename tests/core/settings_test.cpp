@@ -102,26 +102,27 @@ TEST_F(Settings, MissingMeansEmptyOrBeginningWithTheDefaultText) {
 struct OptionCase {
     const char* stored;  // nullptr: no key
     bool commaLocale;
-    std::optional<std::int16_t> value;  // empty: overflow
+    std::int16_t value;
     bool wasNumber;
 };
 
-TEST_F(Settings, OptionValuesAreNumbersOrTheirDefault) {
+TEST_F(Settings, OptionValuesAreSixteenBitNumbersOrTheirDefault) {
     const OptionCase cases[] = {
-        {nullptr, false, 11, false}, {"11", false, 11, true},  {"abc", false, 11, false}, {" 2 ", false, 2, true},
-        {"7", false, 7, true},       {"", false, 11, false},   {"2.5", false, 2, true},   {"1,5", true, 2, true},
-        {"1,5", false, 15, true},    {"-3", false, -3, true},  {"40000", false, {}, false}, {"1e3", false, 1000, true},
+        {nullptr, false, 11, false},  {"11", false, 11, true},        {"abc", false, 11, false},
+        {" 2 ", false, 2, true},      {"7", false, 7, true},          {"", false, 11, false},
+        {"2.5", false, 2, true},      {"1,5", true, 2, true},         {"1,5", false, 15, true},
+        {"-3", false, -3, true},      {"1e3", false, 1000, true},     {"32767", false, 32767, true},
+        {"-32768", false, -32768, true},
+        // Numbers beyond 16 bits or beyond any number count as missing.
+        {"40000", false, 11, false},  {"32767.5", false, 11, false},  {"-32769", false, 11, false},
+        {"99999999999", false, 11, false}, {"1e308", false, 11, false}, {"1e999", false, 11, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(no key)");
         setCurrentNumberFormat(c.commaLocale ? NumberFormat{QLatin1Char(','), QLatin1Char('.')} : NumberFormat{});
         iniHolds(c.stored ? QByteArray("[Seildatei]\nSuchoption=") + c.stored + "\n" : QByteArray("[Seildatei]\n"));
-        if (!c.value) {
-            EXPECT_EQ(errorOf([] { readOption(IniKey::Suchoption); }), 6);
-            continue;
-        }
         const OptionValue option = readOption(IniKey::Suchoption);
-        EXPECT_EQ(option.value, *c.value);
+        EXPECT_EQ(option.value, c.value);
         EXPECT_EQ(option.wasNumber, c.wasNumber);
     }
 }
@@ -221,13 +222,20 @@ TEST_F(Settings, PerUserValuesLiveUnderTheExecutableName) {
               QStringLiteral("2"));
 }
 
-TEST_F(Settings, PerUserValuesThatAreNoNumbersAreTypeMismatches) {
-    writeUserSetting(UserKey::LangId, QStringLiteral("Deutsch"));
-    writeUserSetting(UserKey::LangId_print, QStringLiteral("99999"));
-    writeUserSetting(UserKey::ShowDialog, QStringLiteral("vielleicht"));
-    EXPECT_EQ(errorOf([] { readInterfaceLanguage(); }), 13);
-    EXPECT_EQ(errorOf([] { readPrintLanguage(1); }), 6);
-    EXPECT_EQ(errorOf([] { readShowDialogFlag(); }), 13);
+TEST_F(Settings, PerUserValuesThatCannotBeReadGiveTheirDefault) {
+    const char* const damaged[] = {"Deutsch", "abc", "70000", "-32769", "1e308", "1e999", ""};
+    for (const char* value : damaged) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(writeUserSetting(UserKey::LangId, QString::fromUtf8(value)));
+        ASSERT_TRUE(writeUserSetting(UserKey::LangId_print, QString::fromUtf8(value)));
+        ASSERT_TRUE(writeUserSetting(UserKey::ShowDialog, QString::fromUtf8(value)));
+        EXPECT_EQ(readInterfaceLanguage(), 1);
+        EXPECT_EQ(readPrintLanguage(2), 2);
+        EXPECT_EQ(readShowDialogFlag(), -1);
+    }
+    // A number that fits stays what it is, known language or not.
+    writeUserSetting(UserKey::LangId, QStringLiteral("5"));
+    EXPECT_EQ(readInterfaceLanguage(), 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/basic/text_encoding.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 namespace zelvik {
@@ -14,6 +15,8 @@ constexpr char16_t windows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr QChar byteOrderMark(0xFEFF);
+
 }  // namespace
 
 QString fromWindows1252(const QByteArray& bytes) {
@@ -26,11 +29,41 @@ QString fromWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-QString decodeTextFile(const QByteArray& bytes) {
+std::optional<char> windows1252Byte(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<char>(codePoint);
+    for (int i = 0; i < 32; ++i) {
+        if (windows1252High[i] == codePoint) return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> toWindows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t codePoint : text.toUcs4()) {
+        const std::optional<char> byte = windows1252Byte(codePoint);
+        if (!byte) return std::nullopt;
+        bytes += *byte;
+    }
+    return bytes;
+}
+
+DecodedTextFile readTextFile(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) return fromWindows1252(bytes);
-    return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    if (utf8.hasError()) return {fromWindows1252(bytes), {TextFileForm::Encoding::Windows1252, false}};
+    // The decoder may drop the mark itself; the bytes tell whether it was there.
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    return {text.startsWith(byteOrderMark) ? text.mid(1) : text, {TextFileForm::Encoding::Utf8, marked}};
+}
+
+QString decodeTextFile(const QByteArray& bytes) { return readTextFile(bytes).text; }
+
+QByteArray encodeTextFile(const QString& text, const TextFileForm& form) {
+    if (form.encoding == TextFileForm::Encoding::Windows1252) {
+        if (const std::optional<QByteArray> bytes = toWindows1252(text)) return *bytes;
+    }
+    return (form.byteOrderMark ? QString(byteOrderMark) + text : text).toUtf8();
 }
 
 }  // namespace zelvik

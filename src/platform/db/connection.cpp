@@ -48,25 +48,32 @@ std::uint32_t bigEndian32(const unsigned char* bytes) {
 
 }  // namespace
 
-Connection::Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+void Connection::HandleCloser::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+
+Connection::Connection(Handle db, QString path) : db_(std::move(db)), path_(std::move(path)) {}
 
 Connection::~Connection() {
     close();
 }
 
-sqlite3* Connection::openHandle(const QString& path, int flags) {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+Connection::Handle Connection::openHandle(const QString& path, int flags) {
+    sqlite3* opened = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, flags, nullptr);
+    // Even a failed open can leave a handle that must be closed.
+    Handle db(opened);
     if (rc != SQLITE_OK) {
-        const QString message = db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-        sqlite3_close_v2(db);
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db.get())) : QString();
         raise(errorNumberForSqlite(rc, message), QStringLiteral("Opening '%1': %2").arg(path, message));
     }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     // Sorting a large table stays in memory instead of spilling to temporary files.
-    sqlite3_exec(db, "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
-    registerEngineFunctions(db);
+    const int pragmas = sqlite3_exec(db.get(), "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY", nullptr,
+                                     nullptr, nullptr);
+    if (pragmas != SQLITE_OK) {
+        raiseSqliteError(db.get(), pragmas, QStringLiteral("Opening '%1'").arg(path));
+    }
+    registerEngineFunctions(db.get());
     return db;
 }
 
@@ -100,7 +107,7 @@ sqlite3* Connection::handle() const {
     if (db_ == nullptr) {
         raise(error::ObjectInvalid, QStringLiteral("Object invalid or no longer set (database closed)"));
     }
-    return db_;
+    return db_.get();
 }
 
 void Connection::close() noexcept {
@@ -113,8 +120,7 @@ void Connection::close() noexcept {
         recordset->closeQuietly();
     }
     recordsets_.clear();
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
+    db_.reset();
 }
 
 bool Connection::readOnly() const {
@@ -149,6 +155,20 @@ std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
         columns.push_back({statement.columnValue(0, FieldType::Memo).toText(), type.type, type.size});
     }
     return columns;
+}
+
+QString Connection::rowIdName(const QString& table) const {
+    const std::vector<ColumnInfo> columns = columnsOf(table);
+    for (const char* alias : {"rowid", "_rowid_", "oid"}) {
+        const QString name = QString::fromLatin1(alias);
+        const bool taken = std::any_of(columns.begin(), columns.end(),
+                                       [&](const ColumnInfo& column) { return equalIgnoringCase(column.name, name); });
+        if (!taken) {
+            return name;
+        }
+    }
+    raise(error::UnknownName, QStringLiteral("The records of '%1' cannot be addressed: its columns take every name of "
+                                             "the row id").arg(table));
 }
 
 FileStamp Connection::fileStamp() const {

@@ -24,7 +24,8 @@ struct ColumnInfo {
 };
 
 // The SQLite connection behind a Database handle and the recordsets opened on
-// it. Closing it closes them first, so no statement outlives its connection.
+// it. Closing it closes them first, so no statement outlives its connection;
+// the SQLite handle itself is closed however the connection ends.
 class Connection {
 public:
     static std::shared_ptr<Connection> open(const QString& path);
@@ -48,6 +49,10 @@ public:
     // The stored name of a table, looked up without regard to case.
     std::optional<QString> storedTableName(const QString& name) const;
     std::vector<ColumnInfo> columnsOf(const QString& table) const;
+    // The name that reaches the table's SQLite row id: "rowid", "_rowid_" or
+    // "oid", the first that no column of the table takes for itself. A table
+    // whose columns take all three raises 3061.
+    QString rowIdName(const QString& table) const;
 
     // Valid only while a read transaction holds the file.
     FileStamp fileStamp() const;
@@ -56,10 +61,17 @@ public:
     void detach(RecordsetState* recordset);
 
 private:
-    Connection(sqlite3* db, QString path);
-    static sqlite3* openHandle(const QString& path, int flags);
+    struct HandleCloser {
+        void operator()(sqlite3* db) const noexcept;
+    };
+    using Handle = std::unique_ptr<sqlite3, HandleCloser>;
 
-    sqlite3* db_ = nullptr;
+    Connection(Handle db, QString path);
+    // A handle set up as every connection needs it; any failure on the way
+    // closes it again and raises the engine's error.
+    static Handle openHandle(const QString& path, int flags);
+
+    Handle db_;
     QString path_;
     std::vector<RecordsetState*> recordsets_;
 };

@@ -16,6 +16,10 @@ bool looksLikeSelect(const QString& text) {
            (start.size() == 6 || !start[6].isLetterOrNumber());
 }
 
+RowIdNameOf rowIdNames(const detail::Connection& connection) {
+    return [&connection](const QString& table) { return connection.rowIdName(table); };
+}
+
 }  // namespace
 
 Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
@@ -79,12 +83,12 @@ Recordset Database::openRecordset(const QString& tableNameOrSql) {
         detail::raise(error::TableNotFound,
                       QStringLiteral("Cannot find the input table or query '%1'").arg(tableNameOrSql));
     }
-    return Recordset(detail::RecordsetState::openQuery(connection_, translateSql(tableNameOrSql)));
+    return Recordset(detail::RecordsetState::openQuery(connection_, translateSql(tableNameOrSql, rowIdNames(open))));
 }
 
 void Database::execute(const QString& sql) {
     const detail::Connection& open = connection();
-    detail::Statement statement = open.prepare(translateSql(sql).sql);
+    detail::Statement statement = open.prepare(translateSql(sql, rowIdNames(open)).sql);
     if (statement.columnCount() > 0 && statement.isReadOnly()) {
         detail::raise(error::SelectNotExecutable, QStringLiteral("Cannot execute a select query: %1").arg(sql));
     }

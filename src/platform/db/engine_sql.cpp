@@ -147,9 +147,9 @@ Token space() {
     return {Token::Kind::Space, QStringLiteral(" ")};
 }
 
-// Gives each top-level ORDER BY term the case-blind collation and, when asked,
-// adds the row id as the last term.
-void rewriteOrderBy(Tokens& tokens, bool tieBreakByRowId) {
+// Gives each top-level ORDER BY term the case-blind collation and, when a row
+// id name is given, adds the row id as the last term.
+void rewriteOrderBy(Tokens& tokens, const QString& tieBreakRowId) {
     const std::size_t order = findTopLevelWord(tokens, "ORDER");
     const std::size_t by = nextSignificant(tokens, order + 1);
     if (order == tokens.size() || by == tokens.size() || !tokens[by].isWord("BY")) {
@@ -190,10 +190,10 @@ void rewriteOrderBy(Tokens& tokens, bool tieBreakByRowId) {
         }
     }
     flushTerm();
-    if (tieBreakByRowId) {
+    if (!tieBreakRowId.isEmpty()) {
         rewritten.push_back({Token::Kind::Symbol, QStringLiteral(",")});
         rewritten.push_back(space());
-        rewritten.push_back(word("rowid"));
+        rewritten.push_back({Token::Kind::Word, tieBreakRowId});
     }
     rewritten.insert(rewritten.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.end());
     tokens = std::move(rewritten);
@@ -225,8 +225,9 @@ QString unquotedName(const Token& token) {
 }
 
 // "SELECT rowid FROM <table> <rest>", ordered by the statement's order and the row id.
-QString rowIdSelection(const Tokens& tokens, std::size_t table) {
-    Tokens selection = {word("SELECT"), space(), word("rowid"), space(), word("FROM"), space(), tokens[table]};
+QString rowIdSelection(const Tokens& tokens, std::size_t table, const QString& rowId) {
+    const Token rowIdWord{Token::Kind::Word, rowId};
+    Tokens selection = {word("SELECT"), space(), rowIdWord, space(), word("FROM"), space(), tokens[table]};
     selection.insert(selection.end(), tokens.begin() + static_cast<std::ptrdiff_t>(table + 1), tokens.end());
     while (!selection.empty() &&
            (selection.back().kind == Token::Kind::Space || selection.back().isSymbol(';'))) {
@@ -234,24 +235,31 @@ QString rowIdSelection(const Tokens& tokens, std::size_t table) {
     }
     if (findTopLevelWord(selection, "ORDER") == selection.size()) {
         selection.push_back(space());
-        selection.push_back(word("ORDER BY rowid"));
+        selection.push_back(word("ORDER BY"));
+        selection.push_back(space());
+        selection.push_back(rowIdWord);
     } else {
-        rewriteOrderBy(selection, true);
+        rewriteOrderBy(selection, rowId);
     }
     return join(selection);
 }
 
 }  // namespace
 
-TranslatedSql translateSql(const QString& engineSql) {
+TranslatedSql translateSql(const QString& engineSql, const RowIdNameOf& rowIdNameOf) {
     Tokens tokens = tokenize(engineSql);
     const std::size_t table = singleFromTable(tokens);
+    QString rowId;
+    if (table != tokens.size()) {
+        rowId = rowIdNameOf ? rowIdNameOf(unquotedName(tokens[table])) : QStringLiteral("rowid");
+    }
     TranslatedSql result;
     if (isSelectAllFromOneTable(tokens, table)) {
         result.singleTable = unquotedName(tokens[table]);
-        result.rowIdSql = rowIdSelection(tokens, table);
+        result.rowIdSql = rowIdSelection(tokens, table, rowId);
+        result.rowIdName = rowId;
     }
-    rewriteOrderBy(tokens, table != tokens.size());
+    rewriteOrderBy(tokens, rowId);
     result.sql = join(tokens);
     return result;
 }

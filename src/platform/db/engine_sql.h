@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace zelvik::db {
 
 // A statement of the engine's SQL dialect made ready for SQLite.
@@ -11,13 +13,19 @@ struct TranslatedSql {
     // over a single table, ties broken by insertion order.
     QString sql;
     // For "SELECT * FROM <one table> [WHERE ...] [ORDER BY ...]": the table's
-    // name, and the same selection as row ids in the same order.
+    // name, the same selection as row ids in the same order, and the name
+    // under which it reaches them.
     QString singleTable;
     QString rowIdSql;
+    QString rowIdName;
 };
 
-// Raises 3075 for an unclosed quote or bracket.
-TranslatedSql translateSql(const QString& engineSql);
+// The name that reaches a table's row id (a column may take "rowid" for itself).
+using RowIdNameOf = std::function<QString(const QString& table)>;
+
+// Raises 3075 for an unclosed quote or bracket. Without rowIdNameOf every
+// table's row id is reached as "rowid".
+TranslatedSql translateSql(const QString& engineSql, const RowIdNameOf& rowIdNameOf = {});
 
 // A name quoted for SQLite, whatever characters it holds.
 QString quoteIdentifier(const QString& name);

@@ -42,7 +42,8 @@ std::shared_ptr<RecordsetState> RecordsetState::openTable(const std::shared_ptr<
     std::shared_ptr<RecordsetState> state(new RecordsetState(connection));
     state->table_ = storedName;
     state->columns_ = connection->columnsOf(storedName);
-    state->loadRowIds(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(storedName)));
+    state->rowId_ = connection->rowIdName(storedName);
+    state->loadRowIds(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(state->rowId_, quoteIdentifier(storedName)));
     connection->attach(state.get());
     return state;
 }
@@ -52,6 +53,7 @@ std::shared_ptr<RecordsetState> RecordsetState::openQuery(const std::shared_ptr<
     std::shared_ptr<RecordsetState> state(new RecordsetState(connection));
     if (!sql.singleTable.isEmpty()) {
         state->table_ = connection->storedTableName(sql.singleTable).value_or(sql.singleTable);
+        state->rowId_ = sql.rowIdName;
         state->loadRowIds(sql.rowIdSql);
         state->columns_ = connection->columnsOf(state->table_);
     } else {
@@ -257,7 +259,7 @@ const std::vector<Value>& RecordsetState::currentRow() {
     }
     if (!rowReader_) {
         rowReader_.emplace(connection_->prepare(
-            QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_))));
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table_), rowId_)));
     }
     rowReader_->bind(1, rowId);
     if (!rowReader_->step()) {
@@ -392,8 +394,9 @@ void RecordsetState::updateBuffer() {
     if (assignments.isEmpty()) {
         return;
     }
-    Statement statement = connection_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                                   .arg(quoteIdentifier(table_), assignments.join(QLatin1Char(','))));
+    Statement statement = connection_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                                   .arg(quoteIdentifier(table_), assignments.join(QLatin1Char(',')),
+                                                        rowId_));
     int place = 1;
     for (std::size_t index = 0; index < columns_.size(); ++index) {
         if (assigned_[index]) {
@@ -414,7 +417,7 @@ void RecordsetState::deleteRecord() {
     mode_ = EditMode::None;
     requireCurrent();
     Statement statement =
-        connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
+        connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table_), rowId_));
     statement.bind(1, (*rowIds_)[static_cast<std::size_t>(position_)]);
     statement.run();
     cachedRowId_.reset();

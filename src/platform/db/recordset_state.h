@@ -76,6 +76,7 @@ private:
 
     std::shared_ptr<Connection> connection_;
     QString table_;  // empty for a result held in memory
+    QString rowId_;  // the name that reaches the table's row id
     std::vector<ColumnInfo> columns_;
     std::shared_ptr<const RowIds> rowIds_;
     std::vector<bool> deleted_;  // empty until a record is deleted

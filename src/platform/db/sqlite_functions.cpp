@@ -2,6 +2,7 @@
 
 #include "platform/basic/conversions.h"
 #include "platform/db/engine_sql.h"
+#include "platform/db/sqlite_errors.h"
 #include "platform/db/text_compare.h"
 
 #include <sqlite3.h>
@@ -54,9 +55,15 @@ void engineLike(sqlite3_context* context, int, sqlite3_value** arguments) {
 }  // namespace
 
 void registerEngineFunctions(sqlite3* db) {
-    sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, nullptr, compareText, nullptr);
-    sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, engineLike, nullptr,
-                               nullptr, nullptr);
+    const int collation = sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, nullptr, compareText, nullptr);
+    if (collation != SQLITE_OK) {
+        raiseSqliteError(db, collation, QStringLiteral("Registering the text collation"));
+    }
+    const int like = sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, engineLike,
+                                                nullptr, nullptr, nullptr);
+    if (like != SQLITE_OK) {
+        raiseSqliteError(db, like, QStringLiteral("Registering like"));
+    }
 }
 
 }  // namespace zelvik::db::detail

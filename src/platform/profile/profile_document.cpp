@@ -40,16 +40,33 @@ bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 ProfileDocument ProfileDocument::fromText(const QString& text) {
     ProfileDocument document;
     if (text.contains(QLatin1String("\r\n"))) document.lineBreak_ = QStringLiteral("\r\n");
-    document.lines_ = text.split(QLatin1Char('\n'));
-    for (QString& line : document.lines_) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
+        if (feed < 0) {
+            document.lines_ << text.mid(start);
+            document.endings_ << QString();
+            break;
+        }
+        const qsizetype contentEnd = feed > start && text[feed - 1] == QLatin1Char('\r') ? feed - 1 : feed;
+        document.lines_ << text.mid(start, contentEnd - start);
+        document.endings_ << text.mid(contentEnd, feed + 1 - contentEnd);
+        start = feed + 1;
     }
-    if (!document.lines_.isEmpty() && document.lines_.last().isEmpty()) document.lines_.removeLast();
     return document;
 }
 
 QString ProfileDocument::toText() const {
-    return lines_.isEmpty() ? QString() : lines_.join(lineBreak_) + lineBreak_;
+    QString text;
+    for (qsizetype i = 0; i < lines_.size(); ++i) text += lines_[i] + endings_[i];
+    return text;
+}
+
+void ProfileDocument::insertLine(qsizetype at, const QString& line) {
+    // A last line without its break gets one when a line follows it.
+    if (at > 0 && endings_[at - 1].isEmpty()) endings_[at - 1] = lineBreak_;
+    lines_.insert(at, line);
+    endings_.insert(at, lineBreak_);
 }
 
 std::optional<qsizetype> ProfileDocument::sectionLine(const QString& section) const {
@@ -88,7 +105,8 @@ void ProfileDocument::setValue(const QString& section, const QString& key, const
     const QString entry = trimmed(key) + QLatin1Char('=') + value;
     const auto header = sectionLine(section);
     if (!header) {
-        lines_ << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+        insertLine(lines_.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+        insertLine(lines_.size(), entry);
         return;
     }
     if (const auto line = keyLine(*header, key)) {
@@ -98,7 +116,7 @@ void ProfileDocument::setValue(const QString& section, const QString& key, const
     // New keys go after the section's last non-empty line, before any blank lines.
     qsizetype insertAt = sectionEnd(*header);
     while (insertAt > *header + 1 && trimmed(lines_[insertAt - 1]).isEmpty()) --insertAt;
-    lines_.insert(insertAt, entry);
+    insertLine(insertAt, entry);
 }
 
 }  // namespace zelvik::profile

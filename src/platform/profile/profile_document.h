@@ -9,7 +9,8 @@ namespace zelvik::profile {
 
 // The lines of one settings file: "[section]" lines followed by key=value lines.
 // Section and key names match without regard to case; the first match counts.
-// Lines the document does not touch are written back as they were.
+// Lines the document does not touch are written back as they were, each with
+// its own line break; new lines take the file's (CR LF when it has any).
 class ProfileDocument {
 public:
     static ProfileDocument fromText(const QString& text);
@@ -26,7 +27,10 @@ private:
     qsizetype sectionEnd(qsizetype headerLine) const;
     std::optional<qsizetype> keyLine(qsizetype headerLine, const QString& key) const;
 
+    void insertLine(qsizetype at, const QString& line);
+
     QStringList lines_;
+    QStringList endings_;  // each line's break as read; "" for a last line without one
     QString lineBreak_ = QStringLiteral("\n");
 };
 

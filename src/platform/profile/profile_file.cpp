@@ -14,13 +14,13 @@ namespace zelvik::profile {
 
 namespace {
 
-// The file's text; "" for a file that does not exist, empty optional when it
-// exists but cannot be read.
-std::optional<QString> readText(const QString& filePath) {
+// The file's text and form; "" for a file that does not exist, empty optional
+// when it exists but cannot be read.
+std::optional<DecodedTextFile> readText(const QString& filePath) {
     QFile file(filePath);
-    if (!file.exists()) return QString();
+    if (!file.exists()) return DecodedTextFile{};
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return decodeTextFile(file.readAll());
+    return readTextFile(file.readAll());
 }
 
 bool breaksLines(const QString& text) {
@@ -38,7 +38,7 @@ QString readProfileString(const QString& filePath, const QString& section, const
                           const QString& defaultValue) {
     const auto text = readText(filePath);
     std::optional<QString> found;
-    if (text) found = ProfileDocument::fromText(*text).value(section, key);
+    if (text) found = ProfileDocument::fromText(text->text).value(section, key);
     return found.value_or(defaultValue).left(maxValueLength);
 }
 
@@ -48,12 +48,14 @@ bool writeProfileString(const QString& filePath, const QString& section, const Q
     if (!QFileInfo(filePath).absoluteDir().exists()) return false;
     const auto text = readText(filePath);
     if (!text) return false;
-    ProfileDocument document = ProfileDocument::fromText(*text);
+    ProfileDocument document = ProfileDocument::fromText(text->text);
     document.setValue(section, key, value);
 
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = document.toText().toUtf8();
+    // Other programs read the file too: it is written back in the form it was
+    // read in, so that the lines not written keep their bytes.
+    const QByteArray bytes = encodeTextFile(document.toText(), text->form);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

@@ -15,7 +15,8 @@ QString readProfileString(const QString& filePath, const QString& section, const
 // Adds or replaces one value. Creates the file in an existing folder; false
 // when the folder is missing, the file cannot be read or written, or a name
 // or value would break the line structure (a line break, "=" in a key, "]" in
-// a section). The file is written aside and renamed, so it is never half-written.
+// a section). The file is written aside and renamed, so it is never half-written,
+// and in the encoding it was read in (Windows-1252 or UTF-8).
 bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
                         const QString& value);
 

@@ -1,10 +1,16 @@
 #include "db_test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <fcntl.h>
 
 #include <random>
 
@@ -12,6 +18,44 @@ namespace zelvik::db {
 namespace {
 
 using testing::errorNumberOf;
+
+// Root writes into any file whatever its permissions say. Without the override
+// capabilities the calling thread follows them like any other user, so the
+// kernel refuses the write for root as well; the destructor gives them back.
+class FilePermissionsBindRoot {
+public:
+    FilePermissionsBindRoot() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~FilePermissionsBindRoot() {
+        if (lowered_) syscall(SYS_capset, &header_, saved_);
+    }
+    FilePermissionsBindRoot(const FilePermissionsBindRoot&) = delete;
+    FilePermissionsBindRoot& operator=(const FilePermissionsBindRoot&) = delete;
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// Whether the kernel lets this thread open the file for writing.
+bool writable(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+    if (descriptor < 0) return false;
+    ::close(descriptor);
+    return true;
+}
+
+// The process's open file descriptors.
+int openDescriptors() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 
 class OpeningDatabase : public testing::DatabaseTest {
 protected:
@@ -44,6 +88,23 @@ TEST_F(OpeningDatabase, RefusesWhatIsNoDatabaseWithoutCreatingAFile) {
     EXPECT_EQ(QFileInfo(pathOf()).size(), 0) << "an empty file must not become a database";
 }
 
+TEST_F(OpeningDatabase, ADamagedDatabaseGives3049AndStaysAsItWas) {
+    {
+        Database database = createDatabase();
+        createTable(database, QStringLiteral("t"), {testing::text("Name", 10)});
+    }
+    // The first page past its header holds the table list.
+    QFile file(pathOf());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(100));
+    file.write(randomBytes(1000));
+    file.close();
+    const QByteArray damaged = fileBytes();
+
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3049);
+    EXPECT_EQ(fileBytes(), damaged);
+}
+
 TEST_F(OpeningDatabase, CreatesANewFileButNeverOverwrites) {
     {
         Database created = createDatabase();
@@ -64,14 +125,23 @@ TEST_F(OpeningDatabase, ReadOnlyFileReadsButRefusesWritesWith3051) {
         addRows(database, QStringLiteral("t"), {{{"Name", "a"}}});
     }
     QFile::setPermissions(pathOf(), QFile::ReadOwner);
-    if (QFileInfo(pathOf()).isWritable()) {
-        GTEST_SKIP() << "running with rights that ignore file permissions";
-    }
+    const FilePermissionsBindRoot asAnyUser;
+    ASSERT_FALSE(writable(pathOf())) << "the kernel must refuse the write, also when the tests run as root";
     Database database = Database::open(pathOf());
     Recordset recordset = database.openRecordset(QStringLiteral("t"));
     EXPECT_EQ(recordset.field(QStringLiteral("Name")).value().toText(), QStringLiteral("a"));
     EXPECT_EQ(errorNumberOf([&] { testing::DatabaseTest::addRow(recordset, {{"Name", "b"}}); }), 3051);
     EXPECT_EQ(errorNumberOf([&] { database.execute(QStringLiteral("Drop table [t];")); }), 3051);
+}
+
+TEST_F(OpeningDatabase, AFailedOpeningLeavesNoHandleOpen) {
+    // SQLite opens any file; reading the schema is what fails.
+    writeFile(randomBytes(4096));
+    const int before = openDescriptors();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3343);
+    }
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST_F(OpeningDatabase, FileLockedByAnotherProgramGives3045) {

@@ -55,6 +55,21 @@ TEST(TranslateSql, RecognisesSelectionsOfOneTable) {
     }
 }
 
+TEST(TranslateSql, RowIdsAreReachedUnderTheNameTheTableLeavesFree) {
+    QString askedFor;
+    const auto rowIdNameOf = [&askedFor](const QString& table) {
+        askedFor = table;
+        return QStringLiteral("oid");
+    };
+    const TranslatedSql sorted = translateSql(QStringLiteral("SELECT * FROM [LEITER 1] ORDER BY [Norm]"), rowIdNameOf);
+    EXPECT_EQ(askedFor, QStringLiteral("LEITER 1"));
+    EXPECT_EQ(sorted.rowIdName, QStringLiteral("oid"));
+    EXPECT_EQ(sorted.rowIdSql, QStringLiteral("SELECT oid FROM \"LEITER 1\" ORDER BY \"Norm\" COLLATE zelvik_text, oid"));
+    EXPECT_EQ(sorted.sql, QStringLiteral("SELECT * FROM \"LEITER 1\" ORDER BY \"Norm\" COLLATE zelvik_text, oid"));
+    EXPECT_EQ(translateSql(QStringLiteral("SELECT * FROM [x]"), rowIdNameOf).rowIdSql,
+              QStringLiteral("SELECT oid FROM \"x\" ORDER BY oid"));
+}
+
 TEST(TranslateSql, UnclosedQuoteOrBracketIsASyntaxError) {
     for (const char* broken : {"SELECT * FROM [t", "SELECT * FROM [t] WHERE a like 'x", "SELECT \"x"}) {
         EXPECT_EQ(errorNumberOf([&] { translateSql(QString::fromUtf8(broken)); }), 3075) << broken;

@@ -274,5 +274,44 @@ TEST_F(RecordsetTest, OpeningAMissingTableOrAnActionStatementFails) {
               3061);
 }
 
+// Another program may add columns that take the row id's names for itself.
+TEST_F(RecordsetTest, ColumnsNamedLikeTheRowIdLeaveTheRecordsReachable) {
+    const std::vector<std::vector<const char*>> shadowing = {{"rowid"}, {"ROWID", "_rowid_"}, {"oid", "rowid", "_rowid_x"}};
+    for (const auto& names : shadowing) {
+        SCOPED_TRACE(names.front());
+        const QString table = QStringLiteral("Fremd_%1").arg(names.size());
+        std::vector<FieldDef> fields = {testing::text("Name", 50), testing::column("Querschnitt", FieldType::Single)};
+        for (const char* name : names) fields.push_back(testing::text(name, 10));
+        createTable(database_, table, fields);
+        addRows(database_, table,
+                {{{"Name", "c"}, {"Querschnitt", 3.0}, {names.front(), "x"}},
+                 {{"Name", "a"}, {"Querschnitt", 1.0}},
+                 {{"Name", "b"}, {"Querschnitt", 2.0}, {names.front(), "7"}}});
+
+        Recordset byName = database_.openRecordset(table);
+        EXPECT_EQ(columnTexts(byName, QStringLiteral("Name")), QStringList({"c", "a", "b"}));
+        Recordset sorted = database_.openRecordset(QStringLiteral("SELECT * FROM [%1] ORDER BY [Querschnitt]").arg(table));
+        EXPECT_EQ(columnTexts(sorted, QStringLiteral("Name")), QStringList({"a", "b", "c"}));
+        sorted.moveLast();
+        EXPECT_EQ(sorted.field(QString::fromLatin1(names.front())).value().toText(), QStringLiteral("x"));
+        sorted.edit();
+        sorted.field(QStringLiteral("Name")).setValue(QStringLiteral("C"));
+        sorted.update();
+        sorted.moveFirst();
+        sorted.deleteRecord();
+
+        Recordset after = database_.openRecordset(table);
+        EXPECT_EQ(columnTexts(after, QStringLiteral("Name")), QStringList({"C", "b"}));
+        EXPECT_EQ(columnTexts(after, QString::fromLatin1(names.front())), QStringList({"x", "7"}));
+    }
+}
+
+TEST_F(RecordsetTest, ATableWhoseColumnsTakeEveryRowIdNameIsRefused) {
+    createTable(database_, QStringLiteral("Voll"),
+                {testing::text("rowid", 5), testing::text("oid", 5), testing::text("_ROWID_", 5)});
+    EXPECT_EQ(errorNumberOf([&] { database_.openRecordset(QStringLiteral("Voll")); }), 3061);
+    EXPECT_EQ(errorNumberOf([&] { database_.openRecordset(QStringLiteral("SELECT * FROM [Voll]")); }), 3061);
+}
+
 }  // namespace
 }  // namespace zelvik::db

@@ -118,8 +118,15 @@ TEST_F(ProfileFile, WriteReplacesOrAddsAndLeavesTheRestAsItWas) {
         {"empty value", "[S]\nA=1\n", "S", "A", "", "[S]\nA=\n"},
         {"keeps CR LF", "[S]\r\nA=1\r\n", "S", "B", "2", "[S]\r\nA=1\r\nB=2\r\n"},
         {"first of two, named as written", "[S]\nA=1\nA=2\n", "S", "a", "9", "[S]\na=9\nA=2\n"},
-        {"file without last line break", "[S]\nA=1", "S", "A", "5", "[S]\nA=5\n"},
-        {"older Windows text becomes UTF-8", "[S]\nA=Stra\xDF" "e\n", "S", "B", "x", "[S]\nA=Straße\nB=x\n"},
+        {"file without last line break", "[S]\nA=1", "S", "A", "5", "[S]\nA=5"},
+        {"a line after the last line break", "[S]\nA=1", "S", "B", "2", "[S]\nA=1\nB=2\n"},
+        {"each line keeps its own break", "[S]\r\nA=1\nB=2\r\n", "S", "C", "3", "[S]\r\nA=1\nB=2\r\nC=3\r\n"},
+        {"UTF-8 byte order mark kept", "\xEF\xBB\xBF[S]\nA=1\n", "S", "B", "ä", "\xEF\xBB\xBF[S]\nA=1\nB=ä\n"},
+        // Other programs read older Windows text: it stays so, new values included.
+        {"older Windows text stays Windows text", "[S]\nA=M\xFCller\n", "S", "B", "Größe 5 €",
+         "[S]\nA=M\xFCller\nB=Gr\xF6\xDF" "e 5 \x80\n"},
+        // A value Windows text cannot hold must not be lost: the file becomes UTF-8.
+        {"a value beyond Windows text", "[S]\nA=M\xFCller\n", "S", "B", "Łódź", "[S]\nA=Müller\nB=Łódź\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +134,17 @@ TEST_F(ProfileFile, WriteReplacesOrAddsAndLeavesTheRestAsItWas) {
         EXPECT_TRUE(write(c.section, c.key, c.value));
         EXPECT_EQ(bytes(), QByteArray(c.after));
     }
+}
+
+TEST_F(ProfileFile, WritingIntoAFileOfAnyBytesKeepsEveryByteOfIt) {
+    QByteArray every;
+    for (int round = 0; round < 3; ++round) {
+        for (int byte = 0; byte < 256; ++byte) every += static_cast<char>(byte);
+    }
+    writeBytes(every);
+    ASSERT_TRUE(write("Seildatei", "Suchoption", "11"));
+    EXPECT_EQ(bytes(), every + "\n[Seildatei]\nSuchoption=11\n");
+    EXPECT_EQ(read("Seildatei", "Suchoption"), QStringLiteral("11"));
 }
 
 TEST_F(ProfileFile, WriteRefusesWhatWouldBreakTheLines) {
