@@ -1,0 +1,95 @@
+// Confirming an edit on large tables, from the click of the confirm button to
+// the record shown: check, store, and the display of the source changed by it.
+
+#include "bench_tables.h"
+
+#include "app/form1_event_map.h"
+#include "core/program_state.h"
+#include "main_window/form1.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/forms/form_manager.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace zelvik;
+
+// A box would wait for a user for ever: it ends the run with its text instead.
+class NoBoxes : public dialogs::MessageBoxPresenter {
+public:
+    int present(const dialogs::MessageBoxRequest& request) override {
+        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(request.prompt));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+};
+
+// An edit of the record in the middle of the table, with codes the check accepts.
+void startEdit(forms::CommandButton& kind) {
+    kind.userClick();
+    core::state().Leiterart = 1;
+    core::state().Leiteroberflaeche = 1;
+}
+
+// An addition is taken back after each round, so that the table keeps its size
+// (32,767 is the most the record scroll bar can count), and the table is
+// browsed again, as a user's next edit starts from a shown record.
+void takeBackAddition(int records) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(bench::databasePath().toUtf8().constData(), &handle);
+    const QByteArray sql = QStringLiteral("DELETE FROM \"%1\" WHERE rowid = (SELECT max(rowid) FROM \"%1\")")
+                               .arg(bench::tableName(records))
+                               .toUtf8();
+    sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    form1().HScroll1.userScroll(records / 2 - 1);
+    form1().HScroll1.userScroll(records / 2);
+}
+
+void confirmEdits(benchmark::State& state, forms::CommandButton& kind, bool adds) {
+    const int records = static_cast<int>(state.range(0));
+    bench::browse(records);
+    core::state().Passwortschutz_aus = core::flag::True;
+    Form1& form = form1();
+    form.HScroll1.userScroll(records / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        startEdit(kind);
+        state.ResumeTiming();
+        form.Befehl10.userClick();
+        state.PauseTiming();
+        if (adds) takeBackAddition(records);
+        state.ResumeTiming();
+    }
+    if (core::state().Aenderungsmodus_aktiv != core::flag::False) state.SkipWithError("the edit was not stored");
+}
+
+void BM_ConfirmModify(benchmark::State& state) { confirmEdits(state, form1().Befehl7, false); }
+void BM_ConfirmModifyAndAdd(benchmark::State& state) { confirmEdits(state, form1().Command2, true); }
+
+BENCHMARK(BM_ConfirmModify)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfirmModifyAndAdd)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    app::installForm1Events();
+    NoBoxes noBoxes;
+    dialogs::installMessageBoxPresenter(&noBoxes);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::discardAllForms();
+    return 0;
+}
