@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, where missing.
+# poppler-utils (pdftotext, pdftoppm) reads back the PDF files the printing tests write.
 set -euo pipefail
 packages=(g++ cmake make qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth)
+          fonts-liberation2 poppler-utils xvfb xauth)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -27,6 +27,14 @@ const SystemServices*& installed() {
     return current;
 }
 
+// The first character of the short date format that is no letter: "dd.MM.yyyy" gives ".".
+QString dateSeparatorOf(const QLocale& locale) {
+    for (const QChar character : locale.dateFormat(QLocale::ShortFormat)) {
+        if (!character.isLetter() && character != QLatin1Char('\'')) return QString(character);
+    }
+    return QString();
+}
+
 }  // namespace
 
 QString SystemServices::commonDataFolder() const {
@@ -52,6 +60,8 @@ QString SystemServices::localeInfo(std::int32_t, std::int32_t infoType) const {
         return locale.decimalPoint();
     case locale_info::GroupSeparator:
         return locale.groupSeparator();
+    case locale_info::DateSeparator:
+        return dateSeparatorOf(locale);
     default:
         return QString();
     }
@@ -87,6 +97,12 @@ QString applicationName() { return QFileInfo(services().executableName()).comple
 QString localeDecimalSeparator() {
     const SystemServices& system = services();
     return system.localeInfo(system.userDefaultLocale(), locale_info::DecimalSeparator);
+}
+
+QString localeDateSeparator() {
+    const SystemServices& system = services();
+    const QString separator = system.localeInfo(system.userDefaultLocale(), locale_info::DateSeparator);
+    return separator.isEmpty() ? QStringLiteral("/") : separator;
 }
 
 void applyLocaleNumberFormat() {
