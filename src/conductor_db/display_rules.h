@@ -15,4 +15,8 @@ bool isMissingValue(const QString& value);
 // A text that is no number raises error 13.
 QString withResistivityMask(const QString& value);
 
+// The same with `fewest` to `most` decimals ("##0.0#" is 1 to 2): rounded to
+// `most`, trailing zeros dropped down to `fewest`.
+QString withDecimals(const QString& value, int fewest, int most);
+
 }  // namespace zelvik::conductor_db
