@@ -6,7 +6,10 @@
 namespace zelvik::core {
 
 void setFormCaptions(forms::Form& form, std::span<const FormCaption> captions) {
-    const std::int16_t language = state().Sprache_Benutzeroberflaeche;
+    setFormCaptions(form, captions, state().Sprache_Benutzeroberflaeche);
+}
+
+void setFormCaptions(forms::Form& form, std::span<const FormCaption> captions, std::int16_t language) {
     if (language != 1 && language != 2) return;
     for (const FormCaption& row : captions) {
         const QString text = QString::fromUtf8(language == 1 ? row.german : row.english);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace zelvik::forms {
@@ -19,5 +20,7 @@ struct FormCaption {
 // Sets the captions for Sprache_Benutzeroberflaeche (1 German, 2 English);
 // another language leaves them as they are.
 void setFormCaptions(forms::Form& form, std::span<const FormCaption> captions);
+// The same for a language given (a window's German design captions, for instance).
+void setFormCaptions(forms::Form& form, std::span<const FormCaption> captions, std::int16_t language);
 
 }  // namespace zelvik::core

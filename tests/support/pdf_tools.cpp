@@ -98,6 +98,13 @@ std::vector<PdfWord> wordsNamed(const PdfPage& page, const QString& text) {
     return found;
 }
 
+int darkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += darkAt(image, x, y, kDark) ? 1 : 0;
+    return dark;
+}
+
 int darkPixelsWithoutPartner(const QImage& drawn, const QImage& reference, int radius) {
     const int width = std::min(drawn.width(), reference.width());
     const int height = std::min(drawn.height(), reference.height());

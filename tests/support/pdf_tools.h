@@ -40,6 +40,9 @@ QImage renderPdfPage(const QString& path, int page, int dotsPerInch, const QRect
 // The words of the page that equal the text, in reading order.
 std::vector<PdfWord> wordsNamed(const PdfPage& page, const QString& text);
 
+// The pixels darker than mid-grey.
+int darkPixels(const QImage& image);
+
 // Whether every dark pixel of `drawn` has a dark pixel of `reference` at
 // most `radius` pixels away (compared over the area both cover); the count
 // of those that have none.
