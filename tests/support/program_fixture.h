@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_manager.h"
 #include "platform/profile/profile_file.h"
+#include "print/print_state.h"
 #include "platform/profile/user_settings.h"
 #include "support/fake_printers.h"
 #include "support/fake_system.h"
@@ -30,6 +31,7 @@ inline void resetProgram() {
     core::resetState();
     setCurrentNumberFormat(NumberFormat{});
     printing::resetCurrentPrinter();
+    print::resetPrintState();
     takeUnsavedLanguageChoice();
     app::installForm1Events();
 }
