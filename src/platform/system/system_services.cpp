@@ -27,10 +27,11 @@ const SystemServices*& installed() {
     return current;
 }
 
-// The first character of the short date format that is no letter: "dd.MM.yyyy" gives ".".
+// The first mark between the fields of the short date format: "dd.MM.yyyy"
+// gives "."; a format that parts its fields by blanks only has none.
 QString dateSeparatorOf(const QLocale& locale) {
     for (const QChar character : locale.dateFormat(QLocale::ShortFormat)) {
-        if (!character.isLetter() && character != QLatin1Char('\'')) return QString(character);
+        if (character.isPunct() && character != QLatin1Char('\'')) return QString(character);
     }
     return QString();
 }
