@@ -25,6 +25,8 @@ constexpr double kValueSize = 10;
 constexpr double kTypeAndShapeSize = 9;
 constexpr std::int16_t kFirstRowStep = 100;
 constexpr std::int16_t kStepsPerRow = 2;
+// The highest type code; the shape codes end earlier and find no text above 2.
+constexpr int kHighestCode = 4;
 
 // One value read for a test: a failed read leaves `read` false.
 struct ReadValue {
@@ -120,9 +122,10 @@ private:
                      code = 0;
                  } else {
                      const double number = CDbl(value.text);
-                     if (number == static_cast<int>(number)) code = static_cast<int>(number);
+                     for (int known = 1; known <= kHighestCode; ++known)
+                         if (number == known) code = known;
                  }
-                 if (const char* text = code > 0 || code == 0 ? textOf(code) : nullptr)
+                 if (const char* text = code >= 0 ? textOf(code) : nullptr)
                      place(sheet_values::kTypeAndShapeX, y, QString::fromUtf8(text));
              }},
         });
