@@ -21,7 +21,6 @@ void mVollbildaus_Click(Form1&) {}
 void mVollbildein_Click(Form1&) {}
 void mFirmenlogo_ausgeben_Click(Form1&) {}
 void mFirmenlogo_nicht_ausgeben_Click(Form1&) {}
-void mFirmenlogo_anzeigen_Click(Form1&) {}
 void m_userinterface_english_Click(Form1&) {}
 void m_userinterface_german_Click(Form1&) {}
 void m_printer_german_Click(Form1&) {}

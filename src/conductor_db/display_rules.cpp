@@ -26,4 +26,9 @@ QString withResistivityMask(const db::Value& value) {
     }
 }
 
+QString withDecimals(const QString& value, int fewest, int most) {
+    return formatWithMask(CDbl(value), QStringLiteral("##0.") + QString(fewest, QLatin1Char('0')) +
+                                           QString(most - fewest, QLatin1Char('#')));
+}
+
 }  // namespace zelvik::conductor_db

@@ -17,4 +17,8 @@ bool isMissingValue(const QString& value);
 // read as a number in the locale's format; one that is no number raises error 13.
 QString withResistivityMask(const db::Value& value);
 
+// The same with `fewest` to `most` decimals ("##0.0#" is 1 to 2): rounded to
+// `most`, trailing zeros dropped down to `fewest`.
+QString withDecimals(const QString& value, int fewest, int most);
+
 }  // namespace zelvik::conductor_db

@@ -1,6 +1,7 @@
 #include "conductor_db/new_table_dialog.h"
 
 #include "conductor_db/database_opening.h"
+#include "core/form_captions.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
 #include "main_window/form1.h"
@@ -34,13 +35,7 @@ constexpr DesignRow kDesign[] = {
     {"Befehl8", {1800, 830, 1695, 375}},
 };
 
-struct CaptionRow {
-    const char* control;  // nullptr: the window
-    const char* german;
-    const char* english;
-};
-
-constexpr CaptionRow kCaptions[] = {
+constexpr core::FormCaption kCaptions[] = {
     {nullptr, "Neue Tabelle anlegen", "Create new  table"},
     {"Befehl11", "OK", "OK"},
     {"Befehl8", "Abbrechen", "Cancel"},
@@ -80,17 +75,7 @@ void Form6::Form_Load() {
     place();
 }
 
-void Form6::setCaptions() {
-    const std::int16_t language = core::state().Sprache_Benutzeroberflaeche;
-    if (language != 1 && language != 2) return;
-    for (const CaptionRow& row : kCaptions) {
-        const QString text = QString::fromUtf8(language == 1 ? row.german : row.english);
-        if (row.control == nullptr)
-            setCaption(text);
-        else
-            findControl(QString::fromLatin1(row.control))->setCaption(text);
-    }
-}
+void Form6::setCaptions() { core::setFormCaptions(*this, kCaptions); }
 
 void Form6::place() {
     if (core::state().Vollbild_Option == 2) {

@@ -10,9 +10,10 @@
 #include "platform/basic/number_format.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_manager.h"
-#include "platform/printing/printer_registry.h"
 #include "platform/profile/profile_file.h"
+#include "print/print_state.h"
 #include "platform/profile/user_settings.h"
+#include "support/fake_printers.h"
 #include "support/fake_system.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_modal_loop.h"
@@ -25,29 +26,12 @@
 
 namespace zelvik::testing {
 
-// The installed printers, as the test sets them.
-class FakePrinters : public printing::PrinterRegistry {
-public:
-    FakePrinters() : previous_(printing::installPrinterRegistry(this)) {}
-    ~FakePrinters() override { printing::installPrinterRegistry(previous_); }
-    FakePrinters(const FakePrinters&) = delete;
-    FakePrinters& operator=(const FakePrinters&) = delete;
-
-    QStringList installedPrinterNames() const override { return names; }
-    QString defaultPrinterName() const override { return defaultName; }
-
-    QStringList names;
-    QString defaultName;
-
-private:
-    const printing::PrinterRegistry* previous_;
-};
-
 inline void resetProgram() {
     forms::discardAllForms();
     core::resetState();
     setCurrentNumberFormat(NumberFormat{});
     printing::resetCurrentPrinter();
+    print::resetPrintState();
     takeUnsavedLanguageChoice();
     app::installForm1Events();
 }

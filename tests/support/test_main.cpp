@@ -1,3 +1,4 @@
+#include "platform/printing/print_jobs.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/unexpected_modal_window.h"
@@ -42,5 +43,7 @@ int main(int argc, char** argv) {
     zelvik::testing::MessageBoxScript noBoxExpected;
     zelvik::testing::UnexpectedModalWindow noModalWindowExpected;
     zelvik::testing::installFailingProgramEnd();
+    // Nothing a test prints reaches a real printer.
+    zelvik::printing::routeJobs(zelvik::printing::JobRoute::Discard);
     return RUN_ALL_TESTS();
 }

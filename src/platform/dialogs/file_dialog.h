@@ -15,6 +15,7 @@ struct FileDialogRequest {
     int filterIndex = 1;
     QString initialFolder;
     QString fileName;
+    QString defaultExtension;  // without the dot; "" for none
 };
 
 // Whatever answers file dialogs: the Qt dialog in the program, a script in tests.
@@ -42,6 +43,8 @@ public:
     int filterIndex = 1;
     QString initDir;
     QString fileName;
+    // Given to a chosen name that has no extension of its own.
+    QString defaultExt;
     bool cancelError = false;
 
     void showOpen();

@@ -132,7 +132,9 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
         inset = 2;
     }
-    if (!picture->picture().isNull())
+    if (picture->hasDrawing())
+        painter.drawImage(inset, inset, picture->drawing());
+    else if (!picture->picture().isNull())
         painter.drawImage(inset, inset, picture->picture());
 }
 

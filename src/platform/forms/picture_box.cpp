@@ -1,7 +1,12 @@
 #include "platform/forms/picture_box.h"
 
 #include "platform/forms/mirror_widgets.h"
+#include "platform/forms/twips.h"
 #include "platform/forms/user_action.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 namespace zelvik::forms {
 
@@ -19,6 +24,23 @@ void PictureBox::setPicture(const QImage& picture) {
 }
 
 void PictureBox::clearPicture() { setPicture(QImage()); }
+
+QImage& PictureBox::drawing() {
+    if (drawing_.isNull()) {
+        drawing_ = QImage(std::max(1, twipsToPixels(width())), std::max(1, twipsToPixels(height())), QImage::Format_RGB32);
+        drawing_.fill(toQColor(backColor()));
+        QPainter painter(&drawing_);
+        if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    }
+    return drawing_;
+}
+
+void PictureBox::drawingChanged() { refreshMirror(); }
+
+void PictureBox::clearDrawing() {
+    drawing_ = QImage();
+    refreshMirror();
+}
 
 void PictureBox::userClick() {
     requireUserReach();

@@ -20,6 +20,14 @@ public:
     void setPicture(const QImage& picture);
     void clearPicture();
 
+    // What is drawn on the box, kept through repaints and scrolling: made on
+    // first use in the box's size (15 twips a pixel) from its back colour
+    // and picture. Call drawingChanged() after drawing into it.
+    QImage& drawing();
+    bool hasDrawing() const { return !drawing_.isNull(); }
+    void drawingChanged();
+    void clearDrawing();
+
     // A click on the box, by a user or by code.
     std::function<void()> onClick;
     void userClick();
@@ -32,6 +40,7 @@ protected:
 private:
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     QImage picture_;
+    QImage drawing_;
 };
 
 }  // namespace zelvik::forms

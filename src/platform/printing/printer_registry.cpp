@@ -18,6 +18,11 @@ std::optional<QString>& chosenPrinter() {
     return chosen;
 }
 
+int& choicesMade() {
+    static int count = 0;
+    return count;
+}
+
 }  // namespace
 
 QStringList PrinterRegistry::installedPrinterNames() const { return QPrinterInfo::availablePrinterNames(); }
@@ -33,13 +38,22 @@ const PrinterRegistry& printerRegistry() {
 const PrinterRegistry* installPrinterRegistry(const PrinterRegistry* replacement) {
     const PrinterRegistry* previous = installed();
     installed() = replacement;
+    ++choicesMade();
     return previous;
 }
 
 QString currentPrinterName() { return chosenPrinter().value_or(printerRegistry().defaultPrinterName()); }
 
-void setCurrentPrinterName(const QString& deviceName) { chosenPrinter() = deviceName; }
+void setCurrentPrinterName(const QString& deviceName) {
+    chosenPrinter() = deviceName;
+    ++choicesMade();
+}
 
-void resetCurrentPrinter() { chosenPrinter().reset(); }
+void resetCurrentPrinter() {
+    chosenPrinter().reset();
+    ++choicesMade();
+}
+
+int currentPrinterChoice() { return choicesMade(); }
 
 }  // namespace zelvik::printing

@@ -30,5 +30,8 @@ QString currentPrinterName();
 void setCurrentPrinterName(const QString& deviceName);
 // Back to the system's default printer (a new run; tests).
 void resetCurrentPrinter();
+// Counts the changes of the current printer so far: each call above and
+// each registry installed.
+int currentPrinterChoice();
 
 }  // namespace zelvik::printing

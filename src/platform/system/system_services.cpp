@@ -27,6 +27,15 @@ const SystemServices*& installed() {
     return current;
 }
 
+// The first mark between the fields of the short date format: "dd.MM.yyyy"
+// gives "."; a format that parts its fields by blanks only has none.
+QString dateSeparatorOf(const QLocale& locale) {
+    for (const QChar character : locale.dateFormat(QLocale::ShortFormat)) {
+        if (character.isPunct() && character != QLatin1Char('\'')) return QString(character);
+    }
+    return QString();
+}
+
 }  // namespace
 
 QString SystemServices::commonDataFolder() const {
@@ -52,6 +61,8 @@ QString SystemServices::localeInfo(std::int32_t, std::int32_t infoType) const {
         return locale.decimalPoint();
     case locale_info::GroupSeparator:
         return locale.groupSeparator();
+    case locale_info::DateSeparator:
+        return dateSeparatorOf(locale);
     default:
         return QString();
     }
@@ -87,6 +98,12 @@ QString applicationName() { return QFileInfo(services().executableName()).comple
 QString localeDecimalSeparator() {
     const SystemServices& system = services();
     return system.localeInfo(system.userDefaultLocale(), locale_info::DecimalSeparator);
+}
+
+QString localeDateSeparator() {
+    const SystemServices& system = services();
+    const QString separator = system.localeInfo(system.userDefaultLocale(), locale_info::DateSeparator);
+    return separator.isEmpty() ? QStringLiteral("/") : separator;
 }
 
 void applyLocaleNumberFormat() {

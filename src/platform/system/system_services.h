@@ -12,6 +12,7 @@ namespace zelvik::system {
 namespace locale_info {
 inline constexpr std::int32_t DecimalSeparator = 14;
 inline constexpr std::int32_t GroupSeparator = 15;
+inline constexpr std::int32_t DateSeparator = 29;
 inline constexpr std::int32_t UserDefaultLocale = 0x0400;
 }  // namespace locale_info
 
@@ -50,6 +51,9 @@ QString applicationName();
 
 // The locale's decimal separator as text, e.g. "," or ".".
 QString localeDecimalSeparator();
+
+// The locale's date separator as text, e.g. "." or "/"; "/" when it has none.
+QString localeDateSeparator();
 
 // Makes the locale's separators the ones every number conversion uses.
 void applyLocaleNumberFormat();

@@ -46,6 +46,15 @@ TEST(SystemServices, FakeReplacesEveryAnswerAndGoesAway) {
     EXPECT_EQ(applicationName(), QStringLiteral("test_platform_system"));
 }
 
+TEST(SystemServices, TheDateSeparatorIsTheLocalesOrASlash) {
+    EXPECT_FALSE(localeDateSeparator().isEmpty());
+    testing::FakeSystem fake;
+    fake.localeTexts[locale_info::DateSeparator] = QStringLiteral(".");
+    EXPECT_EQ(localeDateSeparator(), QStringLiteral("."));
+    fake.localeTexts.erase(locale_info::DateSeparator);
+    EXPECT_EQ(localeDateSeparator(), QStringLiteral("/"));
+}
+
 TEST(SystemServices, LocaleSeparatorsDriveEveryConversion) {
     testing::FakeSystem fake;
     fake.localeTexts = {{locale_info::DecimalSeparator, QStringLiteral(",")},

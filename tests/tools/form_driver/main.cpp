@@ -1,4 +1,5 @@
 #include "driver_environment.h"
+#include "print_commands.h"
 #include "program_commands.h"
 #include "script_driver.h"
 
@@ -26,5 +27,6 @@ int main(int argc, char* argv[]) {
     output.setEncoding(QStringConverter::Utf8);
     form_driver::ScriptDriver driver(input, output);
     form_driver::addProgramCommands(driver);
+    form_driver::addPrintCommands(driver);
     return driver.run();
 }

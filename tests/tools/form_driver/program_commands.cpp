@@ -6,8 +6,12 @@
 #include "main_window/form1.h"
 #include "platform/forms/form_manager.h"
 #include "platform/forms/user_action.h"
+#include "platform/printing/printer.h"
+#include "print/data_sheet_drawing.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace form_driver {
@@ -34,6 +38,8 @@ constexpr StateValue kStateValues[] = {
     {"Sucheingabe_aktiv", &ProgramState::Sucheingabe_aktiv},
     {"Vollbild_Option", &ProgramState::Vollbild_Option},
     {"Suchoption_Wert", &ProgramState::Suchoption_Wert},
+    {"Druckvorschau_Option", &ProgramState::Druckvorschau_Option},
+    {"Firmenlogo_Option", &ProgramState::Firmenlogo_Option},
 };
 
 std::int16_t& stateValue(const QString& name) {
@@ -58,12 +64,32 @@ void setState(const QStringList& arguments) {
     stateValue(arguments[1]) = toInt16(arguments[2]);
 }
 
+// The shown record's data sheet on the printer in portrait, its job then ended.
+void printDataSheet() {
+    zelvik::printing::Printer& printer = zelvik::printing::printer();
+    printer.setOrientation(1);
+    zelvik::print::Datenblatt_zeichnen(printer);
+    printer.EndDoc();
+}
+
+struct Operation {
+    const char* name;
+    void (*run)();
+};
+
+constexpr Operation kOperations[] = {
+    {"ml_UpdateControls", [] { zelvik::form1().ml_UpdateControls(); }},
+    {"Datenblatt_zeichnen", printDataSheet},
+};
+
 void callOperation(const QStringList& arguments) {
-    if (arguments[0] != QLatin1String("ml_UpdateControls"))
+    const auto* found = std::find_if(std::begin(kOperations), std::end(kOperations),
+                                     [&](const Operation& operation) { return arguments[0] == QLatin1String(operation.name); });
+    if (found == std::end(kOperations))
         throw UserActionRefused(QStringLiteral("no operation %1").arg(arguments[0]));
     if (zelvik::forms::findLoadedForm(QStringLiteral("Form1")) == nullptr)
         throw UserActionRefused(QStringLiteral("Form1 is not loaded"));
-    zelvik::forms::runUserEvent([] { zelvik::form1().ml_UpdateControls(); });
+    zelvik::forms::runUserEvent(found->run);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ ScriptDriver::ScriptDriver(QTextStream& input, QTextStream& output)
     previousLastForm_ = forms::setLastFormUnloadedHandler([this] { noWindowLeft_ = true; });
 
     const auto add = [this](const char* word, int arguments, void (ScriptDriver::*command)(const QStringList&)) {
-        commands_[QLatin1String(word)] = {arguments, [this, command](const QStringList& args) { (this->*command)(args); }};
+        commands_[QLatin1String(word)] = {arguments, arguments,
+                                          [this, command](const QStringList& args) { (this->*command)(args); }};
     };
     add("start", 0, &ScriptDriver::start);
     add("click", 1, &ScriptDriver::click);
@@ -102,6 +103,7 @@ ScriptDriver::ScriptDriver(QTextStream& input, QTextStream& output)
     add("close", 1, &ScriptDriver::close);
     add("focus", 1, &ScriptDriver::focus);
     add("shot", 2, &ScriptDriver::shot);
+    add("picture", 2, &ScriptDriver::picture);
     add("quit", 0, &ScriptDriver::quit);
 }
 
@@ -114,7 +116,11 @@ ScriptDriver::~ScriptDriver() {
 }
 
 void ScriptDriver::addCommand(const QString& word, int argumentCount, Command command) {
-    commands_[word] = {argumentCount, std::move(command)};
+    addCommand(word, argumentCount, argumentCount, std::move(command));
+}
+
+void ScriptDriver::addCommand(const QString& word, int fewest, int most, Command command) {
+    commands_[word] = {fewest, most, std::move(command)};
 }
 
 int ScriptDriver::run() {
@@ -171,9 +177,13 @@ void ScriptDriver::execute(const QString& line) {
         if (found == commands_.end())
             throw CommandFailed(QStringLiteral("unknown command"));
         const QStringList arguments = words->mid(1);
-        if (arguments.size() != found->second.first)
-            throw CommandFailed(QStringLiteral("expects %1 argument(s)").arg(found->second.first));
-        found->second.second(arguments);
+        const Accepted& accepted = found->second;
+        if (arguments.size() < accepted.fewest || arguments.size() > accepted.most) {
+            if (accepted.fewest == accepted.most)
+                throw CommandFailed(QStringLiteral("expects %1 argument(s)").arg(accepted.fewest));
+            throw CommandFailed(QStringLiteral("expects %1 to %2 arguments").arg(accepted.fewest).arg(accepted.most));
+        }
+        accepted.command(arguments);
     } catch (const CommandFailed& failure) {
         print(QStringLiteral("ERROR %1: %2").arg(trimmed, QString::fromStdString(failure.what())));
     } catch (const forms::UserActionRefused& refusal) {
@@ -277,6 +287,12 @@ void ScriptDriver::focus(const QStringList& arguments) {
 void ScriptDriver::shot(const QStringList& arguments) {
     const QImage image = loadedForm(arguments[0]).grabImage();
     if (image.isNull() || !image.save(arguments[1], "PNG"))
+        throw CommandFailed(QStringLiteral("cannot write %1").arg(arguments[1]));
+}
+
+void ScriptDriver::picture(const QStringList& arguments) {
+    auto& box = targetAs<forms::PictureBox>(arguments[0], "picture box");
+    if (!box.drawing().save(arguments[1], "PNG"))
         throw CommandFailed(QStringLiteral("cannot write %1").arg(arguments[1]));
 }
 

@@ -27,6 +27,11 @@ public:
     // Adds a command (a later feature's, e.g. one that sets program state);
     // a line with another number of arguments is reported as an error.
     void addCommand(const QString& word, int argumentCount, Command command);
+    // The same for a command that takes from `fewest` to `most` arguments.
+    void addCommand(const QString& word, int fewest, int most, Command command);
+
+    // Writes a line of output, as a command's answer.
+    void report(const QString& line) { print(line); }
 
     void runWhileShown(zelvik::forms::Form& form) override;
     void closed(zelvik::forms::Form&) override {}
@@ -53,13 +58,19 @@ private:
     void close(const QStringList& arguments);
     void focus(const QStringList& arguments);
     void shot(const QStringList& arguments);
+    void picture(const QStringList& arguments);
     void quit(const QStringList& arguments);
 
     QTextStream& input_;
     QTextStream& output_;
     ScriptedMessageBoxes messageBoxes_;
     ScriptedFileDialogs fileDialogs_;
-    std::map<QString, std::pair<int, Command>> commands_;  // word -> (argument count, command)
+    struct Accepted {
+        int fewest;
+        int most;
+        Command command;
+    };
+    std::map<QString, Accepted> commands_;  // word -> its arguments and what it does
     bool noWindowLeft_ = false;
     zelvik::dialogs::MessageBoxPresenter* previousBoxes_ = nullptr;
     zelvik::dialogs::FileDialogPresenter* previousFiles_ = nullptr;

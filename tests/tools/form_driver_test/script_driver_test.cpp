@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "run_script.h"
 #include "script_driver.h"
 
 #include "platform/basic/numbered_error.h"
@@ -8,11 +9,14 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_manager.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/system/program_end.h"
 #include "support/qstring_printer.h"
 
 #include <QIODevice>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -74,16 +78,6 @@ public:
     Dialog dialog;
 };
 
-QString runScript(const QString& script) {
-    QString in = script;
-    QString out;
-    QTextStream input(&in, QIODevice::ReadOnly);
-    QTextStream output(&out, QIODevice::WriteOnly);
-    ScriptDriver driver(input, output);
-    driver.run();
-    return out;
-}
-
 TEST(ScriptDriverTest, ModalWindowsBoxesAndFileDialogsFollowTheScript) {
     Owner owner;
     owner.show();
@@ -141,6 +135,32 @@ TEST(ScriptDriverTest, TheScriptsEndInsideAModalShowEndsTheRun) {
     EXPECT_EQ(output, QStringLiteral("Owner.Result Label visible=1 enabled=1 left=2000 top=100 width=4000 "
                                      "height=255 caption=\"dialog open\"\n"));
     owner.dialog.forceUnload();
+}
+
+TEST(ScriptDriverTest, PictureWritesTheBoxsWholeDrawingAndArgumentRangesAreChecked) {
+    Owner owner;
+    forms::PictureBox canvas(owner, QStringLiteral("Canvas"));
+    canvas.setBounds({0, 0, 1500, 750});
+    canvas.setBackColor(forms::colour::White);
+    canvas.drawing().setPixel(10, 20, qRgb(0, 0, 0));
+    owner.show();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("canvas.png"));
+    const QString out = runScript(
+        QStringLiteral("picture Owner.Canvas \"%1\"\npicture Owner.Ask x.png\nrange\nrange a b c\nrange a\n").arg(path),
+        [](ScriptDriver& driver) {
+            driver.addCommand(QStringLiteral("range"), 1, 2, [&driver](const QStringList& arguments) {
+                driver.report(arguments.join(QLatin1Char('+')));
+            });
+        });
+    EXPECT_EQ(out, QStringLiteral("ERROR picture Owner.Ask x.png: Owner.Ask is no picture box\n"
+                                  "ERROR range: expects 1 to 2 arguments\n"
+                                  "ERROR range a b c: expects 1 to 2 arguments\n"
+                                  "a\n"));
+    const QImage written(path);
+    ASSERT_EQ(written.size(), QSize(100, 50));
+    EXPECT_EQ(qGray(written.pixel(10, 20)), 0);
+    EXPECT_EQ(qGray(written.pixel(11, 20)), 255);
 }
 
 TEST(ScriptDriverTest, ClosingTheLastWindowEndsTheProgram) {

@@ -1,0 +1,85 @@
+#include "platform/printing/print_job.h"
+
+#include "platform/basic/numbered_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace zelvik::printing {
+
+namespace {
+
+constexpr int kPrinterError = 482;
+constexpr int kPdfDotsPerInch = 600;
+constexpr double kTwipsPerInch = 1440.0;
+
+[[noreturn]] void refuse(const QString& why) { throw NumberedError(kPrinterError, why); }
+
+QPageLayout::Orientation pageOrientation(int orientation) {
+    return orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+bool folderTakesFiles(const QString& path) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+}  // namespace
+
+PrintJob::PrintJob(QString deviceName, int orientation)
+    : route_(jobRoute()), deviceName_(std::move(deviceName)), orientation_(orientation) {
+    if (route_ == JobRoute::Device && (deviceName_.isEmpty() || QPrinterInfo::printerInfo(deviceName_).isNull()))
+        refuse(QStringLiteral("no printer"));
+    if (route_ == JobRoute::PdfFiles && !folderTakesFiles(pdfPathPattern()))
+        refuse(QStringLiteral("cannot write into the folder of %1").arg(pdfPathPattern()));
+}
+
+void PrintJob::record(PaintAction action) {
+    if (pages_.empty()) pages_.emplace_back();
+    for (; pendingBreaks_ > 0; --pendingBreaks_) pages_.emplace_back();
+    pages_.back().push_back(std::move(action));
+}
+
+FinishedJob PrintJob::finish() {
+    FinishedJob finished{nextJobNumber(), deviceName_, orientation_, static_cast<int>(pages_.size()), QString()};
+    if (route_ == JobRoute::PdfFiles) {
+        finished.file = numberedPath(pdfPathPattern(), finished.number);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(finished.file);
+        pdf.setResolution(kPdfDotsPerInch);
+        pdf.setFullPage(true);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), pageOrientation(orientation_), QMarginsF()));
+        replay(pdf, kPdfDotsPerInch);
+    } else if (route_ == JobRoute::Device) {
+        QPrinter device(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
+        device.setPageOrientation(pageOrientation(orientation_));
+        replay(device, device.resolution());
+    }
+    recordFinishedJob(finished);
+    return finished;
+}
+
+void PrintJob::replay(QPrinter& device, double dotsPerInch) const {
+    QPainter painter;
+    if (!painter.begin(&device)) refuse(QStringLiteral("the printer refused the job"));
+    const double scale = dotsPerInch / kTwipsPerInch;
+    bool first = true;
+    for (const std::vector<PaintAction>& page : pages_) {
+        if (!first && !device.newPage()) refuse(QStringLiteral("the printer refused a page"));
+        first = false;
+        painter.resetTransform();
+        painter.scale(scale, scale);
+        for (const PaintAction& action : page) {
+            painter.save();
+            action(painter, dotsPerInch);
+            painter.restore();
+        }
+    }
+    if (!painter.end()) refuse(QStringLiteral("the printer refused the job"));
+}
+
+}  // namespace zelvik::printing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/printing/painter_surface.h"
+#include "platform/printing/print_jobs.h"
+
+#include <QString>
+
+#include <vector>
+
+class QPrinter;
+
+namespace zelvik::printing {
+
+// One open print job: its pages are kept as painting actions and go to the
+// route only when the job ends, so that a job dropped half way leaves nothing behind.
+class PrintJob {
+public:
+    using PaintAction = std::function<void(QPainter&, double)>;
+
+    // Error 482 when the route cannot take a job: no printer on the device
+    // route, no writable folder on the PDF route.
+    PrintJob(QString deviceName, int orientation);
+
+    void record(PaintAction action);
+    // The next recorded action starts a new page.
+    void breakPage() { ++pendingBreaks_; }
+
+    // Sends the pages their route; error 482 when the route refuses them.
+    FinishedJob finish();
+
+private:
+    void replay(QPrinter& device, double dotsPerInch) const;
+
+    JobRoute route_;
+    QString deviceName_;
+    int orientation_;
+    int pendingBreaks_ = 0;
+    std::vector<std::vector<PaintAction>> pages_;
+};
+
+}  // namespace zelvik::printing

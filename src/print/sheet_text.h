@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/printing/drawing_surface.h"
+
+#include <QString>
+
+namespace zelvik::print {
+
+// A text of the data sheet: its left edge at x, centred vertically on the line y.
+void printCentredOnLine(printing::DrawingSurface& target, double x, double y, const QString& text);
+
+// The font every text of the data sheet sets before it draws: "Arial", not underlined.
+void setSheetFont(printing::DrawingSurface& target, double size, bool bold);
+
+}  // namespace zelvik::print

@@ -1,0 +1,122 @@
+#include "sheet_fixture.h"
+
+#include "print/print_preview.h"
+#include "support/pdf_tools.h"
+#include "support/scripted_modal_loop.h"
+
+namespace zelvik::print_test {
+namespace {
+
+using browse_test::kConductorTable;
+using browse_test::kEnglish;
+using browse_test::kGerman;
+
+class Preview : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        showRecord(kConductorTable, 1);
+    }
+
+    // Shows the preview modally as the print dialog does; `whileOpen` acts
+    // as the user, and the preview is closed with Back afterwards.
+    void showPreview(const std::function<void(Form10b&)>& whileOpen) {
+        testing::ScriptedModalLoop loop;
+        loop.whileOpen = [&](forms::Form& form) {
+            auto& preview = dynamic_cast<Form10b&>(form);
+            whileOpen(preview);
+            if (preview.isLoaded()) preview.mback.userChoose();
+        };
+        printing::printer().setOrientation(1);
+        form10bSlot()().show(forms::ShowMode::Modal);
+        EXPECT_EQ(loop.runs, 1);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Preview, OpensOverTheMainWindowWithCaptionsOfTheInterfaceAndTheSheetInThePrintLanguage) {
+    core::state().Sprache_Benutzeroberflaeche = kEnglish;
+    core::state().Sprache_Ausdruck = kGerman;
+    form1().move(1500, 900, form1().width(), form1().height());
+    showPreview([](Form10b& preview) {
+        EXPECT_EQ(preview.caption(), QStringLiteral("Print preview"));
+        EXPECT_EQ(preview.mPrint.caption(), QStringLiteral("Print"));
+        EXPECT_EQ(preview.mDruckereinrichtung.caption(), QStringLiteral("Printer configuration"));
+        EXPECT_EQ(preview.mback.caption(), QStringLiteral("Back"));
+        EXPECT_EQ(preview.left(), 1500);
+        EXPECT_EQ(preview.top(), 900);
+        EXPECT_EQ(preview.width(), 12150);
+        EXPECT_EQ(preview.height(), 9120);
+        EXPECT_TRUE(preview.Picture3.hasDrawing());
+        EXPECT_EQ(preview.Picture3.drawing().size(), QSize(747, 1053));
+    });
+    EXPECT_EQ(form10bSlot().loaded(), nullptr);
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+}
+
+TEST_F(Preview, ScrollingMovesThePageByEightyTwipsAStepAndBackExactly) {
+    showPreview([](Form10b& preview) {
+        EXPECT_EQ(preview.VScroll1.max(), 100);
+        preview.VScroll1.userScroll(100);
+        EXPECT_EQ(preview.Picture3.top(), -8000);
+        preview.VScroll1.userScroll(25);
+        EXPECT_EQ(preview.Picture3.top(), -2000);
+        preview.VScroll1.userScroll(0);
+        EXPECT_EQ(preview.Picture3.top(), 0);
+    });
+}
+
+TEST_F(Preview, EachPrintIsAJobOfItsOwnAndThePageLooksLikeThePreview) {
+    printing::routeJobs(printing::JobRoute::PdfFiles, folder.filePath(QStringLiteral("sheet.pdf")));
+    QImage shown;
+    showPreview([&](Form10b& preview) {
+        shown = preview.Picture3.drawing().convertToFormat(QImage::Format_Grayscale8);
+        preview.mPrint.userChoose();
+        preview.mPrint.userChoose();
+    });
+    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].pages, 1);
+    EXPECT_EQ(jobs[0].orientation, 1);
+    EXPECT_EQ(jobs[1].number, 2);
+
+    const QImage printed = testing::renderPdfPage(jobs[0].file, 1, 96);
+    ASSERT_FALSE(printed.isNull());
+    // Alike but for the line widths: every dark pixel has a partner at most a
+    // pixel away. Neither page is blank: a blank page has no pixel to miss.
+    EXPECT_GT(testing::darkPixels(shown), 20000);
+    EXPECT_GT(testing::darkPixels(printed), 20000);
+    EXPECT_EQ(testing::darkPixelsWithoutPartner(shown, printed, 1), 0);
+    EXPECT_EQ(testing::darkPixelsWithoutPartner(printed, shown, 1), 0);
+}
+
+TEST_F(Preview, BackPrintsNothingAndTheBrowseStateStaysAsItWas) {
+    const core::ProgramState before = core::state();
+    showPreview([](Form10b&) {});
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    const core::ProgramState& after = core::state();
+    EXPECT_EQ(after.aktuelle_Tabelle, before.aktuelle_Tabelle);
+    EXPECT_EQ(after.SQL_Text, before.SQL_Text);
+    EXPECT_EQ(after.Datensatzanzahl, before.Datensatzanzahl);
+    EXPECT_EQ(after.Datensatzposition, before.Datensatzposition);
+    EXPECT_EQ(after.Tabellenanzahl, before.Tabellenanzahl);
+}
+
+TEST_F(Preview, APrintThatCannotBeWrittenIsReportedAndThePreviewStaysOpen) {
+    printing::routeJobs(printing::JobRoute::PdfFiles, QStringLiteral("/nonexistent-folder/sheet.pdf"));
+    testing::MessageBoxScript boxes;
+    boxes.expect(QStringLiteral("Ist der Drucker angeschlossen bzw. eingeschaltet ?"), dialogs::box::Ok,
+                 dialogs::applicationTitle, dialogs::box::AnswerOk);
+    boxes.expect(QStringLiteral("Error 482 in Modul_Print.Datenblatt_zeichnen\r\n"),
+                 dialogs::box::Ok + dialogs::box::Critical, QStringLiteral(" Drucker-Fehler"), dialogs::box::AnswerOk);
+    showPreview([](Form10b& preview) {
+        preview.mPrint.userChoose();
+        EXPECT_TRUE(preview.isLoaded());
+    });
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+}
+
+}  // namespace
+}  // namespace zelvik::print_test

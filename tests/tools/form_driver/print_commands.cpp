@@ -1,0 +1,74 @@
+#include "print_commands.h"
+
+#include "script_driver.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/user_action.h"
+#include "platform/printing/print_jobs.h"
+#include "platform/printing/printer.h"
+#include "print/logo_dialog.h"
+#include "print/print_preview.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace form_driver {
+namespace {
+
+using zelvik::forms::UserActionRefused;  // reported by the driver as an ERROR line
+namespace printing = zelvik::printing;
+
+void routePrinter(const QStringList& arguments) {
+    const QString& route = arguments[0];
+    if (route == QLatin1String("pdf") && arguments.size() == 2)
+        printing::routeJobs(printing::JobRoute::PdfFiles, arguments[1]);
+    else if (route == QLatin1String("discard") && arguments.size() == 1)
+        printing::routeJobs(printing::JobRoute::Discard);
+    else if (route == QLatin1String("device") && arguments.size() == 1)
+        printing::routeJobs(printing::JobRoute::Device);
+    else
+        throw UserActionRefused(QStringLiteral("printer pdf \"PATH\", printer discard or printer device"));
+}
+
+struct Opener {
+    const char* form;
+    void (*open)();
+};
+
+// Each window as the program opens it: the preview in portrait, as the print
+// dialog sets the printer before it; the logo window as its menu item does.
+constexpr Opener kOpeners[] = {
+    {"Form10b", [] {
+         printing::printer().setOrientation(1);
+         zelvik::form10bSlot()().show(zelvik::forms::ShowMode::Modal);
+     }},
+    {"Form8", [] { zelvik::form8Slot()().show(zelvik::forms::ShowMode::Modal); }},
+};
+
+void showForm(const QStringList& arguments) {
+    const auto* found = std::find_if(std::begin(kOpeners), std::end(kOpeners),
+                                     [&](const Opener& opener) { return arguments[0] == QLatin1String(opener.form); });
+    if (found == std::end(kOpeners)) throw UserActionRefused(QStringLiteral("no opener for %1").arg(arguments[0]));
+    zelvik::forms::runUserEvent(found->open);
+}
+
+}  // namespace
+
+void addPrintCommands(ScriptDriver& driver) {
+    // Nothing a script prints reaches a printer unless it asks for one.
+    printing::routeJobs(printing::JobRoute::Discard);
+    driver.addCommand(QStringLiteral("printer"), 1, 2, routePrinter);
+    driver.addCommand(QStringLiteral("jobs"), 0, [&driver](const QStringList&) {
+        for (const printing::FinishedJob& job : printing::takeFinishedJobs()) {
+            driver.report(QStringLiteral("JOB n=%1 printer=\"%2\" orientation=%3 pages=%4 file=\"%5\"")
+                              .arg(job.number)
+                              .arg(job.device)
+                              .arg(job.orientation)
+                              .arg(job.pages)
+                              .arg(job.file));
+        }
+    });
+    driver.addCommand(QStringLiteral("show"), 1, showForm);
+}
+
+}  // namespace form_driver

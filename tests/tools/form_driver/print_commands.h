@@ -1,0 +1,16 @@
+#pragma once
+
+namespace form_driver {
+
+class ScriptDriver;
+
+// Commands of the printouts:
+//   printer pdf "PATH" | printer discard | printer device
+//                          where ended print jobs go: job N into PATH with "-N" before
+//                          its extension (no installed printer needed), nowhere (the
+//                          driver's default), or to the current printer
+//   jobs                   a line per job ended since the last 'jobs'
+//   show FORM              a window shown modally as its opener shows it (Form8, Form10b)
+void addPrintCommands(ScriptDriver& driver);
+
+}  // namespace form_driver

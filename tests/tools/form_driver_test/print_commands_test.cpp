@@ -1,0 +1,65 @@
+#include "print_commands.h"
+#include "program_commands.h"
+#include "run_script.h"
+
+#include "conductor_db/sample_database.h"
+#include "platform/printing/print_jobs.h"
+#include "support/pdf_tools.h"
+#include "support/program_fixture.h"
+
+#include <QTemporaryDir>
+
+namespace form_driver {
+namespace {
+
+namespace testing = zelvik::testing;
+namespace printing = zelvik::printing;
+namespace conductor_db = zelvik::conductor_db;
+
+// The program started by a script on its sample database, printing into PDF files.
+class PrintCommands : public testing::ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        makeDataFolder();
+        conductor_db::createSampleDatabase(defaultDatabasePath());
+    }
+    void TearDown() override {
+        printing::routeJobs(printing::JobRoute::Discard);
+        printing::resetJobRecords();
+        ProgramTest::TearDown();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PrintCommands, ThePreviewsPictureIsThePrintedPageButForLineWidths) {
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    const QString png = folder.filePath(QStringLiteral("preview.png"));
+    const QString output = runScript(QStringLiteral("start\n"
+                                              "click frm_languageselect.OkButton\n"
+                                              "click Form1.Option1(1)\n"
+                                              "printer pdf \"%1\"\n"
+                                              "show Form10b\n"
+                                              "picture Form10b.Picture3 \"%2\"\n"
+                                              "menu Form10b.mPrint\n"
+                                              "menu Form10b.mback\n"
+                                              "jobs\n")
+                                   .arg(pdf, png),
+                                   [](ScriptDriver& driver) {
+                                       addProgramCommands(driver);
+                                       addPrintCommands(driver);
+                                   });
+    EXPECT_EQ(output, QStringLiteral("JOB n=1 printer=\"\" orientation=1 pages=1 file=\"%1\"\n")
+                          .arg(printing::numberedPath(pdf, 1)));
+    const QImage shown = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+    const QImage printed = testing::renderPdfPage(printing::numberedPath(pdf, 1), 1, 96);
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_FALSE(printed.isNull());
+    EXPECT_GT(testing::darkPixels(shown), 20000);
+    EXPECT_EQ(testing::darkPixelsWithoutPartner(shown, printed, 1), 0);
+    EXPECT_EQ(testing::darkPixelsWithoutPartner(printed, shown, 1), 0);
+}
+
+}  // namespace
+}  // namespace form_driver
