@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace zelvik {
 
 namespace {
@@ -14,6 +16,15 @@ constexpr char16_t windows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+std::optional<char> windows1252Byte(QChar character) {
+    const char16_t code = character.unicode();
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (int offset = 0; offset < 32; ++offset) {
+        if (windows1252High[offset] == code) return static_cast<char>(0x80 + offset);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString fromWindows1252(const QByteArray& bytes) {
@@ -24,6 +35,19 @@ QString fromWindows1252(const QByteArray& bytes) {
         text += (code >= 0x80 && code <= 0x9F) ? QChar(windows1252High[code - 0x80]) : QChar(code);
     }
     return text;
+}
+
+bool inWindows1252(QChar character) { return windows1252Byte(character).has_value(); }
+
+std::optional<QByteArray> toWindows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        const std::optional<char> byte = windows1252Byte(character);
+        if (!byte) return std::nullopt;
+        bytes += *byte;
+    }
+    return bytes;
 }
 
 QString decodeTextFile(const QByteArray& bytes) {
