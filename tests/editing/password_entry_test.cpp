@@ -53,6 +53,25 @@ TEST_F(PasswordTest, TheCorrectPasswordStartsTheEditOfEachButton) {
     }
 }
 
+// The deletion closes the password window before it asks; a wrong password asks nothing.
+TEST_F(PasswordTest, TheDeleteButtonAsksForThePasswordAndThenTheQuestion) {
+    showFullConductor();
+    {
+        MessageBoxScript boxes;
+        boxes.expect(wrongPassword());
+        enterPassword(window().Befehl2, QStringLiteral("falsch"));
+    }
+    EXPECT_EQ(core::state().Passwort_aktion, 2);
+    MessageBoxScript boxes;
+    boxes.expect(QStringLiteral("Wollen Sie wirklich das aktuell angezeigte Seil\n\raus der Seildatenbank entfernen ?"),
+                 dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault,
+                 QStringLiteral("Seil entfernen"), dialogs::box::AnswerNo);
+    enterPassword(window().Befehl2, QStringLiteral("geheim"));
+    EXPECT_EQ(form3Slot().loaded(), nullptr);
+    EXPECT_EQ(core::state().Passwort_aktion, 2);
+    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("243-AL1/39-ST1A"));
+}
+
 // Capitals and surrounding blanks are forgiven; a beginning or nothing is not enough.
 TEST_F(PasswordTest, TheEntryIsComparedInLowerCaseWithoutItsBlanks) {
     showFullConductor();
