@@ -26,6 +26,8 @@ constexpr int kValueWidth = 1350;
 constexpr int kHeadingHeight = 1050;
 constexpr int kUnitHeight = 300;
 constexpr int kLineHeight = 285;
+constexpr int kOptionInset = 60;
+constexpr int kOptionSize = 225;
 constexpr int kGridColumns = 2 + editing::kMaterialValueColumns;
 constexpr int kFirstNote = 200;
 constexpr int kPanelGap = 120;
@@ -120,8 +122,22 @@ void showMessage(const Message& message) {
     dialogs::MsgBox(s.Meldungstext);
 }
 
-const char* inLanguage(const char* german, const char* english, std::int16_t language) {
-    return language == 2 && english != nullptr ? english : german;
+// German for 1, English for 2 where the text has an English variant.
+QString inLanguage(const char* german, const char* english, std::int16_t language) {
+    return QString::fromUtf8(language == 2 && english != nullptr ? english : german);
+}
+
+const editing::MaterialColumn& valueColumn(int column) {
+    return editing::kMaterialColumns.at(static_cast<std::size_t>(column));
+}
+
+// The design text of a cell: headings, units, names and values in German.
+QString designCaption(int line, const MaterialRow* row, int column) {
+    if (line == 0 && column >= 1)
+        return QString::fromUtf8(column == 1 ? editing::kNameColumn.german : valueColumn(column - 2).german);
+    if (line == 1 && column >= 2) return QString::fromUtf8(valueColumn(column - 2).unit);
+    if (row == nullptr || column == 0) return QString();
+    return QString::fromUtf8(column == 1 ? row->german : row->shown.at(static_cast<std::size_t>(column - 2)));
 }
 
 forms::Colour textColour(MaterialColour colour) {
@@ -200,21 +216,11 @@ void Form1b::buildGrid() {
             cell.setAlignment(column == 1 ? forms::Alignment::Left : forms::Alignment::Center);
             cell.setBackColor(onMenuColour(row, column) ? forms::colour::Menu : forms::colour::White);
             cell.setForeColor(row == nullptr ? forms::colour::WindowText : textColour(row->colour));
-            if (line == 0 && column >= 1) {
-                const editing::MaterialColumn& heading =
-                    column == 1 ? editing::kNameColumn : editing::kMaterialColumns.at(static_cast<std::size_t>(column - 2));
-                cell.setCaption(QString::fromUtf8(heading.german));
-            } else if (line == 1 && column >= 2) {
-                cell.setCaption(QString::fromUtf8(editing::kMaterialColumns.at(static_cast<std::size_t>(column - 2)).unit));
-            } else if (row != nullptr && column == 1) {
-                cell.setCaption(QString::fromUtf8(row->german));
-            } else if (row != nullptr && column >= 2) {
-                cell.setCaption(QString::fromUtf8(row->shown.at(static_cast<std::size_t>(column - 2))));
-            }
+            cell.setCaption(designCaption(line, row, column));
         }
         if (row == nullptr || row->option == 0) continue;
         forms::OptionButton& option = Option1.load(row->option);
-        option.setBounds({kMargin + 60, lineTop(line) + 30, 240, kLineHeight - 60});
+        option.setBounds({kMargin + kOptionInset, lineTop(line) + kOptionInset / 2, kOptionSize, kOptionSize});
         option.setBackColor(forms::colour::Menu);
     }
 }
@@ -242,16 +248,18 @@ void Form1b::Form1b_Beschriftungen_setzen() {
     if (language != 1 && language != 2) return;
     const WindowTexts& texts = language == 1 ? kGermanTexts : kEnglishTexts;
     setCaption(QString::fromUtf8(texts.caption));
-    gridCell(0, 1).setCaption(QString::fromUtf8(inLanguage(editing::kNameColumn.german, editing::kNameColumn.english, language)));
+    gridCell(0, 1).setCaption(inLanguage(editing::kNameColumn.german, editing::kNameColumn.english, language));
     for (int column = 0; column < editing::kMaterialValueColumns; ++column) {
-        const editing::MaterialColumn& heading = editing::kMaterialColumns.at(static_cast<std::size_t>(column));
-        gridCell(0, column + 2).setCaption(QString::fromUtf8(inLanguage(heading.german, heading.english, language)));
+        const editing::MaterialColumn& heading = valueColumn(column);
+        gridCell(0, column + 2).setCaption(inLanguage(heading.german, heading.english, language));
     }
     const auto rows = editing::materialRows();
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        gridCell(static_cast<int>(index) + 2, 1).setCaption(QString::fromUtf8(inLanguage(rows[index].german, rows[index].english, language)));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const MaterialRow& row = rows[index];
+        gridCell(static_cast<int>(index) + 2, 1).setCaption(inLanguage(row.german, row.english, language));
+    }
     for (int number = 0; number < static_cast<int>(std::size(kNotes)); ++number)
-        note(number).setCaption(QString::fromUtf8(inLanguage(kNotes[number].german, kNotes[number].english, language)));
+        note(number).setCaption(inLanguage(kNotes[number].german, kNotes[number].english, language));
     Command1.setCaption(QString::fromUtf8(texts.takeOver));
     Command2.setCaption(QString::fromUtf8(texts.cancel));
 }
@@ -288,7 +296,8 @@ void Form1b::Command1_Click() {
     const bool takesOver = mode == mode::Materialtabelle_Leiter || mode == mode::Materialtabelle_Traeger;
     if (takesOver && (s.Dezimaltrenner == 1 || s.Dezimaltrenner == 2)) {
         const int option = selectedOption();
-        if (option == 0) return showMessage(mode == mode::Materialtabelle_Leiter ? kNoConductorMaterial : kNoCoreMaterial);
+        if (option == 0)
+            return showMessage(mode == mode::Materialtabelle_Leiter ? kNoConductorMaterial : kNoCoreMaterial);
         takeOver(mode, option);
     }
     unload();
@@ -299,8 +308,11 @@ void Form1b::takeOver(std::int16_t mode, int option) {
     if (row == nullptr) return;
     const auto& boxes = mode == mode::Materialtabelle_Leiter ? kConductorBoxes : kCoreBoxes;
     Form1& main = form1();
-    for (int column = 0; column < editing::kMaterialValueColumns; ++column)
-        (main.*boxes.at(static_cast<std::size_t>(column))).setText(editing::takeOverText(*row, column, core::state().Dezimaltrenner));
+    const std::int16_t dezimaltrenner = core::state().Dezimaltrenner;
+    for (int column = 0; column < editing::kMaterialValueColumns; ++column) {
+        forms::TextBox& box = main.*boxes.at(static_cast<std::size_t>(column));
+        box.setText(editing::takeOverText(*row, column, dezimaltrenner));
+    }
 }
 
 void Form1b::Command2_Click() { unload(); }
@@ -318,8 +330,12 @@ void Materialtabelle_zeigen(std::int16_t index) {
     if (index != 1 && index != 2) return;
     core::ProgramState& s = core::state();
     const bool editing = s.Aenderungsmodus_aktiv == core::flag::True;
-    if (index == 1) s.Materialtabelle_Modus = editing ? material_mode::Materialtabelle_Leiter : material_mode::Materialtabelle_Leiter_Anzeige;
-    if (index == 2) s.Materialtabelle_Modus = editing ? material_mode::Materialtabelle_Traeger : material_mode::Materialtabelle_Traeger_Anzeige;
+    if (index == 1)
+        s.Materialtabelle_Modus =
+            editing ? material_mode::Materialtabelle_Leiter : material_mode::Materialtabelle_Leiter_Anzeige;
+    else
+        s.Materialtabelle_Modus =
+            editing ? material_mode::Materialtabelle_Traeger : material_mode::Materialtabelle_Traeger_Anzeige;
     form1bSlot()().show();
 }
 

@@ -73,7 +73,8 @@ void PasswordWindow::Text1_Change() {
 
 void PasswordWindow::Text1_KeyPress(std::int16_t& KeyAscii) {
     if (KeyAscii == kEnter) return Befehl1.click();
-    if (KeyAscii >= kFirstPrintable && !inWindows1252(QChar(static_cast<char16_t>(KeyAscii)))) KeyAscii = 0;
+    const bool typesCharacter = KeyAscii < 0 || KeyAscii >= kFirstPrintable;
+    if (typesCharacter && !inWindows1252(QChar(static_cast<char16_t>(KeyAscii)))) KeyAscii = 0;
 }
 
 void PasswordWindow::setTexts(const Texts& german, const Texts& english) {

@@ -81,7 +81,8 @@ TEST_F(PasswordChange, AWrongCurrentPasswordEndsTheChange) {
 
 TEST_F(PasswordChange, DifferentNewEntriesEndTheChangeAndTouchNothing) {
     MessageBoxScript boxes;
-    boxes.expect(QString::fromUtf8("Zweite Eingabe des neuen Passwortes\r\nstimmt nicht mit der ersten Eingabe überein !"),
+    boxes.expect(QString::fromUtf8("Zweite Eingabe des neuen Passwortes\r\n"
+                                   "stimmt nicht mit der ersten Eingabe überein !"),
                  dialogs::box::Critical, kTitle, dialogs::box::AnswerOk);
     changeWith({QStringLiteral("geheim"), QStringLiteral("neu"), QStringLiteral("neu2")});
     EXPECT_EQ(storedBytes(), QByteArray("geheim              "));
@@ -92,7 +93,8 @@ TEST_F(PasswordChange, DifferentNewEntriesEndTheChangeAndTouchNothing) {
 TEST_F(PasswordChange, EnglishPromptsAndMessages) {
     core::state().Sprache_Benutzeroberflaeche = kEnglish;
     MessageBoxScript boxes;
-    boxes.expect(QStringLiteral("Second input for the new password\r\nis not equal to the first input of the new password !"),
+    boxes.expect(QStringLiteral("Second input for the new password\r\n"
+                                "is not equal to the first input of the new password !"),
                  dialogs::box::Critical, QStringLiteral("Change password"), dialogs::box::AnswerOk);
     boxes.expect(QStringLiteral("The new password is valid from now !"), dialogs::box::Information,
                  QStringLiteral("Change password"), dialogs::box::AnswerOk);
@@ -105,7 +107,8 @@ TEST_F(PasswordChange, EnglishPromptsAndMessages) {
         EXPECT_EQ(change.Bezeichnung1.caption(), QStringLiteral("Enter the new password: "));
         change.Text1.userType(QStringLiteral("a"));
         change.Befehl1.userClick();
-        EXPECT_EQ(change.Bezeichnung1.caption(), QStringLiteral("Enter the new password a second time for confirmation: "));
+        EXPECT_EQ(change.Bezeichnung1.caption(),
+                  QStringLiteral("Enter the new password a second time for confirmation: "));
         change.Text1.userType(QStringLiteral("b"));
         change.Befehl1.userClick();
     });

@@ -168,7 +168,8 @@ TEST_F(PasswordTest, TheProtectionGoesOffForTheSessionAndOnAgainFromTheMenu) {
     window().Befehl8.userClick();
 
     // Asked again while off; Cancel leaves it off.
-    whileOpen<Form3>([this] { window().mPasswort_deactivate.userChoose(); }, [](Form3& entry) { entry.Befehl2.userClick(); });
+    whileOpen<Form3>([this] { window().mPasswort_deactivate.userChoose(); },
+                     [](Form3& entry) { entry.Befehl2.userClick(); });
     EXPECT_EQ(core::state().Passwortschutz_aus, core::flag::True);
     {
         MessageBoxScript boxes;

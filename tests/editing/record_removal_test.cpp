@@ -102,7 +102,8 @@ TEST_F(RecordRemoval, TheOnlyRecordGoesAndTheEmptyDisplayIsExplained) {
 TEST_F(RecordRemoval, AnEmptyTableDeletesNothingAndSaysSoInEnglish) {
     core::state().Sprache_Benutzeroberflaeche = kEnglish;
     showRecord(kEmptyTable, 1, 0);
-    deleteShown({{QStringLiteral("Do you want to delete the presently viewed\n\rconductor from the conductor database ?"),
+    deleteShown({{QStringLiteral("Do you want to delete the presently viewed\n\r"
+                                 "conductor from the conductor database ?"),
                   dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault,
                   QStringLiteral("Delete conductor"), dialogs::box::AnswerYes},
                  {QStringLiteral("There is no conductor in this conductor table !\n\r")}});
