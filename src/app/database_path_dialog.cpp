@@ -15,8 +15,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
-
 namespace zelvik {
 
 namespace {
@@ -81,12 +79,6 @@ const LanguageTexts* interfaceTexts() { return textsFor(core::state().Sprache_Be
 
 QString shownPath() { return QLatin1Char(' ') + core::state().Seildatei_pfad; }
 
-// Centre of the main window, worked out in single precision and set to the nearest twip.
-int centredOver(int mainStart, int mainSize, int ownSize) {
-    const float edge = static_cast<float>(mainSize - ownSize) / 2.0f + static_cast<float>(mainStart);
-    return static_cast<int>(std::lround(edge));
-}
-
 QString unhandledErrorText(int number) {
     const QString n = integerToText(number);
     return QStringLiteral("Error ") + n + QStringLiteral(" in form5_befehl3_click \r\n") + QStringLiteral("Error ") +
@@ -141,16 +133,7 @@ void Form5::setCaptions() {
     Befehl3.setCaption(QString::fromUtf8(texts->choose));
 }
 
-void Form5::place() {
-    if (core::state().Vollbild_Option == 2) {
-        const Form1& main = form1();
-        setLeft(centredOver(main.left(), main.width(), width()));
-        setTop(centredOver(main.top(), main.height(), height()));
-    } else {
-        Form_vertikal_zentrieren(*this);
-        Form_horizontal_zentrieren(*this);
-    }
-}
+void Form5::place() { centreDialog(*this, form1()); }
 
 void Form5::prepareFileDialog() {
     CommonDialog1.cancelError = true;

@@ -3,11 +3,13 @@
 #include "conductor_db/record_browsing.h"
 #include "conductor_db/temporary_tables.h"
 #include "core/program_state.h"
+#include "editing/material_table_window.h"
 #include "editing/protected_actions.h"
 #include "editing/record_store.h"
 
 // The protected buttons of the bar, the confirm buttons, Cancel of an edit,
-// and the hidden key of the modify-and-add button.
+// the hidden key of the modify-and-add button, and the material buttons of
+// the data sheet's third page.
 namespace zelvik::app::form1_handlers {
 
 namespace {
@@ -26,6 +28,9 @@ constexpr std::int16_t kPasswordForModify = 3;
 void Befehl7_Click(Form1&) { editing::Aenderung_anfordern(kModify, kPasswordForModify); }
 void Command2_Click(Form1&) { editing::Aenderung_anfordern(kModifyAndAdd, kPasswordForModify); }
 void Befehl5_Click(Form1&) { editing::Aenderung_anfordern(kAdd, kPasswordForAdd); }
+void Befehl2_Click(Form1&) { editing::Entfernen_anfordern(); }
+
+void Befehl3_Click(Form1&, std::int16_t Index) { editing::Materialtabelle_zeigen(Index); }
 
 // The stored kind follows Aenderungsmodus, not the button.
 void Befehl10_Click(Form1&) { editing::S16_Seil_ändern_bestaetigen(); }

@@ -4,16 +4,10 @@
 // features; each is bound to its event already and does nothing yet.
 namespace zelvik::app::form1_handlers {
 
-void Befehl3_Click(Form1&, std::int16_t) {}
-
-void Befehl2_Click(Form1&) {}
 void Befehl6_Click(Form1&) {}
 void m_conductortables_Click(Form1&) {}
 void m_TBBtables_Click(Form1&) {}
 void m_Import_Tab_Plendor65_Click(Form1&) {}
-void mPasswort_aendern_Click(Form1&) {}
-void mPasswort_deactivate_Click(Form1&) {}
-void mPasswort_activate_Click(Form1&) {}
 void mDruckerauswahl_Click(Form1&) {}
 void mDruckvorschau_aus_Click(Form1&) {}
 void mDruckvorschau_ein_Click(Form1&) {}

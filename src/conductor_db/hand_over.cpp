@@ -4,12 +4,10 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/record_file.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/profile/profile_file.h"
 #include "platform/system/program_end.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -109,23 +107,6 @@ int askWhetherToEnd() {
 
 }  // namespace
 
-bool writeHandOverRecord(const QString& path, const QByteArray& record) {
-    QByteArray content = record;
-    QFile existing(path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly)) return false;
-        const QByteArray old = existing.readAll();
-        if (old.size() > record.size()) content += old.mid(record.size());
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 void Seil_uebergeben() {
     if (!recordShown()) {
         reportNothingShown();
@@ -133,7 +114,7 @@ void Seil_uebergeben() {
     }
     const core::ProgramState& s = core::state();
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
-    if (!writeHandOverRecord(s.Einseildatei_pfad, record)) {
+    if (!writeFirstRecord(s.Einseildatei_pfad, record)) {
         reportUnwrittenFile(s.Einseildatei_pfad);
         return;
     }

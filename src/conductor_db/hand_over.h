@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
 namespace zelvik::conductor_db {
 
 // Hands the shown conductor over to other programs: record 1 of the hand-over
@@ -12,10 +9,5 @@ namespace zelvik::conductor_db {
 // With no record shown (the record counter at 0) a message says so and
 // nothing is written.
 void Seil_uebergeben();
-
-// Puts the record into bytes 0 to 713 of the file, keeping any bytes after
-// them. The new content is written aside and renamed into place, so a reader
-// finds either the old record or the new one. False when that failed.
-bool writeHandOverRecord(const QString& path, const QByteArray& record);
 
 }  // namespace zelvik::conductor_db

@@ -78,6 +78,14 @@ struct ProgramState {
     std::int16_t Passwort_aktion = 0;
     std::int16_t Passwortschutz_aus = flag::False;
     QString Passwort_eingabe;
+    // The password file and its change
+    QString Passwortdatei_pfad;
+    QString Passwortsatz;           // record 1 of the password file, 20 characters
+    QString Passwort_gespeichert;   // the stored password as last read, or the standard password
+    std::int16_t Passwort_schritt = 0;  // 0 current, 1 new, 2 confirmation expected
+    QString Passwort_neu1;
+    QString Passwort_neu2;
+    QString Passwort_neu;
     std::int16_t Materialtabelle_Modus = 0;
     std::int16_t Sucheingabe_aktiv = flag::False;
     std::int16_t Druckmodus = 0;

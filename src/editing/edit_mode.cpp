@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "editing/edit_box_fill.h"
+#include "editing/password_entry_dialog.h"
 #include "main_window/field_panel.h"
 #include "main_window/form1.h"
 #include "main_window/form1_control_ref.h"
@@ -77,6 +78,7 @@ void Aenderungsmodus_starten() {
     Form1& form = form1();
     core::ProgramState& s = core::state();
     const std::int16_t kind = s.Aenderungsmodus;
+    form3Slot().unload();
     field_panel::Eingabefelder_einblenden();
     s.Aenderungsmodus_aktiv = core::flag::True;
     if (isEditKind(kind)) setTitle(form, kind);

@@ -164,15 +164,6 @@ TEST_F(EditTest, NoProtectedButtonActsWhileTheTitleShowsTheQueryResult) {
     EXPECT_FALSE(window().Text1.visible());
 }
 
-TEST_F(EditTest, WithTheProtectionOnTheButtonSetsItsCodesButNoEditStarts) {
-    showFullConductor();
-    core::state().Passwortschutz_aus = core::flag::False;
-    window().Command2.userClick();
-    EXPECT_EQ(core::state().Aenderungsmodus, 2);
-    EXPECT_EQ(core::state().Passwort_aktion, 3);
-    EXPECT_FALSE(window().Text1.visible());
-}
-
 // Add set both codes to 0; Cancel shows the record again with its own codes.
 TEST_F(EditTest, CancelAfterAddBringsBackTheRecordAndItsCodes) {
     showFullConductor();

@@ -6,6 +6,7 @@
 #                                    a second one, "second.mdb", into the working folder
 #   NAME.user-settings.ini           the program's per-user store, as earlier runs leave it
 #   NAME.flb_8261.ini                the settings file in the data folder
+#   NAME.open.dat                    the password file the run must leave, byte for byte
 #   NAME.setup.cmake                 prepares the folders further with the functions below,
 #       as it is read. When it sets DRIVER_CASES to a list of names instead, the script runs
 #       once per case, each in fresh folders prepared by its function prepare_driver_case(CASE),
@@ -182,6 +183,19 @@ else()
 endif()
 
 file(WRITE "${WORK}/actual.txt" "${actual}")
+# A .open.dat beside the script is the password file the run must leave, byte for byte.
+string(REGEX REPLACE "\\.script$" ".open.dat" expected_password_file ${SCRIPT})
+if(EXISTS ${expected_password_file})
+  set(password_file "${WORK}/data/Zelvik V.6.1/open.dat")
+  if(NOT EXISTS "${password_file}")
+    message(FATAL_ERROR "the run left no password file")
+  endif()
+  file(READ ${expected_password_file} expected_password HEX)
+  file(READ "${password_file}" actual_password HEX)
+  if(NOT actual_password STREQUAL expected_password)
+    message(FATAL_ERROR "password file differs: expected ${expected_password}, found ${actual_password}")
+  endif()
+endif()
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)
   execute_process(COMMAND diff -u ${EXPECTED} "${WORK}/actual.txt" OUTPUT_VARIABLE difference)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace zelvik {
 
 namespace {
@@ -36,6 +38,8 @@ std::optional<char> windows1252Byte(char32_t codePoint) {
     }
     return std::nullopt;
 }
+
+bool inWindows1252(QChar character) { return windows1252Byte(character.unicode()).has_value(); }
 
 std::optional<QByteArray> toWindows1252(const QString& text) {
     QByteArray bytes;

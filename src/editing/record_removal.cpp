@@ -1,0 +1,147 @@
+#include "editing/record_removal.h"
+
+#include "conductor_db/database_opening.h"
+#include "conductor_db/record_browsing.h"
+#include "core/error_handler.h"
+#include "core/program_state.h"
+#include "core/step_runner.h"
+#include "editing/password_entry_dialog.h"
+#include "main_window/form1.h"
+#include "platform/db/db_errors.h"
+#include "platform/dialogs/message_box.h"
+
+namespace zelvik::editing {
+
+namespace {
+
+constexpr int kQuestionStyle =
+    dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault;  // 292
+
+struct LanguageTexts {
+    const char* question;
+    const char* title;
+    const char* noConductor;
+};
+
+constexpr LanguageTexts kGerman{
+    "Wollen Sie wirklich das aktuell angezeigte Seil\n\raus der Seildatenbank entfernen ?",
+    "Seil entfernen",
+    "In der aktuellen Seiltabelle bzw. Abfrage befindet sich kein Leiterseil !\n\r",
+};
+
+constexpr LanguageTexts kEnglish{
+    "Do you want to delete the presently viewed\n\rconductor from the conductor database ?",
+    "Delete conductor",
+    "There is no conductor in this conductor table !\n\r",
+};
+
+const LanguageTexts* interfaceTexts() {
+    const std::int16_t language = core::state().Sprache_Benutzeroberflaeche;
+    if (language == 1) return &kGerman;
+    if (language == 2) return &kEnglish;
+    return nullptr;
+}
+
+class RecordRemoval {
+public:
+    RecordRemoval() : form_(form1()), s_(core::state()) {}
+
+    void run();
+
+private:
+    core::StepFlow ask();
+    void setScrollBarValue();
+    std::int16_t settle(std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
+                        const QString& datei);
+    bool positionVanished() const;
+    void reportNoConductor();
+
+    Form1& form_;
+    core::ProgramState& s_;
+    db::Database database_;
+    db::Recordset recordset_;
+    bool deleted_ = false;
+};
+
+core::StepFlow RecordRemoval::ask() {
+    const LanguageTexts* texts = interfaceTexts();
+    if (texts == nullptr) return core::StepFlow::Leave;
+    s_.Meldungstext = QString::fromUtf8(texts->question);
+    s_.MsgBox_Antwort =
+        static_cast<std::int16_t>(dialogs::MsgBox(s_.Meldungstext, kQuestionStyle, QString::fromUtf8(texts->title)));
+    return s_.MsgBox_Antwort == dialogs::box::AnswerYes ? core::StepFlow::Next : core::StepFlow::Leave;
+}
+
+void RecordRemoval::setScrollBarValue() {
+    if (s_.Datensatzanzahl <= 0) {
+        s_.Datensatzanzahl = 0;
+        form_.HScroll1.setValue(0);
+    } else {
+        form_.HScroll1.setValue(s_.Datensatzposition > 0 ? s_.Datensatzposition - 1 : 0);
+    }
+}
+
+// The source still holds records, but none at the shown position: nothing was deleted.
+bool RecordRemoval::positionVanished() const {
+    return !deleted_ && recordset_.isSet() && recordset_.isOpen() && recordset_.recordCount() > 0;
+}
+
+void RecordRemoval::reportNoConductor() {
+    conductor_db::Seilanzeige_loeschen();
+    form_.Bezeichnung20(0).setCaption(QStringLiteral("0"));
+    form_.Bezeichnung20(1).setCaption(QStringLiteral("0"));
+    const LanguageTexts* texts = interfaceTexts();
+    if (texts == nullptr) return;
+    s_.Meldungstext = QString::fromUtf8(texts->noConductor);
+    dialogs::MsgBox(s_.Meldungstext);
+}
+
+std::int16_t RecordRemoval::settle(std::int32_t error, std::int16_t step, const QString& modul,
+                                   const QString& prozedur, const QString& datei) {
+    if (error != db::error::NoCurrentRecord)
+        return core::Zentrale_Fehlerbehandlung(error, step, modul, prozedur, datei);
+    if (positionVanished()) {
+        recordset_.close();
+        database_.close();
+        conductor_db::S10_anzeige_seilx_access();
+    } else {
+        reportNoConductor();
+    }
+    return core::action::LeaveProcedure;
+}
+
+void RecordRemoval::run() {
+    core::runNumberedSteps(
+        core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("seil_entfernen")),
+        {
+            {1, [] { form3Slot().unload(); }},
+            {2, [this] { s_.Passwort_eingabe.clear(); }},
+            {3, [this] { return ask(); }},
+            {4, [this] { database_ = conductor_db::Datenbank_oeffnen(); }},
+            {5, [this] { recordset_ = conductor_db::Anzeigequelle_oeffnen(database_); }},
+            {6, [this] { recordset_.moveFirst(); }},
+            {7, [this] { recordset_.move(s_.Datensatzposition); }},
+            {8, [this] {
+                 recordset_.deleteRecord();
+                 deleted_ = true;
+             }},
+            {9, [this] { recordset_.moveLast(); }},
+            {10, [this] { s_.Datensatzanzahl = static_cast<std::int32_t>(recordset_.recordCount()); }},
+            {11, [this] { s_.Blaettern_aktiv = core::flag::False; }},
+            {12, [this] { setScrollBarValue(); }},
+            {13, [this] { form_.HScroll1.setMin(0); }},
+            {14, [this] { form_.HScroll1.setMax(s_.Datensatzanzahl > 0 ? s_.Datensatzanzahl - 1 : 0); }},
+            {15, [this] { s_.Blaettern_aktiv = core::flag::True; }},
+            {16, [this] { recordset_.close(); }},
+            {17, [this] { database_.close(); }},
+            {18, [] { conductor_db::S10_anzeige_seilx_access(); }},
+        },
+        [this](std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
+               const QString& datei) { return settle(error, step, modul, prozedur, datei); });
+}
+
+}  // namespace
+
+void seil_entfernen() { RecordRemoval().run(); }
+
+}  // namespace zelvik::editing
