@@ -32,11 +32,14 @@ public:
     }
 };
 
-// An edit of the record in the middle of the table, with codes the check accepts.
+// An edit of the record in the middle of the table, with codes the check
+// accepts and a note that differs each time, so that every store changes the file.
 void startEdit(forms::CommandButton& kind) {
+    static int edits = 0;
     kind.userClick();
     core::state().Leiterart = 1;
     core::state().Leiteroberflaeche = 1;
+    form1().Text17.setText(QStringLiteral("Bemerkung %1").arg(++edits));
 }
 
 // An addition is taken back after each round, so that the table keeps its size

@@ -56,6 +56,20 @@ TEST_F(StorePositions, AModifyAtPositionThreeOfTenChangesThatRecordInPlace) {
     EXPECT_EQ(core::state().Aenderungsmodus, 1) << "the edit kind stays";
 }
 
+// A modify that moves the record in the order shows, at the unchanged position,
+// the record the new order puts there.
+TEST_F(StorePositions, AModifyOfTheSortKeyShowsTheRecordTheNewOrderPutsThere) {
+    makeTenRecords();
+    showRecord(kTenTable, 1, 0);
+    startEdit(1);
+    box("Text5").setText(QStringLiteral("1000"));
+    confirm();
+    EXPECT_EQ(window().HScroll1.value(), 0);
+    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("R02"));
+    window().HScroll1.userScroll(9);
+    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("R01"));
+}
+
 struct AdditionCase {
     int shown;       // position when the edit began
     int barAfter;    // the bar's value after the store
