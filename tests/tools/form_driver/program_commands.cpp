@@ -2,6 +2,7 @@
 
 #include "script_driver.h"
 
+#include "app/form1_handlers.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/forms/form_manager.h"
@@ -58,12 +59,27 @@ void setState(const QStringList& arguments) {
     stateValue(arguments[1]) = toInt16(arguments[2]);
 }
 
+struct Operation {
+    const char* name;
+    void (*run)();
+};
+
+// Routines of Form1 that no control offers the user.
+constexpr Operation kOperations[] = {
+    {"ml_UpdateControls", [] { zelvik::form1().ml_UpdateControls(); }},
+    // What the hidden search button would run.
+    {"Seil_suchen_eingabe", [] { zelvik::app::form1_handlers::Befehl4_Click(zelvik::form1()); }},
+};
+
 void callOperation(const QStringList& arguments) {
-    if (arguments[0] != QLatin1String("ml_UpdateControls"))
-        throw UserActionRefused(QStringLiteral("no operation %1").arg(arguments[0]));
-    if (zelvik::forms::findLoadedForm(QStringLiteral("Form1")) == nullptr)
-        throw UserActionRefused(QStringLiteral("Form1 is not loaded"));
-    zelvik::forms::runUserEvent([] { zelvik::form1().ml_UpdateControls(); });
+    for (const Operation& operation : kOperations) {
+        if (arguments[0] != QLatin1String(operation.name)) continue;
+        if (zelvik::forms::findLoadedForm(QStringLiteral("Form1")) == nullptr)
+            throw UserActionRefused(QStringLiteral("Form1 is not loaded"));
+        zelvik::forms::runUserEvent(operation.run);
+        return;
+    }
+    throw UserActionRefused(QStringLiteral("no operation %1").arg(arguments[0]));
 }
 
 }  // namespace
