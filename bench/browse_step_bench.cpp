@@ -3,14 +3,11 @@
 // opened, counted, range set, record read into every label, all closed again).
 
 #include "bench_tables.h"
+#include "window_bench_main.h"
 
-#include "app/form1_event_map.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/db/keyset_cache.h"
-#include "platform/forms/form_manager.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -49,15 +46,4 @@ BENCHMARK(BM_BrowseStepAfterChange)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benc
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // The main window's handlers, without which a pick browses nothing.
-    app::installForm1Events();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::discardAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::runWindowBenchmarks(argc, argv); }

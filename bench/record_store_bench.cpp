@@ -2,14 +2,11 @@
 // the record shown: check, store, and the display of the source changed by it.
 
 #include "bench_tables.h"
+#include "window_bench_main.h"
 
-#include "app/form1_event_map.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/dialogs/message_box.h"
-#include "platform/forms/form_manager.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -84,15 +81,7 @@ BENCHMARK(BM_ConfirmModifyAndAdd)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchm
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    app::installForm1Events();
     NoBoxes noBoxes;
     dialogs::installMessageBoxPresenter(&noBoxes);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::discardAllForms();
-    return 0;
+    return bench_support::runWindowBenchmarks(argc, argv);
 }

@@ -1,15 +1,16 @@
 #include "app/form1_handlers.h"
 
 #include "conductor_db/record_browsing.h"
+#include "conductor_db/table_navigation.h"
 #include "conductor_db/temporary_tables.h"
 #include "core/program_state.h"
 #include "editing/material_table_window.h"
 #include "editing/protected_actions.h"
 #include "editing/record_store.h"
 
-// The protected buttons of the bar, the confirm buttons, Cancel of an edit,
-// the hidden key of the modify-and-add button, and the material buttons of
-// the data sheet's third page.
+// The protected buttons of the bar, the confirm buttons, Cancel of an edit or a
+// search input, the hidden key of the modify-and-add button, and the material
+// buttons of the data sheet's third page.
 namespace zelvik::app::form1_handlers {
 
 namespace {
@@ -37,11 +38,20 @@ void Befehl10_Click(Form1&) { editing::S16_Seil_ändern_bestaetigen(); }
 void Befehl9_Click(Form1&) { editing::S16_Seil_ändern_bestaetigen(); }
 
 // The record is shown anew, so that the lists show its own codes again and a
-// following hand-over or modify does not start from codes the edit left.
+// following hand-over or modify does not start from codes the edit left. The
+// drop must not take the statement a search in the table is browsed by; a
+// search result was just dropped with the result table: there is nothing to
+// show but the table chooser.
 void Befehl8_Click(Form1&) {
+    core::ProgramState& s = core::state();
+    const QString browsedStatement = s.SQL_Text;
     conductor_db::Abfragetabelle_loeschen();
+    s.SQL_Text = browsedStatement;
     conductor_db::Anzeigemodus_herstellen();
-    conductor_db::S10_anzeige_seilx_access();
+    if (s.Anzeigequelle == 1)
+        table_navigation::Command1_Click();
+    else
+        conductor_db::S10_anzeige_seilx_access();
 }
 
 void Command2_KeyPress(Form1& form, std::int16_t& KeyAscii) {

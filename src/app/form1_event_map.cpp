@@ -6,7 +6,8 @@
 
 // Which handler each control's event runs. Controls that are not named here
 // (labels, panels, the search panel's boxes) run nothing; so do the three
-// import items without a handler and the search items, which are never offered.
+// import items without a handler and the search-option items, which are never
+// offered. The search button is bound although nothing ever shows it.
 namespace zelvik::app {
 namespace {
 
@@ -32,12 +33,14 @@ constexpr ClickBinding kClicks[] = {
     {"Command7", &Command7_Click},
     {"Befehl1", &Befehl1_Click},
     {"Befehl2", &Befehl2_Click},
+    {"Befehl4", &Befehl4_Click},
     {"Befehl5", &Befehl5_Click},
     {"Befehl6", &Befehl6_Click},
     {"Befehl7", &Befehl7_Click},
     {"Befehl8", &Befehl8_Click},
     {"Befehl9", &Befehl9_Click},
     {"Befehl10", &Befehl10_Click},
+    {"Befehl11", &Befehl11_Click},
     {"Command2", &Command2_Click},
     {"Combo2", &Combo2_Click},
     {"Combo3", &Combo3_Click},

@@ -26,12 +26,15 @@ void Command7_Click(Form1& form);
 void Befehl1_Click(Form1& form);
 void Befehl2_Click(Form1& form);
 void Befehl3_Click(Form1& form, std::int16_t Index);
+// The search button, hidden for good: the only way into the search input.
+void Befehl4_Click(Form1& form);
 void Befehl5_Click(Form1& form);
 void Befehl6_Click(Form1& form);
 void Befehl7_Click(Form1& form);
 void Befehl8_Click(Form1& form);
 void Befehl9_Click(Form1& form);
 void Befehl10_Click(Form1& form);
+void Befehl11_Click(Form1& form);
 void Command2_Click(Form1& form);
 void Command2_KeyPress(Form1& form, std::int16_t& KeyAscii);
 

@@ -90,6 +90,18 @@ struct ProgramState {
     std::int16_t Sucheingabe_aktiv = flag::False;
     std::int16_t Druckmodus = 0;
 
+    // Search criteria as the searches keep them ("-" and "0": no criterion),
+    // the WHERE and ORDER BY texts of the whole-database run, and the hits counted.
+    QString Such_Bezeichnung1;
+    QString Such_Bezeichnung2;
+    QString Such_Norm;
+    QString Such_Normjahr;
+    QString Such_Normmonat;
+    QString SQL_Where_gesamt;
+    QString SQL_Order_gesamt;
+    std::int16_t Anzahl_Treffer = 0;
+    std::int16_t Picture22_Left_Start = 0;
+
     // Error reporting
     QString Fehler_modul;
     QString Fehler_prozedur;

@@ -1,6 +1,7 @@
 #include "main_window/input_keys.h"
 
 #include "core/decimal_key_filter.h"
+#include "core/program_state.h"
 #include "main_window/form1.h"
 #include "main_window/form1_control_ref.h"
 
@@ -109,8 +110,15 @@ forms::Control* shownSuccessor(Form1& form, const EnterStep& from) {
     return nullptr;
 }
 
+// In the search input the month box, the last criterion, hands over to Run search.
+forms::Control* enterTarget(Form1& form, const EnterStep& step) {
+    if (&step.box(form) == &form.Text4 && core::state().Sucheingabe_aktiv == core::flag::True)
+        return &form.Befehl11;
+    return shownSuccessor(form, step);
+}
+
 void moveAlongChain(Form1& form, const EnterStep& step) {
-    forms::Control* target = shownSuccessor(form, step);
+    forms::Control* target = enterTarget(form, step);
     if (target == nullptr) return;
     if (target->container() == &form.SSTab3 && form.SSTab3.tab() != target->page())
         form.SSTab3.setTab(target->page());

@@ -27,10 +27,8 @@ TEST(Form1EventMap, BindsHandlersWhereTheWindowHasThem) {
     for (const forms::CommandButton* button : {&w.Command1, &w.Command2, &w.Command3, &w.Command4, &w.Command5,
                                                &w.Command6, &w.Command7, &w.Befehl1, &w.Befehl2, &w.Befehl5,
                                                &w.Befehl6, &w.Befehl7, &w.Befehl8, &w.Befehl9, &w.Befehl10,
-                                               &w.Befehl3(1), &w.Befehl3(2)})
+                                               &w.Befehl4, &w.Befehl11, &w.Befehl3(1), &w.Befehl3(2)})
         EXPECT_TRUE(button->onClick) << button->displayName().toStdString();
-    EXPECT_FALSE(w.Befehl4.onClick);
-    EXPECT_FALSE(w.Befehl11.onClick);
     EXPECT_TRUE(w.Command2.onKeyPress);
     for (int index = 1; index <= 63; ++index)
         EXPECT_TRUE(w.Option1(index).onClick) << index;

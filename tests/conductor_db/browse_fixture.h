@@ -4,6 +4,7 @@
 // of browsing, the record display and the table chooser.
 
 #include "app/form1_event_map.h"
+#include "conductor_db/record_browsing.h"
 #include "conductor_db/table_creation.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
@@ -174,6 +175,16 @@ protected:
         create.replace(quoted(from), quoted(to));
         executeRaw(create.toUtf8().constData());
         executeRaw((QStringLiteral("INSERT INTO ") + quoted(to) + QStringLiteral(" SELECT * FROM ") + quoted(from)).toUtf8().constData());
+    }
+
+    // Shows the table's record at the position (0-based), as the user's scroll would.
+    void showRecord(const QString& table, std::int16_t tableKind, int position) {
+        core::state().Tabellenart = tableKind;
+        core::state().aktuelle_Tabelle = table;
+        window().ml_UpdateControls();
+        window().Picture1.setVisible(false);  // the chooser closes as after a pick
+        conductor_db::S10_anzeige_seil1_access();
+        if (position != 0) window().HScroll1.userScroll(position);
     }
 
     static Form1& window() { return form1(); }

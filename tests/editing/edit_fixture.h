@@ -4,7 +4,6 @@
 // protected button enters edit mode at once.
 
 #include "conductor_db/browse_fixture.h"
-#include "conductor_db/record_browsing.h"
 
 namespace zelvik::edit_test {
 
@@ -15,16 +14,6 @@ protected:
     void SetUp() override {
         BrowseTest::SetUp();
         core::state().Passwortschutz_aus = core::flag::True;
-    }
-
-    // Shows the table's record at the position (0-based), as the user's scroll would.
-    void showRecord(const QString& table, std::int16_t tableKind, int position) {
-        core::state().Tabellenart = tableKind;
-        core::state().aktuelle_Tabelle = table;
-        window().ml_UpdateControls();
-        window().Picture1.setVisible(false);  // the chooser closes as after a pick
-        conductor_db::S10_anzeige_seil1_access();
-        if (position != 0) window().HScroll1.userScroll(position);
     }
 
     // The full conductor record sorts second in its table.

@@ -146,13 +146,12 @@ std::optional<QString> Connection::storedTableName(const QString& name) const {
 }
 
 std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
-    Statement statement = prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(%1)")
-                                      .arg(QStringLiteral("'%1'").arg(QString(table).replace(QLatin1Char('\''),
-                                                                                               QStringLiteral("''")))));
+    // The pragma itself is cheaper to prepare than its table-valued form.
+    Statement statement = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     std::vector<ColumnInfo> columns;
     while (statement.step()) {
-        const TypeAndSize type = typeFromDeclaration(statement.columnValue(1, FieldType::Memo).toText());
-        columns.push_back({statement.columnValue(0, FieldType::Memo).toText(), type.type, type.size});
+        const TypeAndSize type = typeFromDeclaration(statement.columnValue(2, FieldType::Memo).toText());
+        columns.push_back({statement.columnValue(1, FieldType::Memo).toText(), type.type, type.size});
     }
     return columns;
 }

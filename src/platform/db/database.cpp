@@ -6,6 +6,8 @@
 #include "platform/db/recordset_state.h"
 #include "platform/db/sqlite_errors.h"
 
+#include <sqlite3.h>
+
 namespace zelvik::db {
 
 namespace {
@@ -93,6 +95,22 @@ void Database::execute(const QString& sql) {
         detail::raise(error::SelectNotExecutable, QStringLiteral("Cannot execute a select query: %1").arg(sql));
     }
     statement.run();
+}
+
+void Database::beginTrans() {
+    const detail::Connection& open = connection();
+    if (sqlite3_get_autocommit(open.handle()) == 0) {
+        detail::raise(error::TransactionState, QStringLiteral("A transaction is already open"));
+    }
+    open.run(QStringLiteral("BEGIN"));
+}
+
+void Database::commitTrans() {
+    const detail::Connection& open = connection();
+    if (sqlite3_get_autocommit(open.handle()) != 0) {
+        detail::raise(error::TransactionState, QStringLiteral("Commit without a transaction"));
+    }
+    open.run(QStringLiteral("COMMIT"));
 }
 
 void Database::close() {

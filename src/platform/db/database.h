@@ -54,6 +54,14 @@ public:
     // refused with 3142 and nothing runs; a SELECT is refused with 3065.
     void execute(const QString& sql);
 
+    // The statements after beginTrans are written to the file together at
+    // commitTrans, so that many writes cost one commit; closing the database
+    // first drops them. A failed statement inside undoes only its own changes.
+    // beginTrans while a transaction is open, and commitTrans without one,
+    // raise 3034.
+    void beginTrans();
+    void commitTrans();
+
     void close();
 
 private:

@@ -14,6 +14,7 @@ inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int FileNotFound = 3024;
 inline constexpr int DiskFull = 3026;
 inline constexpr int ReadOnly = 3027;                // recordset that cannot be updated
+inline constexpr int TransactionState = 3034;      // commit without, or begin within, a transaction
 inline constexpr int InvalidPath = 3044;
 inline constexpr int FileInUse = 3045;               // locked by another program
 inline constexpr int Corrupt = 3049;

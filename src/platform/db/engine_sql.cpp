@@ -8,9 +8,15 @@
 namespace zelvik::db {
 
 QString quoteIdentifier(const QString& name) {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += QLatin1Char('"');
+    for (const QChar c : name) {
+        quoted += c;
+        if (c == QLatin1Char('"')) quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
 }
 
 namespace {
@@ -37,12 +43,12 @@ bool isWordChar(QChar c) {
 // that any name can be written as one). Returns the content.
 QString readQuoted(const QString& sql, qsizetype& pos, QChar close) {
     QString content;
-    for (qsizetype i = pos + 1; i < sql.size(); ++i) {
-        if (sql[i] != close) {
-            content += sql[i];
-        } else if (i + 1 < sql.size() && sql[i + 1] == close) {
+    qsizetype from = pos + 1;
+    for (qsizetype i = sql.indexOf(close, from); i >= 0; i = sql.indexOf(close, from)) {
+        content += QStringView(sql).sliced(from, i - from);
+        if (i + 1 < sql.size() && sql[i + 1] == close) {
             content += close;
-            ++i;
+            from = i + 2;
         } else {
             pos = i + 1;
             return content;
@@ -58,6 +64,7 @@ QString asStringLiteral(QString content) {
 
 Tokens tokenize(const QString& sql) {
     Tokens tokens;
+    tokens.reserve(static_cast<std::size_t>(sql.size() / 4));
     qsizetype pos = 0;
     while (pos < sql.size()) {
         const QChar c = sql[pos];
@@ -94,7 +101,12 @@ Tokens tokenize(const QString& sql) {
 }
 
 QString join(const Tokens& tokens) {
+    qsizetype length = 0;
+    for (const Token& token : tokens) {
+        length += token.text.size();
+    }
     QString text;
+    text.reserve(length);
     for (const Token& token : tokens) {
         text += token.text;
     }

@@ -64,8 +64,11 @@ std::shared_ptr<RecordsetState> RecordsetState::openQuery(const std::shared_ptr<
 }
 
 void RecordsetState::loadRowIds(const QString& rowIdSql) {
+    // Inside a transaction of the caller's the file does not show its own
+    // uncommitted writes, so the file's stamp cannot tell whether a kept keyset still holds.
+    const bool stampHolds = sqlite3_get_autocommit(connection_->handle()) != 0;
     ReadTransaction transaction(*connection_);
-    const FileStamp stamp = connection_->fileStamp();
+    const FileStamp stamp = stampHolds ? connection_->fileStamp() : FileStamp{};
     rowIds_ = keyset_cache::find(connection_->path(), rowIdSql, stamp);
     if (rowIds_ == nullptr) {
         auto rowIds = std::make_shared<RowIds>();

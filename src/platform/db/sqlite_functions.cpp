@@ -19,6 +19,7 @@ int compareText(void*, int leftLength, const void* left, int rightLength, const 
 }
 
 // A value as `like` sees it: numbers as their text, Null as no text at all.
+// A text is read in place, valid until the value changes.
 std::optional<QString> likeOperand(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
@@ -31,22 +32,38 @@ std::optional<QString> likeOperand(sqlite3_value* value) {
         return static_cast<double>(single) == number ? singleToText(single) : doubleToText(number);
     }
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return QString::fromUtf8(text, sqlite3_value_bytes(value));
+        const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(value));
+        return QString::fromRawData(reinterpret_cast<const QChar*>(text), sqlite3_value_bytes16(value) / 2);
     }
     }
 }
 
+// A pattern that stays the same from row to row is compiled once: SQLite keeps
+// it with the statement as long as the argument does not change.
+const LikePattern* keptPattern(sqlite3_context* context) {
+    return static_cast<const LikePattern*>(sqlite3_get_auxdata(context, 0));
+}
+
+const LikePattern& compiledPattern(sqlite3_context* context, const QString& pattern, std::optional<LikePattern>& local) {
+    sqlite3_set_auxdata(context, 0, new LikePattern(pattern), [](void* kept) { delete static_cast<LikePattern*>(kept); });
+    if (const LikePattern* kept = keptPattern(context)) {
+        return *kept;
+    }
+    return local.emplace(pattern);
+}
+
 // SQLite calls like(pattern, text) for "text LIKE pattern".
 void engineLike(sqlite3_context* context, int, sqlite3_value** arguments) {
-    const std::optional<QString> pattern = likeOperand(arguments[0]);
     const std::optional<QString> text = likeOperand(arguments[1]);
-    if (!pattern || !text) {
+    if (!text || sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
     try {
-        sqlite3_result_int(context, likeMatches(*text, *pattern) ? 1 : 0);
+        std::optional<LikePattern> local;
+        const LikePattern* pattern = keptPattern(context);
+        if (pattern == nullptr) pattern = &compiledPattern(context, *likeOperand(arguments[0]), local);
+        sqlite3_result_int(context, pattern->matches(*text) ? 1 : 0);
     } catch (const std::exception& failure) {
         sqlite3_result_error(context, failure.what(), -1);
     }

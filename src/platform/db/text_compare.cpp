@@ -1,5 +1,6 @@
 #include "platform/db/text_compare.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zelvik::db {
@@ -42,10 +43,8 @@ int compareUtf8IgnoringCase(const char* left, int leftLength, const char* right,
     return i == leftLength ? -1 : 1;
 }
 
-namespace {
-
 // One element of a compiled pattern; every element but AnyRun matches one character.
-struct PatternElement {
+struct LikePattern::Element {
     enum class Kind { AnyRun, AnyOne, Digit, Literal, Class };
     Kind kind = Kind::Literal;
     QChar literal;
@@ -73,6 +72,10 @@ struct PatternElement {
         return false;
     }
 };
+
+namespace {
+
+using PatternElement = LikePattern::Element;
 
 // Parses "[...]" starting after the "["; returns false for an unclosed class,
 // which then stands for a literal "[".
@@ -125,17 +128,19 @@ std::vector<PatternElement> compile(const QString& foldedPattern) {
     return elements;
 }
 
-// Wildcard matching with backtracking to the last run, linear for the usual patterns.
-bool matchElements(const QString& text, const std::vector<PatternElement>& elements) {
+// Wildcard matching with backtracking to the last run, linear for the usual
+// patterns; foldedAt(i) is the text's i-th character, case folded.
+template <class FoldedAt>
+bool matchElements(qsizetype size, FoldedAt foldedAt, const std::vector<PatternElement>& elements) {
     std::size_t p = 0;
     qsizetype t = 0;
     std::size_t starP = elements.size();
     qsizetype starT = 0;
-    while (t < text.size()) {
+    while (t < size) {
         if (p < elements.size() && elements[p].kind == PatternElement::Kind::AnyRun) {
             starP = p++;
             starT = t;
-        } else if (p < elements.size() && elements[p].matches(text[t])) {
+        } else if (p < elements.size() && elements[p].matches(foldedAt(t))) {
             ++p;
             ++t;
         } else if (starP != elements.size()) {
@@ -153,8 +158,23 @@ bool matchElements(const QString& text, const std::vector<PatternElement>& eleme
 
 }  // namespace
 
+LikePattern::LikePattern(QStringView pattern) : elements_(compile(pattern.toString().toCaseFolded())) {}
+
+LikePattern::~LikePattern() = default;
+
+bool LikePattern::matches(QStringView text) const {
+    // Plain ASCII, the usual designation, folds character by character without a copy.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        return matchElements(text.size(), [text](qsizetype i) { return QChar(asciiLower(text[i].toLatin1())); },
+                             elements_);
+    }
+    const QString folded = text.toString().toCaseFolded();
+    return matchElements(folded.size(), [&folded](qsizetype i) { return folded[i]; }, elements_);
+}
+
 bool likeMatches(QStringView text, QStringView pattern) {
-    return matchElements(text.toString().toCaseFolded(), compile(pattern.toString().toCaseFolded()));
+    return LikePattern(pattern).matches(text);
 }
 
 }  // namespace zelvik::db

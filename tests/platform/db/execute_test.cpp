@@ -64,5 +64,36 @@ TEST_F(ExecuteTest, CopyFromATableLackingAColumnFails) {
     EXPECT_EQ(database_.openRecordset(kResult).recordCount(), 0);
 }
 
+const QString kCopyAll =
+    QStringLiteral("INSERT INTO [Suchergebnis / Query result]( Bezeichnung1 ) SELECT [LEITER 1].Bezeichnung1 FROM [LEITER 1];");
+
+// Copies kept up to a failed statement are written at the commit; a transaction
+// never committed leaves the file as it was.
+TEST_F(ExecuteTest, ATransactionWritesItsStatementsAtTheCommit) {
+    database_.beginTrans();
+    database_.execute(kCopyAll);
+    EXPECT_EQ(errorNumberOf([&] { database_.execute(QStringLiteral("INSERT INTO [Suchergebnis / Query result]( "
+                                                                   "Bezeichnung1 ) SELECT [LEITER 1].Fehlt FROM [LEITER 1];")); }),
+              3061);
+    database_.execute(kCopyAll);
+    EXPECT_EQ(Database::open(pathOf()).openRecordset(kResult).recordCount(), 0) << "nothing written before the commit";
+    database_.commitTrans();
+    EXPECT_EQ(Database::open(pathOf()).openRecordset(kResult).recordCount(), 6);
+
+    database_.beginTrans();
+    database_.execute(kCopyAll);
+    EXPECT_EQ(database_.openRecordset(kResult).recordCount(), 9) << "the transaction reads its own writes";
+    database_.close();
+    EXPECT_EQ(Database::open(pathOf()).openRecordset(kResult).recordCount(), 6);
+}
+
+TEST_F(ExecuteTest, ACommitNeedsItsTransactionAndTransactionsDoNotNest) {
+    EXPECT_EQ(errorNumberOf([&] { database_.commitTrans(); }), 3034);
+    database_.beginTrans();
+    EXPECT_EQ(errorNumberOf([&] { database_.beginTrans(); }), 3034);
+    database_.commitTrans();
+    EXPECT_EQ(errorNumberOf([&] { database_.commitTrans(); }), 3034);
+}
+
 }  // namespace
 }  // namespace zelvik::db

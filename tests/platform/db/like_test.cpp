@@ -90,6 +90,7 @@ TEST_F(LikeInSql, SelectsWithTheEnginesLike) {
         {"Name like 'AL1/ST1A%'", {}},
         {"Jahr like 2001", {"al/st 300"}},  // a number compared as its text
         {"Jahr like 5 And Name like 'o*'", {"O'Neil"}},
+        {"'243-al1/39-st1a' like Name", {"243-AL1/39-ST1A"}},  // a pattern that changes from row to row
     };
     for (const Case& c : cases) {
         EXPECT_EQ(namesWhere(QString::fromUtf8(c.condition)), c.names) << c.condition;

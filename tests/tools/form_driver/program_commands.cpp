@@ -2,6 +2,7 @@
 
 #include "script_driver.h"
 
+#include "app/form1_handlers.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/forms/form_manager.h"
@@ -80,19 +81,23 @@ struct Operation {
     void (*run)();
 };
 
+// Routines of Form1 that no control offers the user.
 constexpr Operation kOperations[] = {
     {"ml_UpdateControls", [] { zelvik::form1().ml_UpdateControls(); }},
     {"Datenblatt_zeichnen", printDataSheet},
+    // What the hidden search button would run.
+    {"Seil_suchen_eingabe", [] { zelvik::app::form1_handlers::Befehl4_Click(zelvik::form1()); }},
 };
 
 void callOperation(const QStringList& arguments) {
-    const auto* found = std::find_if(std::begin(kOperations), std::end(kOperations),
-                                     [&](const Operation& operation) { return arguments[0] == QLatin1String(operation.name); });
-    if (found == std::end(kOperations))
-        throw UserActionRefused(QStringLiteral("no operation %1").arg(arguments[0]));
-    if (zelvik::forms::findLoadedForm(QStringLiteral("Form1")) == nullptr)
-        throw UserActionRefused(QStringLiteral("Form1 is not loaded"));
-    zelvik::forms::runUserEvent(found->run);
+    for (const Operation& operation : kOperations) {
+        if (arguments[0] != QLatin1String(operation.name)) continue;
+        if (zelvik::forms::findLoadedForm(QStringLiteral("Form1")) == nullptr)
+            throw UserActionRefused(QStringLiteral("Form1 is not loaded"));
+        zelvik::forms::runUserEvent(operation.run);
+        return;
+    }
+    throw UserActionRefused(QStringLiteral("no operation %1").arg(arguments[0]));
 }
 
 }  // namespace
