@@ -8,7 +8,6 @@ void Befehl6_Click(Form1&) {}
 void m_conductortables_Click(Form1&) {}
 void m_TBBtables_Click(Form1&) {}
 void m_Import_Tab_Plendor65_Click(Form1&) {}
-void mDruckerauswahl_Click(Form1&) {}
 void mDruckvorschau_aus_Click(Form1&) {}
 void mDruckvorschau_ein_Click(Form1&) {}
 void mVollbildaus_Click(Form1&) {}

@@ -9,6 +9,7 @@
 #include "platform/printing/picture_surface.h"
 #include "platform/printing/printer.h"
 #include "print/data_sheet_drawing.h"
+#include "print/printer_select_dialog.h"
 
 namespace zelvik {
 
@@ -45,6 +46,7 @@ Form10b::Form10b() : forms::Form(QStringLiteral("Form10b")) {
     onLoad = [this] { Form_Load(); };
     VScroll1.onChange = [this] { VScroll1_Change(); };
     mPrint.onClick = [this] { mPrint_Click(); };
+    mDruckereinrichtung.onClick = [this] { mDruckereinrichtung_Click(); };
     mback.onClick = [this] { mback_Click(); };
 }
 
@@ -99,6 +101,9 @@ void Form10b::mPrint_Click() {
         core::Zentrale_Fehlerbehandlung(error.number(), 3, s.Fehler_modul, s.Fehler_prozedur, s.Fehler_datei);
     }
 }
+
+// The sheet stays as drawn; its next print goes to the printer current then.
+void Form10b::mDruckereinrichtung_Click() { showPrinterChoice(); }
 
 void Form10b::mback_Click() { unload(); }
 

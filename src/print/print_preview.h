@@ -27,6 +27,7 @@ public:
     void Form10b_Beschriftungen_setzen();
     void VScroll1_Change();
     void mPrint_Click();
+    void mDruckereinrichtung_Click();
     void mback_Click();
 
 private:

@@ -6,11 +6,14 @@
 #include "platform/forms/user_action.h"
 #include "platform/printing/print_jobs.h"
 #include "platform/printing/printer.h"
+#include "platform/printing/printer_registry.h"
 #include "print/logo_dialog.h"
 #include "print/print_preview.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <memory>
 
 namespace form_driver {
 namespace {
@@ -29,6 +32,45 @@ void routePrinter(const QStringList& arguments) {
     else
         throw UserActionRefused(QStringLiteral("printer pdf \"PATH\", printer discard or printer device"));
 }
+
+// The installed printers as a script names them, in place of the system's
+// from the first 'printers' on; the printers before come back with the driver's end.
+class ScriptedPrinters : public printing::PrinterRegistry {
+public:
+    ScriptedPrinters() = default;
+    ~ScriptedPrinters() override {
+        if (installed_) printing::installPrinterRegistry(previous_);
+    }
+    ScriptedPrinters(const ScriptedPrinters&) = delete;
+    ScriptedPrinters& operator=(const ScriptedPrinters&) = delete;
+
+    QStringList installedPrinterNames() const override { return names_; }
+    QString defaultPrinterName() const override { return defaultName_; }
+
+    // The first name is the default unless one is marked with a leading "*".
+    void replace(const QStringList& arguments) {
+        QStringList names;
+        QString marked;
+        for (const QString& argument : arguments) {
+            const bool isDefault = argument.startsWith(QLatin1Char('*'));
+            const QString name = isDefault ? argument.mid(1) : argument;
+            if (name.isEmpty()) throw UserActionRefused(QStringLiteral("a printer needs a name"));
+            if (isDefault && !marked.isEmpty()) throw UserActionRefused(QStringLiteral("only one printer is the default"));
+            if (isDefault) marked = name;
+            names << name;
+        }
+        names_ = names;
+        defaultName_ = marked.isEmpty() ? names.value(0) : marked;
+        if (!installed_) previous_ = printing::installPrinterRegistry(this);
+        installed_ = true;
+    }
+
+private:
+    QStringList names_;
+    QString defaultName_;
+    bool installed_ = false;
+    const printing::PrinterRegistry* previous_ = nullptr;
+};
 
 struct Opener {
     const char* form;
@@ -69,6 +111,9 @@ void addPrintCommands(ScriptDriver& driver) {
         }
     });
     driver.addCommand(QStringLiteral("show"), 1, showForm);
+    auto printers = std::make_shared<ScriptedPrinters>();
+    driver.addCommand(QStringLiteral("printers"), 0, std::numeric_limits<int>::max(),
+                      [printers](const QStringList& arguments) { printers->replace(arguments); });
 }
 
 }  // namespace form_driver

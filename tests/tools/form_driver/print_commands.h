@@ -11,6 +11,9 @@ class ScriptDriver;
 //                          driver's default), or to the current printer
 //   jobs                   a line per job ended since the last 'jobs'
 //   show FORM              a window shown modally as its opener shows it (Form8, Form10b)
+//   printers "NAME" ...    the installed printers, in this order; none without a name.
+//                          The first is the system's default unless a name is marked
+//                          with a leading "*", which is not part of the name
 void addPrintCommands(ScriptDriver& driver);
 
 }  // namespace form_driver

@@ -4,6 +4,7 @@
 
 #include "conductor_db/sample_database.h"
 #include "platform/printing/print_jobs.h"
+#include "platform/printing/printer_registry.h"
 #include "support/pdf_tools.h"
 #include "support/program_fixture.h"
 
@@ -59,6 +60,31 @@ TEST_F(PrintCommands, ThePreviewsPictureIsThePrintedPageButForLineWidths) {
     EXPECT_GT(testing::darkPixels(shown), 20000);
     EXPECT_EQ(testing::darkPixelsWithoutPartner(shown, printed, 1), 0);
     EXPECT_EQ(testing::darkPixelsWithoutPartner(printed, shown, 1), 0);
+}
+
+TEST_F(PrintCommands, PrintersReplaceTheInstalledOnesAndAStarMarksTheDefault) {
+    struct Case {
+        const char* printers;
+        const char* listed;  // the dialog's list with nothing saved: its index and entries
+    };
+    const Case cases[] = {
+        {"printers \"Buero Laser\" \"PDF\"", "listindex=0 items=[\"Buero Laser\",\"PDF\"]"},
+        {"printers \"Buero Laser\" \"*PDF\"", "listindex=1 items=[\"Buero Laser\",\"PDF\"]"},
+        {"printers", "listindex=-1 items=[]"},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.printers);
+        testing::resetProgram();
+        const QString output = runScript(QString::fromUtf8(given.printers) +
+                                             QStringLiteral("\nstart\n"
+                                                            "click frm_languageselect.OkButton\n"
+                                                            "menu Form1.mDruckerauswahl\n"
+                                                            "dump frm_printer_select.cboPrinter\n"),
+                                         [](ScriptDriver& driver) { addPrintCommands(driver); });
+        EXPECT_TRUE(output.trimmed().endsWith(QString::fromUtf8(given.listed))) << output.toStdString();
+        // The driver's end gives the printers back.
+        EXPECT_EQ(printing::printerRegistry().installedPrinterNames(), printers.names);
+    }
 }
 
 }  // namespace
