@@ -19,8 +19,8 @@ inline constexpr int kSizes[] = {100, 10000, 32767};
 
 inline QString tableName(int records) { return QStringLiteral("LEITER %1").arg(records); }
 
-// Every column filled, in an order that differs from the sort order.
-inline QString fillStatement(int records) {
+// Every column of the table filled, in an order that differs from the sort order.
+inline QString fillStatement(const QString& table, int records) {
     QStringList values;
     for (std::size_t column = 0; column < conductor_db::kSeiltabelle.size(); ++column) {
         const conductor_db::ColumnSpec& spec = conductor_db::kSeiltabelle[column];
@@ -35,10 +35,12 @@ inline QString fillStatement(int records) {
     }
     return QStringLiteral("INSERT INTO \"%1\" WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                           "WHERE i < %2) SELECT %3 FROM n")
-        .arg(tableName(records))
+        .arg(table)
         .arg(records)
         .arg(values.join(QStringLiteral(", ")));
 }
+
+inline QString fillStatement(int records) { return fillStatement(tableName(records), records); }
 
 inline const QString& databasePath() {
     static QTemporaryDir folder;
