@@ -36,8 +36,9 @@ constexpr GoldenCase kCases[] = {
     {"overview_busbar_english.txt", kEnglish, 2},
 };
 
-// One text of the recording: where it is centred (or where its left edge
-// is, for the four texts placed by their left edge) and the top of its line.
+// One text of the recording: where its words are centred (or where the
+// first begins, for the four texts placed by their left edge) and the top
+// of its line.
 struct PlacedText {
     QString text;
     double x;
@@ -58,8 +59,9 @@ std::vector<PlacedText> placedTexts(const QStringList& calls) {
         // the words of a text with blanks at its ends stand off its middle.
         const qsizetype leading = text.size() - QString(text).remove(leadingBlanks).size();
         const qsizetype trailing = text.size() - QString(text).remove(trailingBlanks).size();
-        const double centre = drawn.x + text.size() * size * 5.0 + (leading - trailing) * kBlankEms * size * 20.0 / 2.0;
-        texts.push_back({text, leftEdge ? drawn.x : centre, top, leftEdge});
+        const double blank = kBlankEms * size * 20.0;
+        const double centre = drawn.x + text.size() * size * 5.0 + (leading - trailing) * blank / 2.0;
+        texts.push_back({text, leftEdge ? drawn.x + leading * blank : centre, top, leftEdge});
     }
     return texts;
 }
@@ -71,9 +73,8 @@ bool standsOnPage(const testing::PdfPage& page, const PlacedText& placed) {
         if (std::abs(first.yMin - placed.top / 20.0) > kPointsTolerance) continue;
         for (const testing::PdfWord& last : testing::wordsNamed(page, words.last())) {
             if (last.yMin != first.yMin || last.xMax < first.xMax) continue;
-            const bool fits = placed.leftEdge
-                ? first.xMin - placed.x / 20.0 > -kPointsTolerance && first.xMin - placed.x / 20.0 < 3.0 + kPointsTolerance
-                : std::abs((first.xMin + last.xMax) / 2.0 - placed.x / 20.0) < kPointsTolerance;
+            const double x = placed.leftEdge ? first.xMin : (first.xMin + last.xMax) / 2.0;
+            const bool fits = std::abs(x - placed.x / 20.0) < kPointsTolerance;
             if (fits) return true;
         }
     }

@@ -177,19 +177,26 @@ TEST_F(PrintDialog, PrintPressedAtOnceSendsTheDataSheetAndSetsTheOrientationBack
 
 TEST_F(PrintDialog, ThePreviewOpensBehindTheStatusAndLeavesThePrinterInPortrait) {
     core::state().Druckvorschau_Option = 1;
-    printing::printer().setOrientation(2);
-    pressPrint([](Form7& dialog) { dialog.Command1.userClick(); },
-               [](Form10b& preview) {
-                   const Form7* dialog = form7Slot().loaded();
-                   ASSERT_NE(dialog, nullptr);
-                   EXPECT_EQ(dialog->caption(), QStringLiteral("Ausdruck: Datenblatt des angezeigten Seiles "));
-                   EXPECT_FALSE(dialog->Picture1.visible() || dialog->Command1.visible() || dialog->Command2.visible());
-                   preview.mPrint.userChoose();
-               });
-    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].orientation, 1);
-    EXPECT_EQ(printing::printer().orientation(), 1);
+    for (std::int16_t language : {kGerman, kEnglish}) {
+        core::state().Sprache_Benutzeroberflaeche = language;
+        printing::printer().setOrientation(2);
+        pressPrint([](Form7& dialog) { dialog.Command1.userClick(); },
+                   [language](Form10b& preview) {
+                       const Form7* dialog = form7Slot().loaded();
+                       ASSERT_NE(dialog, nullptr);
+                       EXPECT_EQ(dialog->caption(),
+                                 language == kGerman
+                                     ? QStringLiteral("Ausdruck: Datenblatt des angezeigten Seiles ")
+                                     : QStringLiteral("Printing: Data sheet of the presently viewed conductor with all data"));
+                       EXPECT_FALSE(dialog->Picture1.visible() || dialog->Command1.visible() ||
+                                    dialog->Command2.visible());
+                       preview.mPrint.userChoose();
+                   });
+        const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].orientation, 1);
+        EXPECT_EQ(printing::printer().orientation(), 1);
+    }
 }
 
 TEST_F(PrintDialog, AnyOtherPreviewOptionPrintsNothing) {
@@ -208,7 +215,7 @@ TEST_F(PrintDialog, TheTableOverviewIsOneLandscapeJobAndThePrinterIsInPortraitAg
     EXPECT_EQ(print::printState().Druckausrichtung_alt, 1);
 }
 
-TEST_F(PrintDialog, DuringATableOverviewTheDialogShowsOnlyItsStatusInTheInterfaceLanguage) {
+TEST_F(PrintDialog, WhileATableOverviewRunsTheDialogShowsOnlyItsStatusInTheInterfaceLanguage) {
     for (std::int16_t language : {kGerman, kEnglish}) {
         core::state().Sprache_Benutzeroberflaeche = language;
         // A table that vanished: its error box comes up while the printout runs.
@@ -237,15 +244,21 @@ TEST_F(PrintDialog, AllTablesPrintOneJobEachAndTheMainWindowBrowsesOnFromItsReco
     EXPECT_EQ(form1().Bezeichnung1.caption(), QStringLiteral("NULL-SEIL"));
 }
 
-TEST_F(PrintDialog, DuringAllTablesTheStatusNamesThemAndAWalkThatFindsNoTableLeavesLandscape) {
-    core::state().Sprache_Benutzeroberflaeche = kEnglish;
+TEST_F(PrintDialog, WhileAllTablesRunTheStatusNamesThemAndAWalkThatFindsNoTableLeavesLandscape) {
+    // A file that vanished: the walk's error box comes up while it runs.
     core::state().Seildatei_pfad = folder.filePath(QStringLiteral("fehlt.mdb"));
-    StatusAtBox boxes;
-    print(&Form7::Option3);
-    EXPECT_EQ(boxes.captions, QStringList({"Printing: Summary of all conductor tables within the database"}));
-    EXPECT_FALSE(boxes.controlsShown);
-    EXPECT_TRUE(printing::takeFinishedJobs().empty());
-    EXPECT_EQ(printing::printer().orientation(), 2);
+    for (std::int16_t language : {kGerman, kEnglish}) {
+        core::state().Sprache_Benutzeroberflaeche = language;
+        printing::printer().setOrientation(1);
+        StatusAtBox boxes;
+        print(&Form7::Option3);
+        EXPECT_EQ(boxes.captions.value(0), language == kGerman
+                                               ? QStringLiteral("Ausdruck: Tabellen aller Seiltabellen mit den wichtigsten Daten")
+                                               : QStringLiteral("Printing: Summary of all conductor tables within the database"));
+        EXPECT_FALSE(boxes.controlsShown);
+        EXPECT_TRUE(printing::takeFinishedJobs().empty());
+        EXPECT_EQ(printing::printer().orientation(), 2);
+    }
 }
 
 TEST_F(PrintDialog, CancelPrintsNothingAndChangesNothing) {
