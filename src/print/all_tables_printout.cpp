@@ -31,7 +31,8 @@ public:
             if (!printIfSeiltabelle(index)) return;
         }
         steps({
-            {30, [&] { recordset_.close(); }},
+            // A printed table's printout has closed it already.
+            {30, [&] { if (recordset_.isOpen()) recordset_.close(); }},
             {31, [&] { database_.close(); }},
             {32, [&] { output_.endDoc(); }},
         });
