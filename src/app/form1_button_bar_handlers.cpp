@@ -7,10 +7,11 @@
 #include "editing/material_table_window.h"
 #include "editing/protected_actions.h"
 #include "editing/record_store.h"
+#include "print/print_dialog.h"
 
 // The protected buttons of the bar, the confirm buttons, Cancel of an edit or a
-// search input, the hidden key of the modify-and-add button, and the material
-// buttons of the data sheet's third page.
+// search input, the print button, the hidden key of the modify-and-add button,
+// and the material buttons of the data sheet's third page.
 namespace zelvik::app::form1_handlers {
 
 namespace {
@@ -53,6 +54,8 @@ void Befehl8_Click(Form1&) {
     else
         conductor_db::S10_anzeige_seilx_access();
 }
+
+void Befehl6_Click(Form1&) { form7Slot()().show(forms::ShowMode::Modal); }
 
 void Command2_KeyPress(Form1& form, std::int16_t& KeyAscii) {
     if (KeyAscii != kCapitalL) return;

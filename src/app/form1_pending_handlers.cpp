@@ -4,7 +4,6 @@
 // features; each is bound to its event already and does nothing yet.
 namespace zelvik::app::form1_handlers {
 
-void Befehl6_Click(Form1&) {}
 void m_conductortables_Click(Form1&) {}
 void m_TBBtables_Click(Form1&) {}
 void m_Import_Tab_Plendor65_Click(Form1&) {}

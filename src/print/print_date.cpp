@@ -4,11 +4,15 @@
 
 namespace zelvik::print {
 
-QString printDateText(std::int16_t sprache) {
+QString printDate() {
     const QString separator = system::localeDateSeparator();
     const QDate today = system::services().now().date();
-    const QString date = today.toString(QStringLiteral("dd")) + separator + today.toString(QStringLiteral("MM")) +
-                         separator + today.toString(QStringLiteral("yyyy"));
+    return today.toString(QStringLiteral("dd")) + separator + today.toString(QStringLiteral("MM")) + separator +
+           today.toString(QStringLiteral("yyyy"));
+}
+
+QString printDateText(std::int16_t sprache) {
+    const QString date = printDate();
     if (sprache == 1) return QStringLiteral("Druckdatum: ") + date;
     if (sprache == 2) return QStringLiteral("Print Date: ") + date;
     return date;

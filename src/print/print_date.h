@@ -11,4 +11,7 @@ namespace zelvik::print {
 // locale's date separator. Another language gives the date alone.
 QString printDateText(std::int16_t sprache);
 
+// Today as day, month and four-digit year joined by the locale's date separator.
+QString printDate();
+
 }  // namespace zelvik::print

@@ -16,6 +16,11 @@ struct PrintState {
     std::int16_t Logo_Oben = 0;
     std::int16_t Logo_Breite = 0;
     std::int16_t Logo_Hoehe = 0;
+    // The page of the overview printout being printed (from 1) and its page count.
+    std::int16_t Druckseite = 0;
+    std::int16_t Druckseitenanzahl = 0;
+    // The printer's orientation (1 portrait, 2 landscape) when the print button was pressed.
+    std::int16_t Druckausrichtung_alt = 0;
 };
 
 PrintState& printState();

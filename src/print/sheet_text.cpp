@@ -8,6 +8,12 @@ void printCentredOnLine(printing::DrawingSurface& target, double x, double y, co
     target.print(text);
 }
 
+void printCentredOn(printing::DrawingSurface& target, double x, double y, const QString& text) {
+    target.setCurrentX(x - target.textWidth(text) / 2.0);
+    target.setCurrentY(y);
+    target.print(text);
+}
+
 void setSheetFont(printing::DrawingSurface& target, double size, bool bold) {
     target.setFontName(QStringLiteral("Arial"));
     target.setFontSize(size);

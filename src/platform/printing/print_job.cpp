@@ -31,9 +31,14 @@ bool folderTakesFiles(const QString& path) {
 
 PrintJob::PrintJob(QString deviceName, int orientation)
     : route_(jobRoute()), deviceName_(std::move(deviceName)), orientation_(orientation) {
-    if (route_ == JobRoute::Device && (deviceName_.isEmpty() || QPrinterInfo::printerInfo(deviceName_).isNull()))
+    requireRouteFor(deviceName_);
+}
+
+void PrintJob::requireRouteFor(const QString& deviceName) {
+    const JobRoute route = jobRoute();
+    if (route == JobRoute::Device && (deviceName.isEmpty() || QPrinterInfo::printerInfo(deviceName).isNull()))
         refuse(QStringLiteral("no printer"));
-    if (route_ == JobRoute::PdfFiles && !folderTakesFiles(pdfPathPattern()))
+    if (route == JobRoute::PdfFiles && !folderTakesFiles(pdfPathPattern()))
         refuse(QStringLiteral("cannot write into the folder of %1").arg(pdfPathPattern()));
 }
 

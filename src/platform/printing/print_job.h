@@ -21,6 +21,9 @@ public:
     // route, no writable folder on the PDF route.
     PrintJob(QString deviceName, int orientation);
 
+    // The same test without starting a job.
+    static void requireRouteFor(const QString& deviceName);
+
     void record(PaintAction action);
     // The next recorded action starts a new page.
     void breakPage() { ++pendingBreaks_; }

@@ -28,6 +28,8 @@ void Printer::EndDoc() {
 
 void Printer::KillDoc() { job_.reset(); }
 
+void Printer::requireReachable() const { PrintJob::requireRouteFor(deviceName_); }
+
 void Printer::openJob() {
     if (!job_) job_ = std::make_unique<PrintJob>(deviceName_, orientation_);
 }

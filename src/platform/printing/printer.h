@@ -37,6 +37,10 @@ public:
     // Drops the open job: nothing of it is sent or written.
     void KillDoc();
     bool hasJob() const { return job_ != nullptr; }
+    // Error 482 when a job could not start now (no printer installed, a PDF
+    // folder that takes no file): what asking an absent printer for its
+    // settings meets.
+    void requireReachable() const;
 
 protected:
     void paint(PaintAction action) override;

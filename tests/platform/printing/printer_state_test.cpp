@@ -91,6 +91,22 @@ TEST_F(PrinterState, WithoutAPrinterTheDeviceRouteRefusesTheFirstDrawingWithErro
     EXPECT_GT(printer().textWidth(QStringLiteral("x")), 0.0);
 }
 
+TEST_F(PrinterState, AskingWhetherAJobCouldStartRefusesAsTheFirstDrawingWouldAndStartsNone) {
+    testing::FakePrinters none;
+    routeJobs(JobRoute::Device);
+    try {
+        printer().requireReachable();
+        FAIL() << "no error";
+    } catch (const NumberedError& error) {
+        EXPECT_EQ(error.number(), 482);
+    }
+    routeJobs(JobRoute::PdfFiles, QStringLiteral("/nonexistent-folder/out.pdf"));
+    EXPECT_THROW(printer().requireReachable(), NumberedError);
+    routeJobs(JobRoute::Discard);
+    EXPECT_NO_THROW(printer().requireReachable());
+    EXPECT_FALSE(printer().hasJob());
+}
+
 TEST_F(PrinterState, DiscardedJobsAreNumberedAndNameTheirDevice) {
     routeJobs(JobRoute::Discard);
     printer().line(0, 0, 10, 10);

@@ -1,0 +1,314 @@
+#include "sheet_fixture.h"
+
+#include "print/print_dialog.h"
+#include "print/print_preview.h"
+#include "support/fake_printers.h"
+#include "support/scripted_modal_loop.h"
+
+#include <QDir>
+
+#include <cmath>
+
+namespace zelvik::print_test {
+namespace {
+
+using browse_test::kConductorTable;
+using browse_test::kEnglish;
+using browse_test::kGerman;
+
+struct Caption {
+    const char* control;  // nullptr: the window
+    const char* german;
+    const char* english;
+};
+
+constexpr Caption kCaptions[] = {
+    {nullptr, "Ausdruck von ...", "Select printable data ..."},
+    {"Command1", "Drucken", "Print"},
+    {"Command2", "Abbrechen", "Cancel"},
+    {"Option1", "Übersichts-Tabelle der aktuellen Seil-/Stromschienen-Tabelle bzw. -Abfrage",
+     "Summary of the presently selected conductor table"},
+    {"Option3", "Übersichts-Tabellen aller Seil-/Stromschienen-Tabellen",
+     "Summary of all conductor tables within the database"},
+    {"Option4", "Datenblatt des angezeigten Seiles / Stromschiene ", "Data sheet of the presently viewed conductor"},
+};
+
+struct Design {
+    const char* control;
+    const char* container;
+    forms::Bounds bounds;
+};
+
+constexpr Design kDesign[] = {
+    {"Picture1", nullptr, {250, 180, 7980, 1450}},      {"Option4", "Picture1", {250, 50, 7000, 400}},
+    {"Option1", "Picture1", {250, 500, 7560, 400}},     {"Option3", "Picture1", {250, 950, 7200, 400}},
+    {"Command1", nullptr, {300, 1800, 1500, 375}},      {"Command2", nullptr, {1860, 1800, 1400, 375}},
+    {"Picture2", nullptr, {495, 3240, 5100, 960}},
+};
+
+const QString kTableStatusGerman =
+    QStringLiteral("Ausdruck: Tabelle der aktuellen Seiltabelle bzw. -Abfrage mit den wichtigsten Daten");
+const QString kTableStatusEnglish = QStringLiteral("Printing: Summary of the presently selected conductor table");
+
+// What the dialog showed when a message box came up during a printout.
+class StatusAtBox : public browse_test::RecordedBoxes {
+public:
+    int present(const dialogs::MessageBoxRequest& request) override {
+        if (const Form7* dialog = form7Slot().loaded()) {
+            captions << dialog->caption();
+            controlsShown = dialog->Picture1.visible() || dialog->Command1.visible() || dialog->Command2.visible();
+        }
+        return RecordedBoxes::present(request);
+    }
+    QStringList captions;
+    bool controlsShown = true;
+};
+
+class PrintDialog : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        core::ProgramState& s = core::state();
+        s.Vollbild_Option = 2;
+        s.Druckvorschau_Option = 2;
+        s.Datenordner = folder.path();
+        showRecord(kConductorTable, 1);
+        printing::printer().setOrientation(1);
+    }
+
+    // The user presses the print button and acts in the dialog; a preview
+    // opened by it is closed with Back after `inPreview`.
+    void pressPrint(const std::function<void(Form7&)>& inDialog,
+                    const std::function<void(Form10b&)>& inPreview = {}) {
+        testing::ScriptedModalLoop loop;
+        loop.whileOpen = [&](forms::Form& form) {
+            if (auto* preview = dynamic_cast<Form10b*>(&form)) {
+                if (inPreview) inPreview(*preview);
+                if (preview->isLoaded()) preview->mback.userChoose();
+            } else {
+                inDialog(dynamic_cast<Form7&>(form));
+            }
+        };
+        form1().Befehl6.userClick();
+        EXPECT_EQ(form7Slot().loaded(), nullptr);
+    }
+
+    // Picks the printout (nullptr: the one selected at opening) and prints.
+    void print(forms::OptionButton Form7::*option = nullptr) {
+        pressPrint([option](Form7& dialog) {
+            if (option != nullptr) (dialog.*option).userClick();
+            dialog.Command1.userClick();
+        });
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PrintDialog, OpensWithItsDesignTheDataSheetSelectedAndCaptionsInTheInterfaceLanguage) {
+    for (std::int16_t language : {kGerman, kEnglish}) {
+        core::state().Sprache_Benutzeroberflaeche = language;
+        pressPrint([language](Form7& dialog) {
+            for (const Caption& row : kCaptions) {
+                const QString expected = QString::fromUtf8(language == kGerman ? row.german : row.english);
+                const QString shown = row.control ? dialog.findControl(QString::fromLatin1(row.control))->caption()
+                                                  : dialog.caption();
+                EXPECT_EQ(shown, expected) << (row.control ? row.control : "window");
+            }
+            for (const Design& row : kDesign) {
+                const forms::Control* control = dialog.findControl(QString::fromLatin1(row.control));
+                EXPECT_EQ(control->bounds(), row.bounds) << row.control;
+                EXPECT_EQ(control->container() ? control->container()->name() : QString(),
+                          QString::fromLatin1(row.container ? row.container : ""));
+            }
+            EXPECT_EQ(dialog.scaleWidth(), 8535);
+            EXPECT_EQ(dialog.scaleHeight(), 2325);
+            EXPECT_TRUE(dialog.Option4.value());
+            EXPECT_FALSE(dialog.Option1.value() || dialog.Option3.value());
+            dialog.Option3.userClick();
+            dialog.Command2.userClick();
+        });
+    }
+}
+
+TEST_F(PrintDialog, StandsOverTheMainWindowInWindowModeAndInTheScreensMiddleOtherwise) {
+    form1().move(1500, 900, form1().width(), form1().height());
+    pressPrint([](Form7& dialog) {
+        const Form1& main = form1();
+        EXPECT_EQ(dialog.left(), std::lround((main.width() - dialog.width()) / 2.0 + main.left()));
+        EXPECT_EQ(dialog.top(), std::lround((main.height() - dialog.height()) / 2.0 + main.top()));
+        EXPECT_EQ(main.left(), 1500);
+        dialog.Command2.userClick();
+    });
+    core::state().Vollbild_Option = 1;
+    pressPrint([this](Form7& dialog) {
+        EXPECT_EQ(dialog.left(), (system.screen.width() - dialog.width()) / 2);
+        EXPECT_EQ(dialog.top(), (system.screen.height() - dialog.height()) / 2);
+        dialog.Command2.userClick();
+    });
+}
+
+TEST_F(PrintDialog, ALogoThatDoesNotLoadLeavesTheDialogWhereItWasMadeAndAMissingFolderTheDefaultLogoForLater) {
+    core::ProgramState& s = core::state();
+    form1().move(1500, 900, form1().width(), form1().height());
+    const QString inFolder = folder.filePath(QStringLiteral("fehlt.bmp"));
+    const QString missingFolder = folder.filePath(QStringLiteral("fehlt/logo.bmp"));
+    for (const QString& logo : {inFolder, missingFolder}) {
+        s.Firmenlogo_pfad = logo;
+        pressPrint([](Form7& dialog) {
+            EXPECT_EQ(dialog.left(), 0);
+            EXPECT_EQ(dialog.top(), 0);
+            dialog.Command2.userClick();
+        });
+    }
+    EXPECT_EQ(s.Firmenlogo_pfad, folder.filePath(QStringLiteral("firmlogo.bmp")));
+}
+
+TEST_F(PrintDialog, PrintPressedAtOnceSendsTheDataSheetAndSetsTheOrientationBack) {
+    printing::printer().setOrientation(2);
+    print();
+    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].orientation, 1);
+    EXPECT_EQ(jobs[0].pages, 1);
+    EXPECT_EQ(printing::printer().orientation(), 2);
+    EXPECT_EQ(core::state().Druckmodus, 4);
+    EXPECT_EQ(print::printState().Druckausrichtung_alt, 2);
+}
+
+TEST_F(PrintDialog, ThePreviewOpensBehindTheStatusAndLeavesThePrinterInPortrait) {
+    core::state().Druckvorschau_Option = 1;
+    for (std::int16_t language : {kGerman, kEnglish}) {
+        core::state().Sprache_Benutzeroberflaeche = language;
+        printing::printer().setOrientation(2);
+        pressPrint([](Form7& dialog) { dialog.Command1.userClick(); },
+                   [language](Form10b& preview) {
+                       const Form7* dialog = form7Slot().loaded();
+                       ASSERT_NE(dialog, nullptr);
+                       EXPECT_EQ(dialog->caption(),
+                                 language == kGerman
+                                     ? QStringLiteral("Ausdruck: Datenblatt des angezeigten Seiles ")
+                                     : QStringLiteral("Printing: Data sheet of the presently viewed conductor with all data"));
+                       EXPECT_FALSE(dialog->Picture1.visible() || dialog->Command1.visible() ||
+                                    dialog->Command2.visible());
+                       preview.mPrint.userChoose();
+                   });
+        const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].orientation, 1);
+        EXPECT_EQ(printing::printer().orientation(), 1);
+    }
+}
+
+TEST_F(PrintDialog, AnyOtherPreviewOptionPrintsNothing) {
+    core::state().Druckvorschau_Option = 0;
+    print();
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+}
+
+TEST_F(PrintDialog, TheTableOverviewIsOneLandscapeJobAndThePrinterIsInPortraitAgain) {
+    print(&Form7::Option1);
+    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].orientation, 2);
+    EXPECT_EQ(printing::printer().orientation(), 1);
+    EXPECT_EQ(core::state().Druckmodus, 1);
+    EXPECT_EQ(print::printState().Druckausrichtung_alt, 1);
+}
+
+TEST_F(PrintDialog, WhileATableOverviewRunsTheDialogShowsOnlyItsStatusInTheInterfaceLanguage) {
+    for (std::int16_t language : {kGerman, kEnglish}) {
+        core::state().Sprache_Benutzeroberflaeche = language;
+        // A table that vanished: its error box comes up while the printout runs.
+        core::state().aktuelle_Tabelle = QStringLiteral("GIBT ES NICHT");
+        StatusAtBox boxes;
+        print(&Form7::Option1);
+        EXPECT_EQ(boxes.captions, QStringList({language == kGerman ? kTableStatusGerman : kTableStatusEnglish}));
+        EXPECT_FALSE(boxes.controlsShown);
+    }
+}
+
+TEST_F(PrintDialog, AllTablesPrintOneJobEachAndTheMainWindowBrowsesOnFromItsRecord) {
+    core::ProgramState& s = core::state();
+    const core::ProgramState before = s;
+    print(&Form7::Option3);
+    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+    EXPECT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(printing::printer().orientation(), 1);
+    EXPECT_EQ(s.Druckmodus, 3);
+    EXPECT_EQ(s.aktuelle_Tabelle, before.aktuelle_Tabelle);
+    EXPECT_EQ(s.SQL_Text, before.SQL_Text);
+    EXPECT_EQ(s.Datensatzanzahl, before.Datensatzanzahl);
+    EXPECT_EQ(s.Datensatzposition, before.Datensatzposition);
+    EXPECT_EQ(form1().Bezeichnung57.caption(), kConductorTable);
+    form1().HScroll1.userScroll(2);
+    EXPECT_EQ(form1().Bezeichnung1.caption(), QStringLiteral("NULL-SEIL"));
+}
+
+TEST_F(PrintDialog, WhileAllTablesRunTheStatusNamesThemAndAWalkThatFindsNoTableLeavesLandscape) {
+    // A file that vanished: the walk's error box comes up while it runs.
+    core::state().Seildatei_pfad = folder.filePath(QStringLiteral("fehlt.mdb"));
+    for (std::int16_t language : {kGerman, kEnglish}) {
+        core::state().Sprache_Benutzeroberflaeche = language;
+        printing::printer().setOrientation(1);
+        StatusAtBox boxes;
+        print(&Form7::Option3);
+        EXPECT_EQ(boxes.captions.value(0), language == kGerman
+                                               ? QStringLiteral("Ausdruck: Tabellen aller Seiltabellen mit den wichtigsten Daten")
+                                               : QStringLiteral("Printing: Summary of all conductor tables within the database"));
+        EXPECT_FALSE(boxes.controlsShown);
+        EXPECT_TRUE(printing::takeFinishedJobs().empty());
+        EXPECT_EQ(printing::printer().orientation(), 2);
+    }
+}
+
+TEST_F(PrintDialog, CancelPrintsNothingAndChangesNothing) {
+    printing::printer().setOrientation(2);
+    core::state().Druckmodus = 1;
+    print::printState().Druckausrichtung_alt = 1;
+    pressPrint([](Form7& dialog) {
+        dialog.Option1.userClick();
+        dialog.Command2.userClick();
+    });
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    EXPECT_EQ(printing::printer().orientation(), 2);
+    EXPECT_EQ(core::state().Druckmodus, 1);
+    EXPECT_EQ(print::printState().Druckausrichtung_alt, 1);
+}
+
+TEST_F(PrintDialog, WithoutAPrinterEachPrintoutIsRefusedOnceAndTheMainWindowGoesOn) {
+    testing::FakePrinters none;
+    printing::routeJobs(printing::JobRoute::Device);
+    core::state().Druckmodus = 4;
+    for (forms::OptionButton Form7::*option : {&Form7::Option4, &Form7::Option1, &Form7::Option3}) {
+        testing::MessageBoxScript boxes;
+        boxes.expect(QStringLiteral("Ist der Drucker angeschlossen bzw. eingeschaltet ?"), dialogs::box::Ok,
+                     dialogs::applicationTitle, dialogs::box::AnswerOk);
+        boxes.expect(QStringLiteral("Error 482 in MODUL_Print.Form7_Command1_Click\r\n"),
+                     dialogs::box::Ok + dialogs::box::Critical, QStringLiteral(" Drucker-Fehler"), dialogs::box::AnswerOk);
+        print(option);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    EXPECT_EQ(printing::printer().orientation(), 1);
+    EXPECT_EQ(core::state().Druckmodus, 4);
+    form1().HScroll1.userScroll(2);
+    EXPECT_EQ(form1().Bezeichnung1.caption(), QStringLiteral("NULL-SEIL"));
+}
+
+TEST_F(PrintDialog, ASheetThePrinterRefusesAtItsEndIsReportedAndNothingIsSent) {
+    printing::routeJobs(printing::JobRoute::PdfFiles, folder.filePath(QStringLiteral("sheet.pdf")));
+    // The job's file cannot be written: a folder stands in its place.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheet-1.pdf")));
+    testing::MessageBoxScript boxes;
+    boxes.expect(QStringLiteral("Ist der Drucker angeschlossen bzw. eingeschaltet ?"), dialogs::box::Ok,
+                 dialogs::applicationTitle, dialogs::box::AnswerOk);
+    boxes.expect(QStringLiteral("Error 482 in MODUL_Print.Form7_Command1_Click\r\n"),
+                 dialogs::box::Ok + dialogs::box::Critical, QStringLiteral(" Drucker-Fehler"), dialogs::box::AnswerOk);
+    print();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    EXPECT_FALSE(printing::printer().hasJob());
+}
+
+}  // namespace
+}  // namespace zelvik::print_test
