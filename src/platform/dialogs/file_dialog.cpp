@@ -22,6 +22,8 @@ public:
         const QStringList filters = dialog.nameFilters();
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
             dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+        if (!request.defaultExt.isEmpty())
+            dialog.setDefaultSuffix(request.defaultExt);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -63,7 +65,7 @@ void FileDialog::showSave() { present(true); }
 QString FileDialog::fileTitle() const { return QFileInfo(fileName).fileName(); }
 
 void FileDialog::present(bool save) {
-    const FileDialogRequest request{save, dialogTitle, filter, filterIndex, initDir, fileName};
+    const FileDialogRequest request{save, dialogTitle, filter, filterIndex, initDir, fileName, defaultExt};
     const std::optional<QString> chosen = current().present(request);
     if (!chosen) {
         if (cancelError)
