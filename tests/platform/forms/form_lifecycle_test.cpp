@@ -202,6 +202,22 @@ TEST(FormSlotTest, AReferenceAfterAnUnloadMakesTheWindowAnewWithItsDesign) {
     forms::collectRetiredForms();
 }
 
+// A slot that has ended is no longer asked to let go of its window.
+TEST(FormSlotTest, DiscardingAllFormsReachesOnlyTheSlotsStillThere) {
+    int resets = 0;
+    const int ended = forms::detail::registerSlotReset([&resets] { ++resets; });
+    forms::detail::unregisterSlotReset(ended);
+    {
+        forms::FormSlot<SlotForm> shortLived;
+        shortLived();
+    }
+    forms::FormSlot<SlotForm> living;
+    living();
+    forms::discardAllForms();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(living.loaded(), nullptr);
+}
+
 // Handlers bound by the preparation must already run for the load of every new instance.
 TEST(FormSlotTest, ThePreparationRunsOnEveryNewInstanceBeforeItsLoad) {
     forms::FormSlot<SlotForm> slot;
