@@ -8,27 +8,10 @@ void Befehl3_Click(Form1&, std::int16_t) {}
 
 void Befehl2_Click(Form1&) {}
 void Befehl6_Click(Form1&) {}
-void m_conductortables_Click(Form1&) {}
-void m_TBBtables_Click(Form1&) {}
-void m_Import_Tab_Plendor65_Click(Form1&) {}
 void mPasswort_aendern_Click(Form1&) {}
 void mPasswort_deactivate_Click(Form1&) {}
 void mPasswort_activate_Click(Form1&) {}
 void mDruckerauswahl_Click(Form1&) {}
-void mDruckvorschau_aus_Click(Form1&) {}
-void mDruckvorschau_ein_Click(Form1&) {}
-void mVollbildaus_Click(Form1&) {}
-void mVollbildein_Click(Form1&) {}
-void mFirmenlogo_ausgeben_Click(Form1&) {}
-void mFirmenlogo_nicht_ausgeben_Click(Form1&) {}
 void mFirmenlogo_anzeigen_Click(Form1&) {}
-void m_userinterface_english_Click(Form1&) {}
-void m_userinterface_german_Click(Form1&) {}
-void m_printer_german_Click(Form1&) {}
-void m_printer_english_Click(Form1&) {}
-void m_sprachwahlprogrammstart_Click(Form1&) {}
-void muserbook_Click(Form1&) {}
-void mshortdescription_Click(Form1&) {}
-void mInfo1_Click(Form1&) {}
 
 }  // namespace zelvik::app::form1_handlers
