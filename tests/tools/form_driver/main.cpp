@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     }
     // Kept until the end: the platform reads it inside the application's constructor.
     const std::unique_ptr<QTemporaryFile> screenConfig = form_driver::useHeadlessScreen();
-    const form_driver::DriverSystemServices system;
+    form_driver::DriverSystemServices system;
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QTextStream input(stdin);
@@ -26,5 +26,7 @@ int main(int argc, char* argv[]) {
     output.setEncoding(QStringConverter::Utf8);
     form_driver::ScriptDriver driver(input, output);
     form_driver::addProgramCommands(driver);
+    system.setReport([&driver](const QString& line) { driver.print(line); });
+    form_driver::addShellCommand(driver, system);
     return driver.run();
 }
