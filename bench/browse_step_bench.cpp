@@ -2,6 +2,7 @@
 // record at its new position is shown in the main window (database and source
 // opened, counted, range set, record read into every label, all closed again).
 
+#include "app/form1_event_map.h"
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/table_creation.h"
 #include "core/program_state.h"
@@ -9,8 +10,8 @@
 #include "platform/db/database.h"
 #include "platform/db/keyset_cache.h"
 #include "platform/forms/form_manager.h"
+#include "window_benchmark_main.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,8 @@ void browse(int records) {
     s.Seildatei_pfad = databasePath();
     s.Blaettern_aktiv = core::flag::True;
     s.aktuelle_Tabelle = tableName(records);
+    // The chooser's pick browses only through the window's bound handlers.
+    app::installForm1Events();
     Form1& form = form1();
     form.ml_UpdateControls();
     form.show();
@@ -108,13 +111,4 @@ BENCHMARK(BM_BrowseStepAfterChange)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benc
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::discardAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }
