@@ -37,24 +37,28 @@ QStringList failureLines(int result, bool english) {
     for (const FailureLines& row : kFailures) {
         if (row.result != result) continue;
         QStringList lines;
-        for (const char* line : english ? std::span<const char* const>(row.english) : std::span<const char* const>(row.german)) {
+        const std::span<const char* const> texts = english ? std::span<const char* const>(row.english)
+                                                           : std::span<const char* const>(row.german);
+        for (const char* line : texts) {
             if (line != nullptr) lines << QString::fromUtf8(line);
         }
         return lines;
     }
     const QString number = integerToText(result);
-    return {english ? QStringLiteral("Error(retval) number = ") + number : QStringLiteral("Fehlernumer(retval) = ") + number};
+    return {(english ? QStringLiteral("Error(retval) number = ") : QStringLiteral("Fehlernumer(retval) = ")) + number};
 }
 
 bool openerFailed(int result) { return result >= 1 && result <= 32; }
 
-// The viewer runs on its own; a failure is explained, a result of 0 passes unremarked.
+// The viewer runs on its own and opens the way the desktop chooses; a failure
+// is explained, a result of 0 passes unremarked.
 void openManual(const QString& germanFile, const QString& englishFile) {
     core::ProgramState& s = core::state();
     const std::int16_t language = s.Sprache_Benutzeroberflaeche;
     if (language != 1 && language != 2) return;
     const bool english = language == 2;
-    const QString path = core::settings::joinPath(system::services().programFolder(), english ? englishFile : germanFile);
+    const QString file = english ? englishFile : germanFile;
+    const QString path = core::settings::joinPath(system::services().programFolder(), file);
     const int result = system::services().openDocument(path);
     if (!openerFailed(result)) return;
     s.Meldungstext = path + QStringLiteral("\r\n");

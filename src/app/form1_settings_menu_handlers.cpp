@@ -125,8 +125,8 @@ void runFollowUp(Form1& form, FollowUp followUp) {
 }
 
 void chooseOption(Form1& form, const char* item) {
-    const OptionItem& row = *std::find_if(std::begin(kOptionItems), std::end(kOptionItems),
-                                          [item](const OptionItem& candidate) { return qstrcmp(candidate.item, item) == 0; });
+    const auto named = [item](const OptionItem& candidate) { return qstrcmp(candidate.item, item) == 0; };
+    const OptionItem& row = *std::find_if(std::begin(kOptionItems), std::end(kOptionItems), named);
     ProgramState& s = core::state();
     s.*row.option = row.value;
     const QString text = QString::number(row.value);

@@ -110,7 +110,8 @@ TEST_F(TemporaryDesktop, AViewerThatWillNotStartIsReportedAsSuch) {
     const QString notAProgram = root.filePath(QStringLiteral("bin/folderviewer"));
     ASSERT_TRUE(QDir().mkpath(notAProgram));
     writeEntry(QStringLiteral("broken.desktop"), notAProgram + QStringLiteral(" %f"));
-    writeConfig(QStringLiteral("mimeapps.list"), QStringLiteral("[Default Applications]\napplication/pdf=broken.desktop\n"));
+    writeConfig(QStringLiteral("mimeapps.list"),
+                QStringLiteral("[Default Applications]\napplication/pdf=broken.desktop\n"));
     ASSERT_TRUE(commandFor().has_value());
     EXPECT_EQ(openWithDefaultApplication(document(), folders), open_result::ViewerNotStarted);
 }
@@ -128,8 +129,8 @@ const ChoiceCase kChoices[] = {
      "[MIME Cache]\napplication/pdf=a.desktop;\n", "b"},
     {"DesktopListBeatsTheCommonOne", "[Default Applications]\napplication/pdf=c.desktop\n",
      "[Default Applications]\napplication/pdf=b.desktop\n", "", "c"},
-    {"FirstInstalledOfTheDefaults", "", "[Default Applications]\napplication/pdf=missing.desktop;hidden.desktop;noprog.desktop;b.desktop;\n",
-     "", "b"},
+    {"FirstInstalledOfTheDefaults", "",
+     "[Default Applications]\napplication/pdf=missing.desktop;hidden.desktop;noprog.desktop;b.desktop;\n", "", "b"},
     {"AddedAssociationBeforeTheCache", "", "[Added Associations]\napplication/pdf=c.desktop;\n",
      "[MIME Cache]\napplication/pdf=a.desktop;\n", "c"},
     {"RemovedAssociationRulesOutTheCache", "", "[Removed Associations]\napplication/pdf=a.desktop;\n",
@@ -172,7 +173,8 @@ TEST_F(TemporaryDesktop, EntryInASubfolderIsFoundByItsDashedId) {
     const QString program = viewerProgram(QStringLiteral("sub"));
     writeFile(folders.dataFolders.first() + QStringLiteral("/applications/vendor/reader.desktop"),
               (QStringLiteral("[Desktop Entry]\nType=Application\nExec=") + program + QLatin1Char('\n')).toUtf8());
-    writeConfig(QStringLiteral("mimeapps.list"), QStringLiteral("[Default Applications]\napplication/pdf=vendor-reader.desktop\n"));
+    writeConfig(QStringLiteral("mimeapps.list"),
+                QStringLiteral("[Default Applications]\napplication/pdf=vendor-reader.desktop\n"));
     const std::optional<CommandLine> command = commandFor();
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(command->program, program);
