@@ -4,14 +4,12 @@
 #include "conductor_db/record_browsing.h"
 #include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_navigation.h"
-#include "core/error_handler.h"
 #include "core/form_centring.h"
 #include "core/program_state.h"
 #include "core/settings.h"
+#include "core/unhandled_error.h"
 #include "main_window/form1.h"
-#include "platform/basic/conversions.h"
 #include "platform/basic/numbered_error.h"
-#include "platform/dialogs/message_box.h"
 
 #include <QFileInfo>
 
@@ -78,14 +76,6 @@ const LanguageTexts* textsFor(std::int16_t language) {
 const LanguageTexts* interfaceTexts() { return textsFor(core::state().Sprache_Benutzeroberflaeche); }
 
 QString shownPath() { return QLatin1Char(' ') + core::state().Seildatei_pfad; }
-
-QString unhandledErrorText(int number) {
-    const QString n = integerToText(number);
-    return QStringLiteral("Error ") + n + QStringLiteral(" in form5_befehl3_click \r\n") + QStringLiteral("Error ") +
-           n + QStringLiteral(" bei Zeile 0 occured.\r\n") + QStringLiteral("Please shut down program and start new\r\n") +
-           QStringLiteral("If this occures more often\r\n") + QStringLiteral("then please contact the developer at ") +
-           core::developerWebAddress;
-}
 
 }  // namespace
 
@@ -155,8 +145,7 @@ void Form5::Befehl3_Click() {
         useChosenDatabase();
     } catch (const NumberedError& error) {
         if (error.number() == error_number::CancelPressed) return;
-        s.Meldungstext = unhandledErrorText(error.number());
-        dialogs::MsgBox(s.Meldungstext, dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unhandled error"));
+        core::showUnhandledError(QStringLiteral("form5_befehl3_click"), error.number());
         s.Seildatei_pfad = remembered;
     }
 }

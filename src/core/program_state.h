@@ -26,6 +26,10 @@ struct ProgramState {
     std::int16_t Vollbild_Option = 0;  // 1 full screen, 2 window
     std::int16_t Druckvorschau_Option = 0;
     std::int16_t Firmenlogo_Option = 0;
+    // The text twins of three options, "1" or "2", as the menus write them into the settings file.
+    QString Vollbild_Text;
+    QString Druckvorschau_Text;
+    QString Firmenlogo_Text;
     QString Firmenlogo_pfad;
     QString Firmenadresse_Zeile1;
     QString Firmenadresse_Zeile2;

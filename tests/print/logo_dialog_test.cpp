@@ -173,7 +173,7 @@ TEST_F(LogoDialog, AChosenLogoShowsAtOnceAndIsStoredOnConfirm) {
     EXPECT_EQ(request.title, QStringLiteral("Verzeichnis für Firmenlogo-Bitmap festlegen ..."));
     EXPECT_EQ(request.filter, QStringLiteral("bmp-Dateien (*.bmp)|*.bmp"));
     EXPECT_EQ(request.filterIndex, 1);
-    EXPECT_EQ(request.defaultExtension, QStringLiteral("bmp"));
+    EXPECT_EQ(request.defaultExt, QStringLiteral("bmp"));
     EXPECT_EQ(request.initialFolder, inDataFolder(QStringLiteral("firmlogo.bmp")));
     EXPECT_EQ(request.fileName, inDataFolder(QStringLiteral("firmlogo.bmp")));
     EXPECT_EQ(core::state().Firmenlogo_pfad, chosen);

@@ -13,9 +13,9 @@ QString FakeSystem::localeInfo(std::int32_t localeId, std::int32_t infoType) con
     return found == localeTexts.end() ? QString() : found->second;
 }
 
-bool FakeSystem::openDocument(const QString& path) const {
+int FakeSystem::openDocument(const QString& path) const {
     openedDocuments << path;
-    return true;
+    return openResult;
 }
 
 }  // namespace zelvik::testing

@@ -27,7 +27,9 @@ public:
                                                {system::locale_info::GroupSeparator, QStringLiteral(",")}};
     QSize screen{1920 * 15, 1080 * 15};
     QDateTime clock{QDate(2026, 8, 12), QTime(9, 30)};
+    // Every document opened, and the result each open gives (a started viewer unless told).
     mutable QStringList openedDocuments;
+    int openResult = 42;
 
     QString commonDataFolder() const override { return dataFolder; }
     QString programFolder() const override { return folder; }
@@ -37,7 +39,7 @@ public:
     QString localeInfo(std::int32_t localeId, std::int32_t infoType) const override;
     QSize screenSizeTwips() const override { return screen; }
     QDateTime now() const override { return clock; }
-    bool openDocument(const QString& path) const override;
+    int openDocument(const QString& path) const override;
 
 private:
     const system::SystemServices* previous_;

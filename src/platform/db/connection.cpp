@@ -2,7 +2,9 @@
 
 #include "platform/db/db_errors.h"
 #include "platform/db/engine_sql.h"
+#include "platform/db/idle_handles.h"
 #include "platform/db/recordset_state.h"
+#include "platform/db/schema_cache.h"
 #include "platform/db/sqlite_errors.h"
 #include "platform/db/sqlite_functions.h"
 #include "platform/db/text_compare.h"
@@ -79,8 +81,12 @@ Connection::Handle Connection::openHandle(const QString& path, int flags) {
 
 std::shared_ptr<Connection> Connection::open(const QString& path) {
     checkOpenable(path);
-    std::shared_ptr<Connection> connection(
-        new Connection(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX), QFileInfo(path).absoluteFilePath()));
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    Handle db(idle_handles::take(absolutePath));
+    if (db == nullptr) {
+        db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+    }
+    std::shared_ptr<Connection> connection(new Connection(std::move(db), absolutePath));
     // SQLite reads the file lazily; reading the schema now tells a database from
     // any other file and finds a lock at once.
     connection->run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -120,7 +126,7 @@ void Connection::close() noexcept {
         recordset->closeQuietly();
     }
     recordsets_.clear();
-    db_.reset();
+    idle_handles::keep(db_.release(), path_);
 }
 
 bool Connection::readOnly() const {
@@ -128,11 +134,18 @@ bool Connection::readOnly() const {
 }
 
 QStringList Connection::tableNames() const {
+    ReadTransaction reading(*this);
+    const std::optional<FileStamp> stamp = schemaStamp();
+    if (stamp) {
+        if (std::optional<QStringList> kept = schema_cache::tableNames(path_, *stamp)) return *kept;
+    }
     Statement statement = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     QStringList names;
     while (statement.step()) {
         names << statement.columnValue(0, FieldType::Memo).toText();
     }
+    if (stamp) schema_cache::storeTableNames(path_, *stamp, names);
+    reading.commit();
     return names;
 }
 
@@ -146,6 +159,11 @@ std::optional<QString> Connection::storedTableName(const QString& name) const {
 }
 
 std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
+    ReadTransaction reading(*this);
+    const std::optional<FileStamp> stamp = schemaStamp();
+    if (stamp) {
+        if (std::optional<std::vector<ColumnInfo>> kept = schema_cache::columns(path_, *stamp, table)) return *kept;
+    }
     // The pragma itself is cheaper to prepare than its table-valued form.
     Statement statement = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)));
     std::vector<ColumnInfo> columns;
@@ -153,6 +171,8 @@ std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
         const TypeAndSize type = typeFromDeclaration(statement.columnValue(2, FieldType::Memo).toText());
         columns.push_back({statement.columnValue(1, FieldType::Memo).toText(), type.type, type.size});
     }
+    if (stamp) schema_cache::storeColumns(path_, *stamp, table, columns);
+    reading.commit();
     return columns;
 }
 
@@ -193,6 +213,15 @@ FileStamp Connection::fileStamp() const {
     stamp.changeCounter = bigEndian32(header + 24);
     stamp.pageCount = bigEndian32(header + 28);
     return stamp;
+}
+
+std::optional<FileStamp> Connection::schemaStamp() const {
+    // A read transaction holds the file still; under a write the file lags behind.
+    if (sqlite3_txn_state(handle(), "main") != SQLITE_TXN_READ) {
+        return std::nullopt;
+    }
+    const FileStamp stamp = fileStamp();
+    return stamp.usable ? std::optional<FileStamp>(stamp) : std::nullopt;
 }
 
 void Connection::attach(RecordsetState* recordset) {

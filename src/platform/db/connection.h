@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/field_type.h"
+#include "platform/db/column_info.h"
 #include "platform/db/keyset_cache.h"
 #include "platform/db/statement.h"
 
@@ -16,12 +16,6 @@ struct sqlite3;
 namespace zelvik::db::detail {
 
 class RecordsetState;
-
-struct ColumnInfo {
-    QString name;
-    FieldType type;
-    int size;
-};
 
 // The SQLite connection behind a Database handle and the recordsets opened on
 // it. Closing it closes them first, so no statement outlives its connection;
@@ -56,6 +50,9 @@ public:
 
     // Valid only while a read transaction holds the file.
     FileStamp fileStamp() const;
+    // The stamp under which the schema as this connection sees it may be kept:
+    // nothing while a write of its own is pending, which the file does not show yet.
+    std::optional<FileStamp> schemaStamp() const;
 
     void attach(RecordsetState* recordset);
     void detach(RecordsetState* recordset);

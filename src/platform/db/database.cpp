@@ -78,6 +78,14 @@ TableDef Database::createTableDef(const QString& name) const {
 
 Recordset Database::openRecordset(const QString& tableNameOrSql) {
     const detail::Connection& open = connection();
+    // One look at the file finds the table, its columns and its rows.
+    detail::ReadTransaction reading(open);
+    Recordset recordset = openRecordsetReading(open, tableNameOrSql);
+    reading.commit();
+    return recordset;
+}
+
+Recordset Database::openRecordsetReading(const detail::Connection& open, const QString& tableNameOrSql) {
     if (const std::optional<QString> stored = open.storedTableName(tableNameOrSql)) {
         return Recordset(detail::RecordsetState::openTable(connection_, *stored));
     }

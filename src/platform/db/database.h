@@ -67,6 +67,7 @@ public:
 private:
     explicit Database(std::shared_ptr<detail::Connection> connection);
     detail::Connection& connection() const;
+    Recordset openRecordsetReading(const detail::Connection& open, const QString& tableNameOrSql);
 
     std::shared_ptr<detail::Connection> connection_;
 };

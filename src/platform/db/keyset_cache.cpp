@@ -14,8 +14,11 @@ struct Entry {
     std::shared_ptr<const RowIds> rowIds;
 };
 
-// A few selections are browsed at a time; the oldest entry goes first.
-constexpr std::size_t kCapacity = 8;
+// Every table of a file is opened in turn when the tables are listed, so
+// many small selections are kept, but only so many row ids in all (8 MiB):
+// the oldest entry goes first, the newest always stays.
+constexpr std::size_t kMaxEntries = 256;
+constexpr std::size_t kMaxRowIds = std::size_t{1} << 20;
 
 std::mutex& lock() {
     static std::mutex mutex;
@@ -50,7 +53,10 @@ void store(const QString& path, const QString& sql, const FileStamp& stamp, std:
     auto& cache = entries();
     std::erase_if(cache, [&](const Entry& entry) { return entry.path == path && entry.sql == sql; });
     cache.push_front({path, sql, stamp, std::move(rowIds)});
-    if (cache.size() > kCapacity) {
+    std::size_t kept = 0;
+    for (const Entry& entry : cache) kept += entry.rowIds->size();
+    while (cache.size() > 1 && (cache.size() > kMaxEntries || kept > kMaxRowIds)) {
+        kept -= cache.back().rowIds->size();
         cache.pop_back();
     }
 }

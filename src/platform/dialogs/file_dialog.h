@@ -15,7 +15,7 @@ struct FileDialogRequest {
     int filterIndex = 1;
     QString initialFolder;
     QString fileName;
-    QString defaultExtension;  // without the dot; "" for none
+    QString defaultExt;  // added to a name typed without an extension
 };
 
 // Whatever answers file dialogs: the Qt dialog in the program, a script in tests.
@@ -43,8 +43,10 @@ public:
     int filterIndex = 1;
     QString initDir;
     QString fileName;
-    // Given to a chosen name that has no extension of its own.
     QString defaultExt;
+    // The common dialog's option bits; kept for the caller, the dialog shown has
+    // no read-only box for them to hide.
+    int flags = 0;
     bool cancelError = false;
 
     void showOpen();

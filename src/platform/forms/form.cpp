@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -186,20 +187,55 @@ void Form::requireMovable() const {
                             QStringLiteral("A form can't be moved or sized while minimized or maximized"));
 }
 
-void Form::setLeft(int left) { move(left, normalBounds_.top, normalBounds_.width, normalBounds_.height); }
-void Form::setTop(int top) { move(normalBounds_.left, top, normalBounds_.width, normalBounds_.height); }
-void Form::setWidth(int width) { move(normalBounds_.left, normalBounds_.top, width, normalBounds_.height); }
-void Form::setHeight(int height) { move(normalBounds_.left, normalBounds_.top, normalBounds_.width, height); }
+void Form::setLeft(int left) {
+    requireMovable();
+    leftFraction_ = 0.0;
+    setNormalBounds({left, normalBounds_.top, normalBounds_.width, normalBounds_.height});
+}
+
+void Form::setTop(int top) {
+    requireMovable();
+    topFraction_ = 0.0;
+    setNormalBounds({normalBounds_.left, top, normalBounds_.width, normalBounds_.height});
+}
+
+void Form::setWidth(int width) {
+    requireMovable();
+    setNormalBounds({normalBounds_.left, normalBounds_.top, width, normalBounds_.height});
+}
+
+void Form::setHeight(int height) {
+    requireMovable();
+    setNormalBounds({normalBounds_.left, normalBounds_.top, normalBounds_.width, height});
+}
 
 void Form::move(int left, int top, int width, int height) {
     requireMovable();
+    leftFraction_ = 0.0;
+    topFraction_ = 0.0;
     setNormalBounds({left, top, width, height});
 }
 
+double Form::exactLeft() const { return left() + (windowState_ == WindowState::Maximized ? 0.0 : leftFraction_); }
+double Form::exactTop() const { return top() + (windowState_ == WindowState::Maximized ? 0.0 : topFraction_); }
+
+void Form::setExactLeft(double left) {
+    const auto whole = static_cast<int>(std::lround(left));
+    setLeft(whole);
+    leftFraction_ = left - whole;
+}
+
+void Form::setExactTop(double top) {
+    const auto whole = static_cast<int>(std::lround(top));
+    setTop(whole);
+    topFraction_ = top - whole;
+}
+
 void Form::setClientSize(int width, int height) {
+    requireMovable();
     const FrameMetrics frame = frameMetrics(border_);
-    move(normalBounds_.left, normalBounds_.top, width + 2 * frame.border,
-         height + frame.caption + 2 * frame.border + (hasMenu() ? kMenuBarTwips : 0));
+    setNormalBounds({normalBounds_.left, normalBounds_.top, width + 2 * frame.border,
+                     height + frame.caption + 2 * frame.border + (hasMenu() ? kMenuBarTwips : 0)});
 }
 
 void Form::setNormalBounds(const Bounds& bounds) {

@@ -72,6 +72,13 @@ public:
     void setWidth(int width);
     void setHeight(int height);
     void move(int left, int top, int width, int height);
+    // A computed position may carry a fraction of a twip: the window keeps the
+    // value as given (read back here) and stands at the nearest whole twip,
+    // which left() and top() give. Any other move drops the fraction.
+    double exactLeft() const;
+    double exactTop() const;
+    void setExactLeft(double left);
+    void setExactTop(double top);
     // Sets the outer size that gives this inner size.
     void setClientSize(int width, int height);
     // Inner size, in twips.
@@ -158,6 +165,8 @@ private:
     bool everShown_ = false;
     QString caption_;
     Bounds normalBounds_{0, 0, 4800, 3600};
+    double leftFraction_ = 0.0;  // exact position minus the whole one
+    double topFraction_ = 0.0;
     WindowState windowState_ = WindowState::Normal;
     FormBorder border_ = FormBorder::Sizable;
     bool enabled_ = true;

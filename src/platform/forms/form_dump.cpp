@@ -54,11 +54,13 @@ QString controlLine(const Form& form, const Control& control) {
            kindProperties(control);
 }
 
+// A window's position as it holds it, with a fraction of a twip where it has one.
+QString exactTwips(double twips) { return QString::number(twips, 'g', 12); }
+
 QString formLine(const Form& form) {
     return QStringLiteral("%1 Form visible=%2 enabled=%3 left=%4 top=%5 width=%6 height=%7 caption=%8 windowstate=%9")
         .arg(form.name(), flag(form.visible()), flag(form.enabled()))
-        .arg(form.left())
-        .arg(form.top())
+        .arg(exactTwips(form.exactLeft()), exactTwips(form.exactTop()))
         .arg(form.width())
         .arg(form.height())
         .arg(quotedForDump(form.caption()))

@@ -39,7 +39,8 @@ struct Forms {
     Form* active = nullptr;
     ModalLoop* installedLoop = nullptr;
     std::vector<std::unique_ptr<Form>> retired;
-    std::vector<std::function<void()>> slotResets;
+    std::map<int, std::function<void()>> slotResets;  // by registration, in the order made
+    int lastRegistration = 0;
     std::function<void()> lastFormUnloaded;
     bool collectionScheduled = false;
 };
@@ -149,14 +150,20 @@ std::function<void()> setLastFormUnloadedHandler(std::function<void()> handler) 
 }
 
 void discardAllForms() {
-    for (const auto& reset : forms().slotResets)
+    for (const auto& [registration, reset] : forms().slotResets)
         reset();
     collectRetiredForms();
 }
 
 namespace detail {
 
-void registerSlotReset(std::function<void()> reset) { forms().slotResets.push_back(std::move(reset)); }
+int registerSlotReset(std::function<void()> reset) {
+    Forms& state = forms();
+    state.slotResets.emplace(++state.lastRegistration, std::move(reset));
+    return state.lastRegistration;
+}
+
+void unregisterSlotReset(int registration) { forms().slotResets.erase(registration); }
 
 void formLoaded(Form& form) { forms().loaded.push_back(&form); }
 

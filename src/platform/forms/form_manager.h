@@ -48,8 +48,10 @@ std::function<void()> setLastFormUnloadedHandler(std::function<void()> handler);
 void discardAllForms();
 
 namespace detail {
-// A window slot registers how it lets go of its window.
-void registerSlotReset(std::function<void()> reset);
+// A window slot registers how it lets go of its window, and withdraws that
+// when it ends (a slot of a test's own may end long before the program).
+int registerSlotReset(std::function<void()> reset);
+void unregisterSlotReset(int registration);
 void formLoaded(Form& form);
 void formShown(Form& form);
 void formHidden(Form& form);

@@ -13,7 +13,8 @@ namespace zelvik::forms {
 template <class FormType>
 class FormSlot {
 public:
-    FormSlot() { detail::registerSlotReset([this] { reset(); }); }
+    FormSlot() : registration_(detail::registerSlotReset([this] { reset(); })) {}
+    ~FormSlot() { detail::unregisterSlotReset(registration_); }
     FormSlot(const FormSlot&) = delete;
     FormSlot& operator=(const FormSlot&) = delete;
 
@@ -51,6 +52,7 @@ public:
     }
 
 private:
+    int registration_;
     std::unique_ptr<FormType> instance_;
     std::function<void(FormType&)> prepare_;
 };

@@ -1,14 +1,13 @@
 #include "platform/system/system_services.h"
 
 #include "platform/basic/number_format.h"
+#include "platform/system/document_opener.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QUrl>
 
 namespace zelvik::system {
 
@@ -78,8 +77,8 @@ QSize SystemServices::screenSizeTwips() const {
 
 QDateTime SystemServices::now() const { return QDateTime::currentDateTime(); }
 
-bool SystemServices::openDocument(const QString& path) const {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+int SystemServices::openDocument(const QString& path) const {
+    return openWithDefaultApplication(path, DesktopFolders::fromEnvironment());
 }
 
 const SystemServices& services() {

@@ -35,8 +35,10 @@ public:
     // The whole primary screen in twips (15 per pixel).
     virtual QSize screenSizeTwips() const;
     virtual QDateTime now() const;
-    // Opens a document with the desktop's program for it; false when it cannot.
-    virtual bool openDocument(const QString& path) const;
+    // Opens a document with the desktop's default application for its type,
+    // which runs detached, and returns at once: above 32 when a viewer was
+    // started, else the reason (numbers in document_opener.h).
+    virtual int openDocument(const QString& path) const;
 };
 
 // The services in use.

@@ -46,6 +46,7 @@ TEST(FileDialogTest, TheRequestCarriesEveryPropertyAndTheChoiceComesBack) {
     dialog.filterIndex = 2;
     dialog.initDir = QStringLiteral("/data");
     dialog.fileName = QStringLiteral("seildat60.mdb");
+    dialog.defaultExt = QStringLiteral("mdb");
     dialog.showSave();
 
     ASSERT_EQ(presenter.requests.size(), 1u);
@@ -56,6 +57,7 @@ TEST(FileDialogTest, TheRequestCarriesEveryPropertyAndTheChoiceComesBack) {
     EXPECT_EQ(request.filterIndex, 2);
     EXPECT_EQ(request.initialFolder, QStringLiteral("/data"));
     EXPECT_EQ(request.fileName, QStringLiteral("seildat60.mdb"));
+    EXPECT_EQ(request.defaultExt, QStringLiteral("mdb"));
     EXPECT_EQ(dialog.fileName, QStringLiteral("/data/new table.mdb"));
     EXPECT_EQ(dialog.fileTitle(), QStringLiteral("new table.mdb"));
 }

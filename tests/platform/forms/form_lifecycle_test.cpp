@@ -1,5 +1,6 @@
 #include "test_form.h"
 
+#include "platform/forms/form_dump.h"
 #include "platform/forms/form_manager.h"
 #include "platform/forms/form_slot.h"
 #include "platform/system/system_services.h"
@@ -97,6 +98,34 @@ TEST(FormLifecycle, InnerSizeIsTheOuterSizeLessFrameCaptionAndMenuBar) {
     EXPECT_EQ(form.scaleHeight(), 2325);
 }
 
+TEST(FormLifecycle, AFractionalPositionIsKeptUntilThatEdgeMovesAgain) {
+    TestForm form;
+    form.move(0, 0, 4695, 9045);
+    form.setExactLeft(7997.5);
+    form.setExactTop(1537.25);
+    EXPECT_EQ(form.exactLeft(), 7997.5);
+    EXPECT_EQ(form.exactTop(), 1537.25);
+    EXPECT_EQ(form.left(), 7998);
+    EXPECT_EQ(form.top(), 1537);
+    EXPECT_TRUE(forms::dumpForm(form).front().contains(QStringLiteral("left=7997.5 top=1537.25 width=4695")))
+        << forms::dumpForm(form).front().toStdString();
+
+    form.setWidth(5000);
+    form.setClientSize(4605, 8610);
+    EXPECT_EQ(form.exactLeft(), 7997.5);
+    form.setTop(100);
+    EXPECT_EQ(form.exactLeft(), 7997.5);
+    EXPECT_EQ(form.exactTop(), 100.0);
+    form.move(10, 20, 4695, 9045);
+    EXPECT_EQ(form.exactLeft(), 10.0);
+
+    form.setExactLeft(-0.5);
+    form.setWindowState(forms::WindowState::Maximized);
+    EXPECT_EQ(form.exactLeft(), 0.0);
+    form.setWindowState(forms::WindowState::Normal);
+    EXPECT_EQ(form.exactLeft(), -0.5);
+}
+
 TEST(ModalShow, TheCodeAfterTheShowRunsWhenTheWindowIsClosed) {
     EventLog log;
     TestForm owner(QStringLiteral("Owner"));
@@ -171,6 +200,22 @@ TEST(FormSlotTest, AReferenceAfterAnUnloadMakesTheWindowAnewWithItsDesign) {
     EXPECT_EQ(SlotForm::loads, 2);
     slot.reset();
     forms::collectRetiredForms();
+}
+
+// A slot that has ended is no longer asked to let go of its window.
+TEST(FormSlotTest, DiscardingAllFormsReachesOnlyTheSlotsStillThere) {
+    int resets = 0;
+    const int ended = forms::detail::registerSlotReset([&resets] { ++resets; });
+    forms::detail::unregisterSlotReset(ended);
+    {
+        forms::FormSlot<SlotForm> shortLived;
+        shortLived();
+    }
+    forms::FormSlot<SlotForm> living;
+    living();
+    forms::discardAllForms();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(living.loaded(), nullptr);
 }
 
 // Handlers bound by the preparation must already run for the load of every new instance.

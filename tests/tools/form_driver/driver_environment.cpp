@@ -1,5 +1,11 @@
 #include "driver_environment.h"
 
+#include "script_driver.h"
+
+#include "platform/forms/form_dump.h"
+#include "platform/forms/user_action.h"
+#include "platform/system/document_opener.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -41,6 +47,8 @@ const char* helpText() {
            "  key FORM.CONTROL CODE          one key press\n"
            "  answer N                       the answer for the next message box\n"
            "  file \"PATH\" | file cancel      the answer for the next file dialog\n"
+           "  files                          file dialogs shown since the last 'files'\n"
+           "  shell N                        the result of the next document open\n"
            "  dump FORM[.CONTROL]            controls and menu items, one a line\n"
            "  boxes                          message boxes shown since the last 'boxes'\n"
            "  close FORM                     the window's close box\n"
@@ -65,7 +73,12 @@ const char* helpText() {
            "own (zelvik60/user-settings.ini), so one home serves the program and the\n"
            "driver. With QT_QPA_PLATFORM unset or 'offscreen' the driver runs headless\n"
            "on a screen of FORM_DRIVER_SCREEN=WIDTHxHEIGHT pixels (1920x1080 unless\n"
-           "told); with any other platform it uses that one.\n";
+           "told); with any other platform it uses that one.\n"
+           "\n"
+           "The program's folder, where it looks for its manuals, is the working\n"
+           "folder, named \".\". A document the program opens is reported as\n"
+           "OPEN \"PATH\" and not opened: its result is the one 'shell' queued, else\n"
+           "3 (no such folder) or 2 (no such file), else 42 (a viewer started).\n";
 }
 
 std::unique_ptr<QTemporaryFile> useHeadlessScreen() {
@@ -84,5 +97,29 @@ DriverSystemServices::DriverSystemServices() : previous_(zelvik::system::install
 DriverSystemServices::~DriverSystemServices() { zelvik::system::installServices(previous_); }
 
 QString DriverSystemServices::executableName() const { return QString::fromLatin1(kProgramExecutable); }
+
+QString DriverSystemServices::programFolder() const { return QStringLiteral("."); }
+
+int DriverSystemServices::openDocument(const QString& path) const {
+    if (report_) report_(QStringLiteral("OPEN ") + zelvik::forms::quotedForDump(path));
+    if (!openResults_.empty()) {
+        const int result = openResults_.front();
+        openResults_.pop_front();
+        return result;
+    }
+    namespace open_result = zelvik::system::open_result;
+    const std::optional<int> problem = zelvik::system::documentPathProblem(path);
+    if (problem == open_result::PathNotFound || problem == open_result::FileNotFound) return *problem;
+    return open_result::Started;
+}
+
+void addShellCommand(ScriptDriver& driver, DriverSystemServices& system) {
+    driver.addCommand(QStringLiteral("shell"), 1, [&system](const QStringList& arguments) {
+        bool ok = false;
+        const int result = arguments[0].toInt(&ok);
+        if (!ok) throw zelvik::forms::UserActionRefused(QStringLiteral("not a number: %1").arg(arguments[0]));
+        system.queueOpenResult(result);
+    });
+}
 
 }  // namespace form_driver

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     }
     // Kept until the end: the platform reads it inside the application's constructor.
     const std::unique_ptr<QTemporaryFile> screenConfig = form_driver::useHeadlessScreen();
-    const form_driver::DriverSystemServices system;
+    form_driver::DriverSystemServices system;
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QTextStream input(stdin);
@@ -28,5 +28,7 @@ int main(int argc, char* argv[]) {
     form_driver::ScriptDriver driver(input, output);
     form_driver::addProgramCommands(driver);
     form_driver::addPrintCommands(driver);
+    system.setReport([&driver](const QString& line) { driver.print(line); });
+    form_driver::addShellCommand(driver, system);
     return driver.run();
 }

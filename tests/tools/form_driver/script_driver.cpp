@@ -100,6 +100,7 @@ ScriptDriver::ScriptDriver(QTextStream& input, QTextStream& output)
     add("file", 1, &ScriptDriver::file);
     add("dump", 1, &ScriptDriver::dump);
     add("boxes", 0, &ScriptDriver::boxes);
+    add("files", 0, &ScriptDriver::files);
     add("close", 1, &ScriptDriver::close);
     add("focus", 1, &ScriptDriver::focus);
     add("shot", 2, &ScriptDriver::shot);
@@ -272,6 +273,11 @@ void ScriptDriver::dump(const QStringList& arguments) {
 
 void ScriptDriver::boxes(const QStringList&) {
     for (const QString& line : messageBoxes_.takeShown())
+        print(line);
+}
+
+void ScriptDriver::files(const QStringList&) {
+    for (const QString& line : fileDialogs_.takeShown())
         print(line);
 }
 

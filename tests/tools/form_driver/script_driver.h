@@ -36,12 +36,14 @@ public:
     void runWhileShown(zelvik::forms::Form& form) override;
     void closed(zelvik::forms::Form&) override {}
 
+    // One line of the driver's output.
+    void print(const QString& line);
+
 private:
 
     // Runs the next line; false at the end of the script.
     bool step();
     void execute(const QString& line);
-    void print(const QString& line);
 
     void start(const QStringList& arguments);
     void click(const QStringList& arguments);
@@ -55,6 +57,7 @@ private:
     void file(const QStringList& arguments);
     void dump(const QStringList& arguments);
     void boxes(const QStringList& arguments);
+    void files(const QStringList& arguments);
     void close(const QStringList& arguments);
     void focus(const QStringList& arguments);
     void shot(const QStringList& arguments);

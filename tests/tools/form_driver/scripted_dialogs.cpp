@@ -43,17 +43,30 @@ int ScriptedMessageBoxes::present(const zelvik::dialogs::MessageBoxRequest& requ
 QStringList ScriptedMessageBoxes::takeShown() { return std::exchange(shown_, {}); }
 
 std::optional<QString> ScriptedFileDialogs::present(const zelvik::dialogs::FileDialogRequest& request) {
+    const std::optional<QString> chosen = answer(request);
+    shown_ << QStringLiteral("FILE %1 title=%2 filter=%3 folder=%4 name=%5 answer=%6")
+                  .arg(request.save ? QStringLiteral("save") : QStringLiteral("open"),
+                       zelvik::forms::quotedForDump(request.title), zelvik::forms::quotedForDump(request.filter),
+                       zelvik::forms::quotedForDump(request.initialFolder),
+                       zelvik::forms::quotedForDump(request.fileName),
+                       chosen ? zelvik::forms::quotedForDump(*chosen) : QStringLiteral("cancel"));
+    return chosen;
+}
+
+QStringList ScriptedFileDialogs::takeShown() { return std::exchange(shown_, {}); }
+
+std::optional<QString> ScriptedFileDialogs::answer(const zelvik::dialogs::FileDialogRequest& request) {
     if (answers_.empty()) {
         report_(QStringLiteral("DEFAULT FILE %1 title=%2 answer=cancel")
                     .arg(request.save ? QStringLiteral("save") : QStringLiteral("open"),
                          zelvik::forms::quotedForDump(request.title)));
         return std::nullopt;
     }
-    const Answer answer = answers_.front();
+    const Answer queued = answers_.front();
     answers_.pop_front();
-    if (answer.cancel)
+    if (queued.cancel)
         return std::nullopt;
-    return answer.path;
+    return queued.path;
 }
 
 }  // namespace form_driver

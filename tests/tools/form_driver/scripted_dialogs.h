@@ -33,7 +33,7 @@ private:
 int defaultAnswer(int style);
 
 // Answers file dialogs from a queue: a path or a cancel; a dialog with no
-// queued answer is cancelled and reported.
+// queued answer is cancelled and reported. Every dialog is kept for `files`.
 class ScriptedFileDialogs : public zelvik::dialogs::FileDialogPresenter {
 public:
     explicit ScriptedFileDialogs(std::function<void(const QString&)> report) : report_(std::move(report)) {}
@@ -41,14 +41,19 @@ public:
     std::optional<QString> present(const zelvik::dialogs::FileDialogRequest& request) override;
     void queueAnswer(const QString& path) { answers_.push_back({false, path}); }
     void queueCancel() { answers_.push_back({true, QString()}); }
+    // The lines of the dialogs shown since the last call.
+    QStringList takeShown();
 
 private:
     struct Answer {
         bool cancel;
         QString path;
     };
+    std::optional<QString> answer(const zelvik::dialogs::FileDialogRequest& request);
+
     std::function<void(const QString&)> report_;
     std::deque<Answer> answers_;
+    QStringList shown_;
 };
 
 }  // namespace form_driver

@@ -128,6 +128,25 @@ TEST(ScriptDriverTest, ModalWindowsBoxesAndFileDialogsFollowTheScript) {
                   "ENDED\n"));
 }
 
+TEST(ScriptDriverTest, FilesListsEveryDialogShownSinceTheLastCallWithItsAnswer) {
+    Owner owner;
+    owner.show();
+    const QString output = runScript(QStringLiteral(
+        "files\n"
+        "file \"/data/a \\\"b\\\".mdb\"\n"
+        "click Owner.Pick\n"
+        "file cancel\n"
+        "click Owner.Pick\n"
+        "click Owner.Pick\n"
+        "files\n"
+        "files\n"));
+    EXPECT_EQ(output, QStringLiteral("DEFAULT FILE open title=\"Pick\" answer=cancel\n"
+                                     "FILE open title=\"Pick\" filter=\"\" folder=\"\" name=\"\" "
+                                     "answer=\"/data/a \\\"b\\\".mdb\"\n"
+                                     "FILE open title=\"Pick\" filter=\"\" folder=\"\" name=\"\" answer=cancel\n"
+                                     "FILE open title=\"Pick\" filter=\"\" folder=\"\" name=\"\" answer=cancel\n"));
+}
+
 TEST(ScriptDriverTest, TheScriptsEndInsideAModalShowEndsTheRun) {
     Owner owner;
     owner.show();
