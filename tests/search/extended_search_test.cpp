@@ -135,6 +135,14 @@ TEST_F(ExtendedSearchTest, EveryBoxLeftAtItsDashCopiesEveryRecordOfEveryConducto
     EXPECT_EQ(core::state().Such_Grenzen, core::Suchgrenzen{});
 }
 
+// Run search starts the extended search for any option but 1 and 2, on what the panel holds.
+TEST_F(ExtendedSearchTest, AnOptionOtherThanOneAndTwoRunsTheExtendedSearch) {
+    openSearchInput(5);
+    runSearch();
+    EXPECT_EQ(core::state().Anzahl_Treffer, 8);
+    EXPECT_EQ(core::state().aktuelle_Tabelle, kResultTable);
+}
+
 struct FailedBox {
     forms::TextBox F::*box;
     const char* entry;
