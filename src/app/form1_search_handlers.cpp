@@ -1,6 +1,7 @@
 #include "app/form1_handlers.h"
 
 #include "core/program_state.h"
+#include "search/extended_search.h"
 #include "search/search_buttons.h"
 #include "search/search_input.h"
 #include "search/simple_search.h"
@@ -10,12 +11,14 @@ namespace zelvik::app::form1_handlers {
 
 void Befehl4_Click(Form1&) { search::Seil_suchen_eingabe(); }
 
-// Options 1 and 2 are the simple search; the extended search (any other
-// option) is not built yet, so its input only waits for Cancel. Whatever the
-// outcome, no record of a search result is changed from the bar.
+// Options 1 and 2 are the simple search, any other option the extended one.
+// Whatever the outcome, no record of a search result is changed from the bar.
 void Befehl11_Click(Form1& form) {
     const std::int16_t option = core::state().Suchoption_Wert;
-    if (option == 1 || option == 2) search::Seil_suchen_einfach();
+    if (option == 1 || option == 2)
+        search::Seil_suchen_einfach();
+    else
+        search::Seil_suchen_erweitert();
     for (forms::CommandButton* button : {&form.Befehl2, &form.Befehl5, &form.Befehl7, &form.Command2})
         button->setEnabled(false);
     search::setSearchOptionItems(form, true);

@@ -12,6 +12,43 @@ inline constexpr std::int16_t True = -1;
 inline constexpr std::int16_t False = 0;
 }  // namespace flag
 
+// The from/till bounds of the extended search, 0 for no bound. Years and wire
+// counts are 16-bit; the current rating holds a whole number.
+struct Suchgrenzen {
+    std::int16_t Normjahr_von = 0;
+    std::int16_t Normjahr_bis = 0;
+    float Seilquerschnitt_von = 0;
+    float Seilquerschnitt_bis = 0;
+    float Seildurchmesser_von = 0;
+    float Seildurchmesser_bis = 0;
+    float Seilgewicht_von = 0;
+    float Seilgewicht_bis = 0;
+    float WDZ_von = 0;
+    float WDZ_bis = 0;
+    float EModul_von = 0;
+    float EModul_bis = 0;
+    float DCwiderstand20Leiter_von = 0;
+    float DCwiderstand20Leiter_bis = 0;
+    float Stromstaerke_von = 0;
+    float Stromstaerke_bis = 0;
+    std::int16_t DrahtzahlLeiter_von = 0;
+    std::int16_t DrahtzahlLeiter_bis = 0;
+    float DrahtdurchmesserLeiter_von = 0;
+    float DrahtdurchmesserLeiter_bis = 0;
+    float Mantelquerschnitt_von = 0;
+    float Mantelquerschnitt_bis = 0;
+    std::int16_t DrahtzahlTraeger_von = 0;
+    std::int16_t DrahtzahlTraeger_bis = 0;
+    float DrahtdurchmesserTraeger_von = 0;
+    float DrahtdurchmesserTraeger_bis = 0;
+    float KerndurchmesserTraeger_von = 0;
+    float KerndurchmesserTraeger_bis = 0;
+    float KernquerschnittTraeger_von = 0;
+    float KernquerschnittTraeger_bis = 0;
+
+    bool operator==(const Suchgrenzen&) const = default;
+};
+
 // The program-wide state every subsystem reads and writes directly. Names are
 // the program's own; integers are 16-bit unless a width is given. Start-up
 // fills it before the main window shows; at the first run everything is zero or empty.
@@ -95,14 +132,17 @@ struct ProgramState {
     std::int16_t Druckmodus = 0;
 
     // Search criteria as the searches keep them ("-" and "0": no criterion),
-    // the WHERE and ORDER BY texts of the whole-database run, and the hits counted.
+    // the WHERE and ORDER BY texts of the whole-database runs, and the hits counted.
     QString Such_Bezeichnung1;
     QString Such_Bezeichnung2;
     QString Such_Norm;
     QString Such_Normjahr;
     QString Such_Normmonat;
+    QString Such_Bemerkung;
+    Suchgrenzen Such_Grenzen;
     QString SQL_Where_gesamt;
     QString SQL_Order_gesamt;
+    QString SQL_Where_gesamt_11;
     std::int16_t Anzahl_Treffer = 0;
     std::int16_t Picture22_Left_Start = 0;
 

@@ -43,15 +43,16 @@ public:
     template <class ControlType>
     ControlType& controlAs(const QString& name, int index = forms::kNoIndex) const;
 
-    // --- containers
-    forms::PictureBox Picture3{*this, "Picture3"};
-    forms::TabControl SSTab1{*this, "SSTab1", 3};
+    // --- containers; a later one lies over an earlier one where they overlap,
+    // so the search panel comes after the header it is laid over
     forms::PictureBox Picture1{*this, "Picture1"};
     forms::PictureBox Picture2{*this, "Picture2"};
     forms::PictureBox Picture22{*this, "Picture22"};
     forms::TabControl SSTab3{*this, "SSTab3", 3};
     forms::PictureBox Picture41{*this, "Picture41"};
     forms::PictureBox Picture31{*this, "Picture31"};
+    forms::PictureBox Picture3{*this, "Picture3"};
+    forms::TabControl SSTab1{*this, "SSTab1", 3};
     dialogs::FileDialog CommonDialog1;
 
     // --- labels

@@ -32,6 +32,7 @@ constexpr Texts kNotFound{
 struct ErrorRow {
     std::int32_t number;
     Texts text;
+    bool simpleSearchOnly = false;
 };
 
 constexpr ErrorRow kErrors[] = {
@@ -63,7 +64,8 @@ constexpr ErrorRow kErrors[] = {
       "(3051) The application tries to work on an conductor file ( *.mdb),\n\r"
       "which is only available in Read-Only-Mode.\n\r"
       "Please save the conductor file at a place where the current user!\n\r"
-      "has Write-Permission!\n\r"}},
+      "has Write-Permission!\n\r"},
+     true},
 };
 
 // The searches number no statements.
@@ -111,10 +113,10 @@ void Nicht_gefunden_melden() {
     dialogs::MsgBox(s.Meldungstext, dialogs::box::Ok + dialogs::box::Critical, s.Programmtitel);
 }
 
-void Suchfehler_melden(std::int32_t fehlernummer) {
+void Suchfehler_melden(std::int32_t fehlernummer, SearchKind kind) {
     if (fehlernummer == error_number::NoCurrentRecord) clearDisplay();
     for (const ErrorRow& row : kErrors) {
-        if (row.number != fehlernummer) continue;
+        if (row.number != fehlernummer || (row.simpleSearchOnly && kind != SearchKind::Simple)) continue;
         const std::optional<QString> text = inLanguage(row.text);
         if (!text) return;
         core::state().Meldungstext = *text;

@@ -31,6 +31,16 @@ std::int16_t Treffer_zaehlen(const QString& tableNameOrSql) {
     return s.Anzahl_Treffer;
 }
 
+void setResultTitle(Form1& form, const ResultTitle& title) {
+    const core::ProgramState& s = core::state();
+    form.Bezeichnung57.setForeColor(forms::colour::Blue);
+    const char* text = s.Sprache_Benutzeroberflaeche == 1 ? title.german
+                     : s.Sprache_Benutzeroberflaeche == 2 ? title.english
+                                                          : nullptr;
+    if (text == nullptr) return;
+    form.Bezeichnung57.setCaption(QString::fromUtf8(text) + (title.namesTable ? s.aktuelle_Tabelle : QString()));
+}
+
 void Suchergebnis_anzeigen(Form1& form) {
     form.SSTab3.setVisible(true);
     form.Picture31.setVisible(true);

@@ -37,6 +37,18 @@ private:
 // (error 6 beyond 32,767); the database is closed again.
 std::int16_t Treffer_zaehlen(const QString& tableNameOrSql);
 
+// The title over the browsed hits, in blue; another interface language leaves its caption.
+struct ResultTitle {
+    const char* german;
+    const char* english;
+    bool namesTable;  // followed by aktuelle_Tabelle
+};
+
+inline constexpr ResultTitle kWholeDatabaseTitle{"Ergebnis der Suchabfrage aus gesamter Datenbank",
+                                                 "Query result from entire database", false};
+
+void setResultTitle(Form1& form, const ResultTitle& title);
+
 // After hits: data sheet and navigator shown, the nine buttons the search
 // input parked back in the bar and enabled, Cancel and Run search parked,
 // the search-option menu items enabled, and the search input ended.

@@ -41,14 +41,6 @@ constexpr CriterionBox kBoxes[] = {
     {one<&F::Text4>, B21<45>, Entry::YearOrMonth, &core::ProgramState::Such_Normmonat},
 };
 
-struct ResultTitle {
-    const char* german;
-    const char* english;
-    bool namesTable;
-};
-
-constexpr ResultTitle kWholeDatabaseTitle{"Ergebnis der Suchabfrage aus gesamter Datenbank",
-                                          "Query result from entire database", false};
 constexpr ResultTitle kTableTitle{"Ergebnis der Suchabfrage aus Tabelle: ", "Query result from table: ", true};
 
 bool isWildcardOrNone(const QString& entry) {
@@ -94,16 +86,6 @@ QString runSearch(std::int16_t option) {
     s.Anzeigequelle = 2;
     sqlcommand_Seil_suchen_tabelle();
     return s.SQL_Text;
-}
-
-void setResultTitle(Form1& form, const ResultTitle& title) {
-    const core::ProgramState& s = core::state();
-    form.Bezeichnung57.setForeColor(forms::colour::Blue);
-    const char* text = s.Sprache_Benutzeroberflaeche == 1 ? title.german
-                     : s.Sprache_Benutzeroberflaeche == 2 ? title.english
-                                                          : nullptr;
-    if (text == nullptr) return;
-    form.Bezeichnung57.setCaption(QString::fromUtf8(text) + (title.namesTable ? s.aktuelle_Tabelle : QString()));
 }
 
 void showFirstHit(Form1& form, std::int16_t option) {

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/db_errors.h"
 #include "platform/dialogs/message_box.h"
+#include "search/extended_search_sql.h"
 #include "search/result_table.h"
 #include "search/simple_search_sql.h"
 #include "search/sql_text.h"
@@ -223,6 +224,13 @@ void sqlcommand_Seil_suchen_gesamt() {
         sqlcommand_where_gesamt();
         const core::ProgramState& s = core::state();
         return TableConditions{s.SQL_Where_gesamt, s.SQL_Order_gesamt};
+    });
+}
+
+void sqlcommand_Seil_suchen_gesamt_11() {
+    runWholeDatabase(kExtendedRun, [] {
+        sqlcommand_where_gesamt_11();
+        return TableConditions{core::state().SQL_Where_gesamt_11, QString()};
     });
 }
 

@@ -51,4 +51,7 @@ void runWholeDatabase(const RunVariant& variant, const ConditionsBuilder& condit
 // The run of the simple search, its conditions from sqlcommand_where_gesamt.
 void sqlcommand_Seil_suchen_gesamt();
 
+// The run of the extended search, its conditions from sqlcommand_where_gesamt_11.
+void sqlcommand_Seil_suchen_gesamt_11();
+
 }  // namespace zelvik::search

@@ -122,10 +122,7 @@ struct NamedControl {
 // run keeps; the printout-language heading, named only by German, reads
 // "Ausdruck" in both.
 TEST_F(CaptionsTest, ItemsOfOneLanguageOnlyKeepTheirLastText) {
-    const NamedControl englishOnly[] = {{"m_userinterface_german", kNo}, {"m_userinterface_english", kNo},
-                                        {"Bezeichnung21", 67},           {"Bezeichnung21", 68},
-                                        {"Bezeichnung21", 86},           {"Bezeichnung21", 87},
-                                        {"Bezeichnung21", 88}};
+    const NamedControl englishOnly[] = {{"m_userinterface_german", kNo}, {"m_userinterface_english", kNo}};
     std::vector<QString> design;
     for (const NamedControl& item : englishOnly)
         design.push_back(control(item.name, item.index).caption());
@@ -139,8 +136,23 @@ TEST_F(CaptionsTest, ItemsOfOneLanguageOnlyKeepTheirLastText) {
     run(kGerman, kConductorTables);
     EXPECT_EQ(control("m_userinterface_german").caption(), QStringLiteral("German"));
     EXPECT_EQ(control("m_userinterface_english").caption(), QStringLiteral("English"));
-    EXPECT_EQ(control("Bezeichnung21", 88).caption(), QStringLiteral("-till (year):"));
     EXPECT_EQ(control("mPrintlanguage").caption(), QStringLiteral("Ausdruck"));
+}
+
+// The criteria captions of the search panel name the boxes in the
+// invalid-input message: German again after a switch back from English.
+TEST_F(CaptionsTest, SearchPanelCriteriaFollowTheLanguageBothWays) {
+    const NamedControl criteria[] = {{"Bezeichnung21", 67}, {"Bezeichnung21", 68}, {"Bezeichnung21", 86},
+                                     {"Bezeichnung21", 87}, {"Bezeichnung21", 88}};
+    const char* const german[] = {"Bezeichnung 1:", "Bezeichnung 2:", "Norm:", "gültig von (Jahr):", "bis (Jahr):"};
+    const char* const english[] = {"identificator 1:", "identificator 2:", "standard:", "valid from (year):",
+                                   "-till (year):"};
+    for (const std::int16_t language : {kGerman, kEnglish, kGerman}) {
+        run(language, kConductorTables);
+        for (std::size_t i = 0; i < std::size(criteria); ++i)
+            EXPECT_EQ(control(criteria[i].name, criteria[i].index).caption(),
+                      QString::fromUtf8(language == kGerman ? german[i] : english[i]));
+    }
 }
 
 // Menu items no step names keep their German design captions in English.

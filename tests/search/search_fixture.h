@@ -27,6 +27,12 @@ inline Record secondTableRecord(const char* designation1, const char* designatio
             {"ACR1", 0.31f}, {"Res_60_double", 7.5}};
 }
 
+// The German invalid-input message for a field.
+inline QString invalidInputPrompt(const QString& field) {
+    return QString::fromUtf8("Geben Sie bitte einen gültigen Wert für\n\r      ") + field +
+           QStringLiteral("\n\roder das Zeichen\n\r          -      \n\rin das Eingabefeld ein !\n\r");
+}
+
 class SearchTest : public BrowseTest {
 protected:
     void SetUp() override {

@@ -8,11 +8,6 @@ namespace {
 
 using F = Form1;
 
-QString invalidInputPrompt(const QString& field) {
-    return QString::fromUtf8("Geben Sie bitte einen gültigen Wert für\n\r      ") + field +
-           QStringLiteral("\n\roder das Zeichen\n\r          -      \n\rin das Eingabefeld ein !\n\r");
-}
-
 void expectBrowseBarAfterHits(Form1& form) {
     for (forms::CommandButton* button : {&form.Command1, &form.Befehl1, &form.Befehl4, &form.Befehl6, &form.Command7}) {
         EXPECT_EQ(button->top(), 100) << button->name().toStdString();

@@ -65,11 +65,11 @@ constexpr CaptionSetting kCommon[] = {
     text("Bezeichnung21", 45, "Monat:", "month:"),
     text("Bezeichnung21", 62, "Leiterart:", "conductor type:"),
     text("Bezeichnung21", 66, "Leiteroberfläche:", "conductor shape:"),
-    text("Bezeichnung21", 67, nullptr, "identificator 1:"),
-    text("Bezeichnung21", 68, nullptr, "identificator 2:"),
-    text("Bezeichnung21", 86, nullptr, "standard:"),
-    text("Bezeichnung21", 87, nullptr, "valid from (year):"),
-    text("Bezeichnung21", 88, nullptr, "-till (year):"),
+    text("Bezeichnung21", 67, "Bezeichnung 1:", "identificator 1:"),
+    text("Bezeichnung21", 68, "Bezeichnung 2:", "identificator 2:"),
+    text("Bezeichnung21", 86, "Norm:", "standard:"),
+    text("Bezeichnung21", 87, "gültig von (Jahr):", "valid from (year):"),
+    text("Bezeichnung21", 88, "bis (Jahr):", "-till (year):"),
 };
 
 }  // namespace

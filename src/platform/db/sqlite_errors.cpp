@@ -25,6 +25,8 @@ constexpr MessageRule kGenericErrorRules[] = {
     {"already exists", error::TableExists},
     {"duplicate column name", error::DuplicateField},
     {"no such collation", error::SyntaxError},
+    {kCSngOverflow, error::Overflow},
+    {kCSngNoNumber, error::ConversionError},
 };
 
 struct CodeRule {

@@ -1,12 +1,16 @@
 #include "platform/db/sqlite_functions.h"
 
 #include "platform/basic/conversions.h"
+#include "platform/basic/numbered_error.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/engine_sql.h"
 #include "platform/db/sqlite_errors.h"
 #include "platform/db/text_compare.h"
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace zelvik::db::detail {
@@ -69,6 +73,32 @@ void engineLike(sqlite3_context* context, int, sqlite3_value** arguments) {
     }
 }
 
+// CSng(x): x rounded to single precision, as the engine's conversion gives
+// it; Null stays Null, a text is read in the locale's number format. A value
+// beyond the single range or a text that is no number fails the statement.
+void engineCSng(sqlite3_context* context, int, sqlite3_value** arguments) {
+    sqlite3_value* value = arguments[0];
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        const double number = sqlite3_value_double(value);
+        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+            sqlite3_result_error(context, kCSngOverflow, -1);
+            return;
+        }
+        sqlite3_result_double(context, static_cast<double>(static_cast<float>(number)));
+        return;
+    }
+    try {
+        sqlite3_result_double(context, static_cast<double>(CSng(*likeOperand(value))));
+    } catch (const NumberedError& failure) {
+        sqlite3_result_error(context, failure.number() == error::Overflow ? kCSngOverflow : kCSngNoNumber, -1);
+    }
+}
+
 }  // namespace
 
 void registerEngineFunctions(sqlite3* db) {
@@ -80,6 +110,11 @@ void registerEngineFunctions(sqlite3* db) {
                                                 nullptr, nullptr, nullptr);
     if (like != SQLITE_OK) {
         raiseSqliteError(db, like, QStringLiteral("Registering like"));
+    }
+    const int single = sqlite3_create_function_v2(db, "CSng", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                                  engineCSng, nullptr, nullptr, nullptr);
+    if (single != SQLITE_OK) {
+        raiseSqliteError(db, single, QStringLiteral("Registering CSng"));
     }
 }
 
