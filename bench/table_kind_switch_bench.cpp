@@ -3,24 +3,22 @@
 // opened for the listing test) and the main window is relabelled. Also the
 // start-up, which lists the tables the same way once.
 
+#include "filled_tables.h"
+#include "window_bench_main.h"
+
 #include "app/form1_event_map.h"
 #include "app/form1_handlers.h"
 #include "app/startup.h"
-#include "conductor_db/seiltabelle.h"
-#include "conductor_db/table_creation.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
-#include "platform/db/database.h"
 #include "platform/forms/form_manager.h"
 #include "platform/profile/user_settings.h"
 #include "platform/system/system_services.h"
-#include "window_bench_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <map>
 
@@ -29,23 +27,6 @@ namespace {
 using namespace zelvik;
 
 constexpr int kRecordsPerTable = 30;
-
-// A row of every column, as a table of the starter kind holds them.
-QString fillStatement(const QString& table) {
-    QStringList values;
-    for (std::size_t column = 0; column < conductor_db::kSeiltabelle.size(); ++column) {
-        const conductor_db::ColumnSpec& spec = conductor_db::kSeiltabelle[column];
-        if (spec.type == db::FieldType::Text)
-            values << QStringLiteral("'SEIL ' || i");
-        else
-            values << QStringLiteral("i * %1").arg(column + 1);
-    }
-    return QStringLiteral("INSERT INTO \"%1\" WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                          "WHERE i < %2) SELECT %3 FROM n")
-        .arg(table)
-        .arg(kRecordsPerTable)
-        .arg(values.join(QStringLiteral(", ")));
-}
 
 // A data folder whose database holds `tables` tables, half of each kind.
 QString dataFolderWith(int tables) {
@@ -60,14 +41,9 @@ QString dataFolderWith(int tables) {
         names << (index % 2 == 0 ? QStringLiteral("LEITER %1").arg(index, 3, 10, QLatin1Char('0'))
                                  : QStringLiteral("TBB: SCHIENE %1").arg(index, 3, 10, QLatin1Char('0')));
     }
-    db::Database database = db::Database::create(file);
-    for (const QString& name : names) conductor_db::createSeiltabelle(database, name);
-    database.close();
-    sqlite3* handle = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &handle);
-    for (const QString& name : names)
-        sqlite3_exec(handle, fillStatement(name).toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
+    std::vector<bench_support::FilledTable> filled;
+    for (const QString& name : names) filled.push_back({name, kRecordsPerTable, QStringLiteral("'SEIL ' || i")});
+    bench_support::createFilledDatabase(file, filled);
     folders[tables] = folder;
     return folder;
 }
