@@ -48,14 +48,8 @@ protected:
     // Opens the window from the main window's menu; `whileOpen` acts as the
     // user, then Back closes it unless the test closed it already.
     void openFromMenu(const std::function<void(Form8&)>& whileOpen) {
-        testing::ScriptedModalLoop loop;
-        loop.whileOpen = [&](forms::Form& form) {
-            auto& window = dynamic_cast<Form8&>(form);
-            whileOpen(window);
-            if (window.isLoaded()) window.Command3.userClick();
-        };
-        form1().mFirmenlogo_anzeigen.userChoose();
-        EXPECT_EQ(loop.runs, 1);
+        const auto open = [] { form1().mFirmenlogo_anzeigen.userChoose(); };
+        EXPECT_EQ(testing::withModalWindow<Form8>(open, whileOpen, &Form8::Command3), 1);
         EXPECT_EQ(form8Slot().loaded(), nullptr);
     }
 

@@ -88,14 +88,8 @@ protected:
     // Opens the dialog from the main window's menu; `whileOpen` acts as the
     // user, then Close closes it unless the test closed it already.
     void openFromMenu(const std::function<void(frm_printer_select&)>& whileOpen) {
-        testing::ScriptedModalLoop loop;
-        loop.whileOpen = [&](forms::Form& form) {
-            auto& dialog = dynamic_cast<frm_printer_select&>(form);
-            whileOpen(dialog);
-            if (dialog.isLoaded()) dialog.cmdClose.userClick();
-        };
-        form1().mDruckerauswahl.userChoose();
-        EXPECT_EQ(loop.runs, 1);
+        const auto open = [] { form1().mDruckerauswahl.userChoose(); };
+        EXPECT_EQ(testing::withModalWindow<frm_printer_select>(open, whileOpen, &frm_printer_select::cmdClose), 1);
         EXPECT_EQ(frmPrinterSelectSlot().loaded(), nullptr);
     }
 

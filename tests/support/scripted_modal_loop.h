@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_manager.h"
 
@@ -31,5 +32,21 @@ public:
 private:
     forms::ModalLoop* previous_;
 };
+
+// Runs `open` (a user's action that shows a window of this type modally);
+// `whileOpen` acts as the user, then `closeButton` closes the window unless the
+// test closed it already. Returns how often a modal window was shown.
+template <class FormType>
+int withModalWindow(const std::function<void()>& open, const std::function<void(FormType&)>& whileOpen,
+                    forms::CommandButton FormType::*closeButton) {
+    ScriptedModalLoop loop;
+    loop.whileOpen = [&](forms::Form& form) {
+        auto& window = dynamic_cast<FormType&>(form);
+        whileOpen(window);
+        if (window.isLoaded()) (window.*closeButton).userClick();
+    };
+    open();
+    return loop.runs;
+}
 
 }  // namespace zelvik::testing
