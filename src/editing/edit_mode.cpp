@@ -1,5 +1,6 @@
 #include "editing/edit_mode.h"
 
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "editing/edit_box_fill.h"
 #include "editing/password_entry_dialog.h"
@@ -19,14 +20,13 @@ constexpr int kButtonRowTop = 100;
 
 struct EditTitle {
     std::int16_t aenderungsmodus;
-    const char* german;
-    const char* english;
+    core::InterfaceText text;
 };
 
 constexpr EditTitle kTitles[] = {
-    {1, "Ändern", "Modify conductor data"},
-    {2, "Ändern u. hinzufügen", "Modify conductor data and add as new conductor"},
-    {3, "Hinzufügen", "Add new conductor"},
+    {1, {"Ändern", "Modify conductor data"}},
+    {2, {"Ändern u. hinzufügen", "Modify conductor data and add as new conductor"}},
+    {3, {"Hinzufügen", "Add new conductor"}},
 };
 
 // Hidden and disabled in this order while the edit lasts.
@@ -37,9 +37,13 @@ constexpr ControlRef kBrowseButtons[] = {
 
 bool isEditKind(std::int16_t aenderungsmodus) { return aenderungsmodus >= 1 && aenderungsmodus <= 3; }
 
+// Another interface language leaves the title as it is.
 void setTitle(Form1& form, std::int16_t aenderungsmodus) {
-    const char* title = editTitle(aenderungsmodus, core::state().Sprache_Benutzeroberflaeche);
-    if (*title != '\0') form.Bezeichnung57.setCaption(QString::fromUtf8(title));
+    for (const EditTitle& row : kTitles) {
+        if (row.aenderungsmodus != aenderungsmodus) continue;
+        if (const std::optional<QString> title = core::inInterfaceLanguage(row.text))
+            form.Bezeichnung57.setCaption(*title);
+    }
 }
 
 void hideBrowseFace(Form1& form) {
@@ -64,15 +68,6 @@ void showEditButtons(Form1& form, std::int16_t aenderungsmodus) {
 }
 
 }  // namespace
-
-const char* editTitle(std::int16_t aenderungsmodus, std::int16_t language) {
-    for (const EditTitle& row : kTitles) {
-        if (row.aenderungsmodus != aenderungsmodus) continue;
-        if (language == 1) return row.german;
-        if (language == 2) return row.english;
-    }
-    return "";
-}
 
 void Aenderungsmodus_starten() {
     Form1& form = form1();

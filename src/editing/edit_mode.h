@@ -6,13 +6,10 @@
 // the edit kind in Aenderungsmodus (1 modify, 2 modify and add as new, 3 add).
 namespace zelvik::editing {
 
-// The password window closed, then input layout, the kind's title, Cancel and one confirm button in place of
-// the browse buttons, and the boxes filled from the shown record (1, 2) or
-// empty (3); the focus on the first designation. Any other kind only
-// switches the layout and the buttons' browse face off.
+// The password window closed, then input layout, the kind's title, Cancel and
+// one confirm button in place of the browse buttons, and the boxes filled from
+// the shown record (1, 2) or empty (3); the focus on the first designation.
+// Any other kind only switches the layout and the buttons' browse face off.
 void Aenderungsmodus_starten();
-
-// The title the edit kind shows in the interface language; empty where it has none.
-const char* editTitle(std::int16_t aenderungsmodus, std::int16_t language);
 
 }  // namespace zelvik::editing

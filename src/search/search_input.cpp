@@ -1,5 +1,6 @@
 #include "search/search_input.h"
 
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "main_window/field_panel.h"
 #include "main_window/form1.h"
@@ -15,10 +16,7 @@ using form1_refs::ControlRef;
 using form1_refs::one;
 using F = Form1;
 
-struct Texts {
-    const char* german;
-    const char* english;
-};
+using Texts = core::InterfaceText;
 
 constexpr Texts kInputTitle{"Eingabe der Suchkriterien  - Zeichen für beliebigen Platzhalter =  * ",
                             "Input data for query - character for wildcard =  * "};
@@ -36,9 +34,7 @@ constexpr ControlRef kExtendedBoxes[] = {
 
 // Another language value leaves the caption as it is.
 void setCaptionIn(forms::Control& control, const Texts& texts) {
-    const std::int16_t language = core::state().Sprache_Benutzeroberflaeche;
-    if (language == 1) control.setCaption(QString::fromUtf8(texts.german));
-    if (language == 2) control.setCaption(QString::fromUtf8(texts.english));
+    if (const std::optional<QString> caption = core::inInterfaceLanguage(texts)) control.setCaption(*caption);
 }
 
 template <std::size_t N>

@@ -2,6 +2,7 @@
 
 #include "conductor_db/record_browsing.h"
 #include "core/error_handler.h"
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/numbered_error.h"
@@ -13,10 +14,7 @@ namespace zelvik::search {
 
 namespace {
 
-struct Texts {
-    const char* german;
-    const char* english;
-};
+using Texts = core::InterfaceText;
 
 constexpr Texts kNotFound{
     "Mit den angegebenen Werten\n\r"
@@ -71,14 +69,6 @@ constexpr ErrorRow kErrors[] = {
 // The searches number no statements.
 constexpr int kRow = 0;
 
-std::optional<QString> inLanguage(const Texts& texts) {
-    switch (core::state().Sprache_Benutzeroberflaeche) {
-    case 1: return QString::fromUtf8(texts.german);
-    case 2: return QString::fromUtf8(texts.english);
-    default: return std::nullopt;
-    }
-}
-
 void clearDisplay() {
     conductor_db::Seilanzeige_loeschen();
     Form1& form = form1();
@@ -107,7 +97,7 @@ void showUnforeseen(std::int32_t number) {
 
 void Nicht_gefunden_melden() {
     core::ProgramState& s = core::state();
-    const std::optional<QString> text = inLanguage(kNotFound);
+    const std::optional<QString> text = core::inInterfaceLanguage(kNotFound);
     if (!text) return;
     s.Meldungstext = *text;
     dialogs::MsgBox(s.Meldungstext, dialogs::box::Ok + dialogs::box::Critical, s.Programmtitel);
@@ -117,7 +107,7 @@ void Suchfehler_melden(std::int32_t fehlernummer, SearchKind kind) {
     if (fehlernummer == error_number::NoCurrentRecord) clearDisplay();
     for (const ErrorRow& row : kErrors) {
         if (row.number != fehlernummer || (row.simpleSearchOnly && kind != SearchKind::Simple)) continue;
-        const std::optional<QString> text = inLanguage(row.text);
+        const std::optional<QString> text = core::inInterfaceLanguage(row.text);
         if (!text) return;
         core::state().Meldungstext = *text;
         dialogs::MsgBox(core::state().Meldungstext);
