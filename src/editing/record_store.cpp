@@ -2,6 +2,7 @@
 
 #include "conductor_db/database_opening.h"
 #include "conductor_db/record_browsing.h"
+#include "conductor_db/source_titles.h"
 #include "core/error_handler.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
@@ -21,17 +22,6 @@ namespace zelvik::editing {
 namespace {
 
 constexpr std::int16_t kFirstColumnStep = 100;
-struct SourceTitle {
-    std::int16_t anzeigequelle;
-    const char* german;
-    const char* english;
-};
-
-constexpr SourceTitle kSourceTitles[] = {
-    {1, "Ergebnis der Suchabfrage aus gesamter Datenbank", "Query result from entire database"},
-    {2, "Ergebnis der Suchabfrage aus Tabelle: ", "Query result from table: "},
-};
-
 struct StoreStep {
     std::int16_t number;
     std::function<void()> run;
@@ -104,17 +94,10 @@ void RecordStore::writeColumns(std::vector<StoreStep>& list) {
 }
 
 void RecordStore::setTitle() {
-    if (s_.Anzeigequelle == 0) {
+    if (s_.Anzeigequelle == 0)
         form_.Bezeichnung57.setCaption(s_.aktuelle_Tabelle);
-        return;
-    }
-    const std::int16_t language = s_.Sprache_Benutzeroberflaeche;
-    for (const SourceTitle& title : kSourceTitles) {
-        if (title.anzeigequelle != s_.Anzeigequelle || (language != 1 && language != 2)) continue;
-        QString caption = QString::fromUtf8(language == 1 ? title.german : title.english);
-        if (s_.Anzeigequelle == 2) caption += s_.aktuelle_Tabelle;
-        form_.Bezeichnung57.setCaption(caption);
-    }
+    else if (const std::optional<QString> title = conductor_db::Suchergebnis_Titel(s_.Anzeigequelle))
+        form_.Bezeichnung57.setCaption(*title);
 }
 
 // An addition moves the bar one further, unless the shown record was the last

@@ -49,7 +49,7 @@ void showFirstHit(Form1& form) {
     form.Picture3.setVisible(false);
     form.Picture22.setVisible(true);
     form.Picture22.setLeft(s.Picture22_Left_Start);
-    setResultTitle(form, kWholeDatabaseTitle);
+    setResultTitle(form, s.Anzeigequelle);
     Suchergebnis_anzeigen(form);
     // The result table is browsed, not edited.
     for (forms::CommandButton* button : {&form.Befehl5, &form.Befehl2, &form.Befehl7, &form.Command2})

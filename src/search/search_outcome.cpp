@@ -1,6 +1,7 @@
 #include "search/search_outcome.h"
 
 #include "conductor_db/database_opening.h"
+#include "conductor_db/source_titles.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
@@ -31,14 +32,10 @@ std::int16_t Treffer_zaehlen(const QString& tableNameOrSql) {
     return s.Anzahl_Treffer;
 }
 
-void setResultTitle(Form1& form, const ResultTitle& title) {
-    const core::ProgramState& s = core::state();
+void setResultTitle(Form1& form, std::int16_t anzeigequelle) {
     form.Bezeichnung57.setForeColor(forms::colour::Blue);
-    const char* text = s.Sprache_Benutzeroberflaeche == 1 ? title.german
-                     : s.Sprache_Benutzeroberflaeche == 2 ? title.english
-                                                          : nullptr;
-    if (text == nullptr) return;
-    form.Bezeichnung57.setCaption(QString::fromUtf8(text) + (title.namesTable ? s.aktuelle_Tabelle : QString()));
+    if (const std::optional<QString> title = conductor_db::Suchergebnis_Titel(anzeigequelle))
+        form.Bezeichnung57.setCaption(*title);
 }
 
 void Suchergebnis_anzeigen(Form1& form) {

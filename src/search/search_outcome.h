@@ -37,17 +37,9 @@ private:
 // (error 6 beyond 32,767); the database is closed again.
 std::int16_t Treffer_zaehlen(const QString& tableNameOrSql);
 
-// The title over the browsed hits, in blue; another interface language leaves its caption.
-struct ResultTitle {
-    const char* german;
-    const char* english;
-    bool namesTable;  // followed by aktuelle_Tabelle
-};
-
-inline constexpr ResultTitle kWholeDatabaseTitle{"Ergebnis der Suchabfrage aus gesamter Datenbank",
-                                                 "Query result from entire database", false};
-
-void setResultTitle(Form1& form, const ResultTitle& title);
+// The title over the browsed hits of the browse source (1 or 2), in blue;
+// another interface language leaves its caption.
+void setResultTitle(Form1& form, std::int16_t anzeigequelle);
 
 // After hits: data sheet and navigator shown, the nine buttons the search
 // input parked back in the bar and enabled, Cancel and Run search parked,

@@ -41,7 +41,6 @@ constexpr CriterionBox kBoxes[] = {
     {one<&F::Text4>, B21<45>, Entry::YearOrMonth, &core::ProgramState::Such_Normmonat},
 };
 
-constexpr ResultTitle kTableTitle{"Ergebnis der Suchabfrage aus Tabelle: ", "Query result from table: ", true};
 
 bool isWildcardOrNone(const QString& entry) {
     return entry == QLatin1String("*") || entry == QLatin1String("-");
@@ -92,7 +91,7 @@ void showFirstHit(Form1& form, std::int16_t option) {
     core::ProgramState& s = core::state();
     if (option == 1) s.aktuelle_Tabelle = s.Abfragetabelle_name;
     conductor_db::S10_anzeige_seil1_access();
-    setResultTitle(form, option == 1 ? kWholeDatabaseTitle : kTableTitle);
+    setResultTitle(form, s.Anzeigequelle);
     for (const CriterionBox& row : kBoxes) dynamic_cast<forms::TextBox&>(row.box(form)).setText(QString());
     Suchergebnis_anzeigen(form);
     // A search in one table may be edited on; the whole-database result may not.
