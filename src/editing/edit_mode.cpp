@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "editing/edit_box_fill.h"
 #include "editing/password_entry_dialog.h"
+#include "main_window/button_bar.h"
 #include "main_window/field_panel.h"
 #include "main_window/form1.h"
 #include "main_window/form1_control_ref.h"
@@ -13,8 +14,6 @@ namespace zelvik::editing {
 namespace {
 
 using form1_refs::ControlRef;
-using form1_refs::one;
-using F = Form1;
 
 constexpr int kButtonRowTop = 100;
 
@@ -27,12 +26,6 @@ constexpr EditTitle kTitles[] = {
     {1, {"Ändern", "Modify conductor data"}},
     {2, {"Ändern u. hinzufügen", "Modify conductor data and add as new conductor"}},
     {3, {"Hinzufügen", "Add new conductor"}},
-};
-
-// Hidden and disabled in this order while the edit lasts.
-constexpr ControlRef kBrowseButtons[] = {
-    one<&F::Command1>, one<&F::Befehl1>, one<&F::Befehl4>, one<&F::Befehl5>, one<&F::Befehl2>,
-    one<&F::Befehl7>,  one<&F::Command2>, one<&F::Befehl6>, one<&F::Command7>,
 };
 
 bool isEditKind(std::int16_t aenderungsmodus) { return aenderungsmodus >= 1 && aenderungsmodus <= 3; }
@@ -48,7 +41,7 @@ void setTitle(Form1& form, std::int16_t aenderungsmodus) {
 
 void hideBrowseFace(Form1& form) {
     form.Picture31.setVisible(false);
-    for (ControlRef button : kBrowseButtons) {
+    for (ControlRef button : button_bar::kBrowseModeButtons) {
         button(form).setVisible(false);
         button(form).setEnabled(false);
     }

@@ -1,5 +1,6 @@
 #include "search/search_buttons.h"
 
+#include "main_window/button_bar.h"
 #include "main_window/form1.h"
 #include "main_window/form1_control_ref.h"
 
@@ -14,11 +15,6 @@ using F = Form1;
 constexpr int kRowTop = 100;
 constexpr int kParkedTop = 1400;
 
-constexpr ControlRef kBrowseButtons[] = {
-    one<&F::Command1>, one<&F::Befehl1>, one<&F::Befehl4>, one<&F::Befehl5>, one<&F::Befehl2>,
-    one<&F::Befehl7>,  one<&F::Command2>, one<&F::Befehl6>, one<&F::Command7>,
-};
-
 constexpr ControlRef kSearchButtons[] = {one<&F::Befehl8>, one<&F::Befehl11>};
 
 template <std::size_t N>
@@ -31,8 +27,8 @@ void place(Form1& form, const ControlRef (&buttons)[N], bool inRow) {
 
 }  // namespace
 
-void parkBrowseButtons(Form1& form) { place(form, kBrowseButtons, false); }
-void bringBackParkedButtons(Form1& form) { place(form, kBrowseButtons, true); }
+void parkBrowseButtons(Form1& form) { place(form, button_bar::kBrowseModeButtons, false); }
+void bringBackParkedButtons(Form1& form) { place(form, button_bar::kBrowseModeButtons, true); }
 void showSearchButtons(Form1& form) { place(form, kSearchButtons, true); }
 void parkSearchButtons(Form1& form) { place(form, kSearchButtons, false); }
 
