@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cstdio>
@@ -31,6 +33,24 @@ void startChaptersOnNewPages(QTextDocument& document) {
         QTextBlockFormat format;
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(block).mergeBlockFormat(format);
+    }
+}
+
+// Tables span the text width with thin single lines.
+void shapeTables(QTextDocument& document) {
+    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+    for (QTextFrame* frame : frames) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        QTextTableFormat format = table->format();
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setBorderBrush(Qt::darkGray);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setCellPadding(3);
+        format.setCellSpacing(0);
+        table->setFormat(format);
     }
 }
 
@@ -90,6 +110,7 @@ int main(int argc, char* argv[]) {
     // The document lays out in points of 1/72 inch at the writer's scale.
     const double textWidthPoints = writer.pageLayout().paintRect(QPageLayout::Point).width();
     fitPicturesToWidth(document, textWidthPoints * 0.9);
+    shapeTables(document);
     startChaptersOnNewPages(document);
     document.print(&writer);
     return 0;

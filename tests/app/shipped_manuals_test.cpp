@@ -1,0 +1,169 @@
+#include "started_program.h"
+#include "core/program_state.h"
+#include "editing/password_file.h"
+#include "platform/system/document_opener.h"
+#include "support/message_box_script.h"
+#include "support/pdf_tools.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <set>
+
+// The manuals the build lays beside the program, opened from the help menu as
+// a user opens them and read back as a reader would see them.
+namespace zelvik::app {
+namespace {
+
+using testing::MessageBoxScript;
+
+const QString kProgramFolder = QStringLiteral(ZELVIK_PROGRAM_FOLDER);
+
+void writeFile(const QString& path, const QByteArray& content) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// The program in the build's program folder, on a desktop of its own whose
+// default application for PDF files notes every file it is given instead of
+// showing it: the real opener runs, from the desktop's lists to the start.
+class RecordingDesktop : public testing::FakeSystem {
+public:
+    RecordingDesktop() {
+        folder = kProgramFolder;
+        desktop_.configFolders << root_.filePath(QStringLiteral("config"));
+        desktop_.dataFolders << root_.filePath(QStringLiteral("data"));
+        const QString viewer = root_.filePath(QStringLiteral("viewer"));
+        writeFile(viewer, QStringLiteral("#!/bin/sh\necho \"$1\" >> \"%1\"\n").arg(log()).toUtf8());
+        QFile::setPermissions(viewer, QFile::permissions(viewer) | QFileDevice::ExeOwner);
+        writeFile(desktop_.dataFolders.first() + QStringLiteral("/applications/viewer.desktop"),
+                  ("[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + viewer + " %f\n").toUtf8());
+        writeFile(desktop_.configFolders.first() + QStringLiteral("/mimeapps.list"),
+                  "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    }
+
+    int openDocument(const QString& path) const override {
+        ++opened_;
+        return system::openWithDefaultApplication(path, desktop_);
+    }
+
+    // The files the viewer has been given, once it has been given all of them.
+    QStringList viewedFiles() const {
+        QElapsedTimer waited;
+        waited.start();
+        QStringList lines;
+        while (waited.elapsed() < 10000) {
+            lines = linesOfLog();
+            if (lines.size() >= opened_) break;
+            QThread::msleep(20);
+        }
+        return lines;
+    }
+
+private:
+    QString log() const { return root_.filePath(QStringLiteral("viewer.log")); }
+
+    QStringList linesOfLog() const {
+        QFile file(log());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir root_;
+    system::DesktopFolders desktop_;
+    mutable int opened_ = 0;
+};
+
+class ShippedManuals : public testing::StartedProgramTest {
+protected:
+    RecordingDesktop desktop;
+};
+
+struct HelpItem {
+    const char* item;
+    const char* file;
+};
+
+TEST_F(ShippedManuals, EachHelpItemHandsItsFileFromTheProgramFolderToTheViewerInEachLanguage) {
+    MessageBoxScript noBox;  // "not found" or any other box fails the test
+    startIn(1);
+    const HelpItem german[] = {{"muserbook", "plendor_benutzerhandbuch.pdf"},
+                               {"mshortdescription", "plendor_kurzbeschreibung.pdf"}};
+    const HelpItem english[] = {{"muserbook", "zelvik_usermanual.pdf"},
+                                {"mshortdescription", "zelvik_shortdescription.pdf"}};
+    QStringList expected;
+    for (const HelpItem& row : german) {
+        menuItem(row.item).userChoose();
+        expected << kProgramFolder + QLatin1Char('/') + QString::fromLatin1(row.file);
+    }
+    menuItem("m_userinterface_english").userChoose();
+    for (const HelpItem& row : english) {
+        menuItem(row.item).userChoose();
+        expected << kProgramFolder + QLatin1Char('/') + QString::fromLatin1(row.file);
+    }
+
+    EXPECT_EQ(desktop.viewedFiles(), expected);
+    EXPECT_TRUE(noBox.shown().empty());
+}
+
+struct ManualText {
+    const char* file;
+    const char* titleWord;  // on the first page
+    bool german;
+    int maxPages;
+};
+
+const ManualText kManuals[] = {
+    {"plendor_benutzerhandbuch.pdf", "Benutzerhandbuch", true, 40},
+    {"zelvik_usermanual.pdf", "manual", false, 40},
+    {"plendor_kurzbeschreibung.pdf", "Kurzbeschreibung", true, 2},
+    {"zelvik_shortdescription.pdf", "description", false, 2},
+};
+
+// Words only one of the two languages uses, and often.
+const std::set<QString> kGermanWords{"und", "der", "die", "das", "Sie", "mit", "nicht", "ein"};
+const std::set<QString> kEnglishWords{"the", "and", "of", "you", "with", "not", "is", "to"};
+
+int countOf(const std::vector<testing::PdfPage>& pages, const std::set<QString>& words) {
+    int count = 0;
+    for (const testing::PdfPage& page : pages) {
+        for (const testing::PdfWord& word : page.words) count += words.count(word.text) ? 1 : 0;
+    }
+    return count;
+}
+
+bool contains(const std::vector<testing::PdfPage>& pages, const QString& text) {
+    for (const testing::PdfPage& page : pages) {
+        if (!testing::wordsNamed(page, text).empty()) return true;
+    }
+    return false;
+}
+
+TEST(ShippedManualFiles, EachHasPagesAndTextInItsOwnLanguageAndGivesTheStandardPassword) {
+    for (const ManualText& manual : kManuals) {
+        SCOPED_TRACE(manual.file);
+        const std::vector<testing::PdfPage> pages =
+            testing::readPdfWords(kProgramFolder + QLatin1Char('/') + QString::fromLatin1(manual.file));
+        ASSERT_FALSE(pages.empty());
+        EXPECT_LE(static_cast<int>(pages.size()), manual.maxPages);
+        EXPECT_FALSE(testing::wordsNamed(pages.front(), QString::fromLatin1(manual.titleWord)).empty());
+
+        const int german = countOf(pages, kGermanWords);
+        const int english = countOf(pages, kEnglishWords);
+        const int own = manual.german ? german : english;
+        const int other = manual.german ? english : german;
+        EXPECT_GE(own, 40) << "German words " << german << ", English words " << english;
+        EXPECT_LT(other * 10, own) << "German words " << german << ", English words " << english;
+
+        // The password messages send the user to the manual for it.
+        EXPECT_TRUE(contains(pages, editing::kStandardPassword));
+    }
+}
+
+}  // namespace
+}  // namespace zelvik::app
