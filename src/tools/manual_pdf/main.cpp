@@ -19,8 +19,12 @@
 
 namespace {
 
-constexpr double kMarginMillimetres = 18;
+// The text document's printing adds 2 cm of its own to the page's margins.
+constexpr double kMarginMillimetres = 5;
+constexpr double kPrintFrameMarginInches = 2 / 2.54;
 constexpr int kResolution = 300;
+// Picture sizes count in pixels of a 96 dpi screen, whatever the device.
+constexpr double kPictureDotsPerInch = 96;
 
 void startChaptersOnNewPages(QTextDocument& document) {
     bool first = true;
@@ -107,9 +111,9 @@ int main(int argc, char* argv[]) {
     writer.setTitle(document.begin().text());
     writer.setCreator(QStringLiteral("zelvik60-manual-pdf"));
 
-    // The document lays out in points of 1/72 inch at the writer's scale.
-    const double textWidthPoints = writer.pageLayout().paintRect(QPageLayout::Point).width();
-    fitPicturesToWidth(document, textWidthPoints * 0.9);
+    const double textWidthInches =
+        writer.pageLayout().paintRect(QPageLayout::Inch).width() - 2 * kPrintFrameMarginInches;
+    fitPicturesToWidth(document, textWidthInches * kPictureDotsPerInch);
     shapeTables(document);
     startChaptersOnNewPages(document);
     document.print(&writer);
