@@ -19,11 +19,9 @@ for language in german english; do
   "$build/src/zelvik60-initdb" "$folder/data/Zelvik V.6.1/seildat60.mdb" >/dev/null
   {
     echo start
+    [[ $language == english ]] && echo click frm_languageselect.Option1
     echo click frm_languageselect.OkButton
-    if [[ $language == english ]]; then
-      echo menu Form1.m_userinterface_english
-      echo menu Form1.m_printer_english
-    fi
+    [[ $language == english ]] && echo menu Form1.m_printer_english
     cat "$root/docs/screenshots/screenshots.script"
   } >"$folder/run.script"
   (cd "$folder" &&
@@ -35,7 +33,7 @@ for language in german english; do
     exit 1
   fi
   pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$folder/sheet-1.pdf" "$folder/printed_sheet"
-  for picture in browse_page1 browse_page2 browse_page3 edit_page1 printed_sheet; do
+  for picture in table_selection browse_page1 browse_page2 browse_page3 edit_page1 printed_sheet; do
     cp "$folder/$picture.png" "$root/docs/images/${language}_$picture.png"
   done
 done
