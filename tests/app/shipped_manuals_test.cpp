@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -116,14 +118,30 @@ struct ManualText {
     const char* titleWord;  // on the first page
     bool german;
     int maxPages;
+    int pictures;  // the screenshots the source shows
 };
 
 const ManualText kManuals[] = {
-    {"plendor_benutzerhandbuch.pdf", "Benutzerhandbuch", true, 40},
-    {"zelvik_usermanual.pdf", "manual", false, 40},
-    {"plendor_kurzbeschreibung.pdf", "Kurzbeschreibung", true, 2},
-    {"zelvik_shortdescription.pdf", "description", false, 2},
+    {"plendor_benutzerhandbuch.pdf", "Benutzerhandbuch", true, 40, 6},
+    {"zelvik_usermanual.pdf", "manual", false, 40, 6},
+    {"plendor_kurzbeschreibung.pdf", "Kurzbeschreibung", true, 2, 1},
+    {"zelvik_shortdescription.pdf", "description", false, 2, 1},
 };
+
+// The pictures embedded in the file, as pdfimages lists them; -1 (and a
+// failure that names the package) without the tool.
+int picturesIn(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (tool.isEmpty()) {
+        ADD_FAILURE() << "pdfimages is missing: install the package poppler-utils";
+        return -1;
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-list"), path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return -1;
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return static_cast<int>(lines.size()) - 2;  // below a heading of two lines
+}
 
 // Words only one of the two languages uses, and often.
 const std::set<QString> kGermanWords{"und", "der", "die", "das", "Sie", "mit", "nicht", "ein"};
@@ -144,11 +162,11 @@ bool contains(const std::vector<testing::PdfPage>& pages, const QString& text) {
     return false;
 }
 
-TEST(ShippedManualFiles, EachHasPagesAndTextInItsOwnLanguageAndGivesTheStandardPassword) {
+TEST(ShippedManualFiles, EachHasPagesTextInItsOwnLanguageTheStandardPasswordAndItsPictures) {
     for (const ManualText& manual : kManuals) {
         SCOPED_TRACE(manual.file);
-        const std::vector<testing::PdfPage> pages =
-            testing::readPdfWords(kProgramFolder + QLatin1Char('/') + QString::fromLatin1(manual.file));
+        const QString path = kProgramFolder + QLatin1Char('/') + QString::fromLatin1(manual.file);
+        const std::vector<testing::PdfPage> pages = testing::readPdfWords(path);
         ASSERT_FALSE(pages.empty());
         EXPECT_LE(static_cast<int>(pages.size()), manual.maxPages);
         EXPECT_FALSE(testing::wordsNamed(pages.front(), QString::fromLatin1(manual.titleWord)).empty());
@@ -162,6 +180,7 @@ TEST(ShippedManualFiles, EachHasPagesAndTextInItsOwnLanguageAndGivesTheStandardP
 
         // The password messages send the user to the manual for it.
         EXPECT_TRUE(contains(pages, editing::kStandardPassword));
+        EXPECT_EQ(picturesIn(path), manual.pictures);
     }
 }
 

@@ -71,6 +71,8 @@ void fitPicturesToWidth(QTextDocument& document, double textWidth) {
                 std::fprintf(stderr, "picture not found: %s\n", qPrintable(image.name()));
                 continue;
             }
+            // Printing works on a copy that keeps added resources but not the base URL.
+            document.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
             const double width = qMin<double>(picture.width(), textWidth);
             image.setWidth(width);
             image.setHeight(width * picture.height() / picture.width());
