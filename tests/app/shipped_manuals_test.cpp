@@ -81,35 +81,34 @@ private:
     mutable int opened_ = 0;
 };
 
-class ShippedManuals : public testing::StartedProgramTest {
-protected:
-    RecordingDesktop desktop;
-};
-
 struct HelpItem {
     const char* item;
     const char* file;
 };
 
+class ShippedManuals : public testing::StartedProgramTest {
+protected:
+    // Chooses the item and waits for the viewer, so that each start is seen in turn.
+    void chooseAndView(const HelpItem& row) {
+        SCOPED_TRACE(row.item);
+        menuItem(row.item).userChoose();
+        const QStringList viewed = desktop.viewedFiles();
+        ASSERT_EQ(viewed.size(), ++opened);
+        EXPECT_EQ(viewed.last(), kProgramFolder + QLatin1Char('/') + QString::fromLatin1(row.file));
+    }
+
+    RecordingDesktop desktop;
+    qsizetype opened = 0;
+};
+
 TEST_F(ShippedManuals, EachHelpItemHandsItsFileFromTheProgramFolderToTheViewerInEachLanguage) {
     MessageBoxScript noBox;  // "not found" or any other box fails the test
     startIn(1);
-    const HelpItem german[] = {{"muserbook", "plendor_benutzerhandbuch.pdf"},
-                               {"mshortdescription", "plendor_kurzbeschreibung.pdf"}};
-    const HelpItem english[] = {{"muserbook", "zelvik_usermanual.pdf"},
-                                {"mshortdescription", "zelvik_shortdescription.pdf"}};
-    QStringList expected;
-    for (const HelpItem& row : german) {
-        menuItem(row.item).userChoose();
-        expected << kProgramFolder + QLatin1Char('/') + QString::fromLatin1(row.file);
-    }
+    chooseAndView({"muserbook", "plendor_benutzerhandbuch.pdf"});
+    chooseAndView({"mshortdescription", "plendor_kurzbeschreibung.pdf"});
     menuItem("m_userinterface_english").userChoose();
-    for (const HelpItem& row : english) {
-        menuItem(row.item).userChoose();
-        expected << kProgramFolder + QLatin1Char('/') + QString::fromLatin1(row.file);
-    }
-
-    EXPECT_EQ(desktop.viewedFiles(), expected);
+    chooseAndView({"muserbook", "zelvik_usermanual.pdf"});
+    chooseAndView({"mshortdescription", "zelvik_shortdescription.pdf"});
     EXPECT_TRUE(noBox.shown().empty());
 }
 
