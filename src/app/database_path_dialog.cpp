@@ -26,15 +26,16 @@ constexpr const char* kInitialFolder = "/";
 struct DesignRow {
     const char* name;
     forms::Bounds bounds;
+    int tabIndex;
     bool bold;
     const char* caption;
 };
 
 constexpr DesignRow kDesign[] = {
-    {"Bezeichnung1", {225, 100, 11670, 285}, true, "##"},
-    {"Bezeichnung2", {180, 400, 14685, 465}, true, ""},
-    {"Befehl3", {180, 1100, 4575, 375}, false, "&Pfad kontrollieren bzw. neuen Pfad festlegen"},
-    {"Befehl2", {4980, 1100, 1275, 375}, false, "&Zurück"},
+    {"Bezeichnung1", {225, 100, 11670, 285}, 0, true, "##"},
+    {"Bezeichnung2", {180, 400, 14685, 465}, 2, true, ""},
+    {"Befehl3", {180, 1100, 4575, 375}, 3, false, "&Pfad kontrollieren bzw. neuen Pfad festlegen"},
+    {"Befehl2", {4980, 1100, 1275, 375}, 1, false, "&Zurück"},
 };
 
 struct LanguageTexts {
@@ -102,6 +103,7 @@ void Form5::buildFromDesign() {
         control.setFont(font);
         control.setCaption(QString::fromUtf8(row.caption));
     }
+    setTabOrderFromDesign(kDesign);
     Bezeichnung1.setBackColor(kSilver);
     Bezeichnung1.setForeColor(forms::colour::Black);
     Bezeichnung2.setBackColor(forms::colour::WindowBackground);

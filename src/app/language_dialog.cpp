@@ -24,28 +24,29 @@ struct DesignRow {
     int top;
     int width;
     int height;
+    int tabIndex;
     Font font;
     forms::Alignment alignment;
     const char* caption;  // nullptr: none (picture boxes)
 };
 
 constexpr DesignRow kDesign[] = {
-    {"Picture3", nullptr, -20, 0, 4400, 975, Font::Plain, forms::Alignment::Left, nullptr},
-    {"Label1", "Picture3", 0, 120, 4335, 375, Font::Bold, forms::Alignment::Center,
+    {"Picture3", nullptr, -20, 0, 4400, 975, 6, Font::Plain, forms::Alignment::Left, nullptr},
+    {"Label1", "Picture3", 0, 120, 4335, 375, 7, Font::Bold, forms::Alignment::Center,
      "Please select your desired language..."},
-    {"Label2", "Picture3", 0, 480, 4335, 375, Font::Plain, forms::Alignment::Center,
+    {"Label2", "Picture3", 0, 480, 4335, 375, 8, Font::Plain, forms::Alignment::Center,
      "Bitte wählen Sie die gewünschte Sprache..."},
-    {"Picture1", nullptr, 400, 1200, 1200, 650, Font::Plain, forms::Alignment::Left, nullptr},
-    {"Option1", nullptr, 1800, 1320, 1400, 250, Font::LargeBold, forms::Alignment::Left, "English"},
-    {"Label3", nullptr, 2000, 1650, 1000, 250, Font::Plain, forms::Alignment::Center, "Englisch"},
-    {"Picture2", nullptr, 400, 2100, 1200, 750, Font::Plain, forms::Alignment::Left, nullptr},
-    {"Option2", nullptr, 1800, 2220, 1400, 250, Font::LargeBold, forms::Alignment::Left, "German"},
-    {"Label4", nullptr, 2000, 2540, 1000, 250, Font::Plain, forms::Alignment::Center, "Deutsch"},
-    {"OkButton", nullptr, 400, 3120, 1500, 380, Font::Plain, forms::Alignment::Center, "OK"},
-    {"CancelButton", nullptr, 2200, 3120, 2000, 380, Font::Plain, forms::Alignment::Center, "Cancel / Abbrechen"},
-    {"chkShowOnStartup", nullptr, 400, 3820, 3855, 252, Font::Bold, forms::Alignment::Left,
+    {"Picture1", nullptr, 400, 1200, 1200, 650, 4, Font::Plain, forms::Alignment::Left, nullptr},
+    {"Option1", nullptr, 1800, 1320, 1400, 250, 2, Font::LargeBold, forms::Alignment::Left, "English"},
+    {"Label3", nullptr, 2000, 1650, 1000, 250, 9, Font::Plain, forms::Alignment::Center, "Englisch"},
+    {"Picture2", nullptr, 400, 2100, 1200, 750, 5, Font::Plain, forms::Alignment::Left, nullptr},
+    {"Option2", nullptr, 1800, 2220, 1400, 250, 3, Font::LargeBold, forms::Alignment::Left, "German"},
+    {"Label4", nullptr, 2000, 2540, 1000, 250, 10, Font::Plain, forms::Alignment::Center, "Deutsch"},
+    {"OkButton", nullptr, 400, 3120, 1500, 380, 0, Font::Plain, forms::Alignment::Center, "OK"},
+    {"CancelButton", nullptr, 2200, 3120, 2000, 380, 12, Font::Plain, forms::Alignment::Center, "Cancel / Abbrechen"},
+    {"chkShowOnStartup", nullptr, 400, 3820, 3855, 252, 1, Font::Bold, forms::Alignment::Left,
      "Show this dialog when program starts"},
-    {"Label5", nullptr, 650, 4160, 3405, 255, Font::Plain, forms::Alignment::Center,
+    {"Label5", nullptr, 650, 4160, 3405, 255, 11, Font::Plain, forms::Alignment::Center,
      "Sprachauswahl beim Programmstart anzeigen"},
 };
 
@@ -86,6 +87,7 @@ void frm_languageselect::buildFromDesign() {
         if (row.caption != nullptr) control.setCaption(QString::fromUtf8(row.caption));
         if (auto* label = dynamic_cast<forms::Label*>(&control)) label->setAlignment(row.alignment);
     }
+    setTabOrderFromDesign(kDesign);
     Picture3.setBackColor(forms::colour::White);
     Picture3.setBorderStyle(forms::BorderStyle::None);
     for (forms::Label* onBanner : {&Label1, &Label2}) onBanner->setBackStyle(forms::BackStyle::Transparent);

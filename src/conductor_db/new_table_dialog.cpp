@@ -26,13 +26,14 @@ constexpr int kFullScreenTop = 8300;
 struct DesignRow {
     const char* name;
     forms::Bounds bounds;
+    int tabIndex;
 };
 
 constexpr DesignRow kDesign[] = {
-    {"Label1", {324, 70, 6200, 252}},
-    {"Text17", {288, 350, 7000, 360}},
-    {"Befehl11", {288, 830, 1335, 375}},
-    {"Befehl8", {1800, 830, 1695, 375}},
+    {"Label1", {324, 70, 6200, 252}, 2},
+    {"Text17", {288, 350, 7000, 360}, 3},
+    {"Befehl11", {288, 830, 1335, 375}, 0},
+    {"Befehl8", {1800, 830, 1695, 375}, 1},
 };
 
 constexpr core::FormCaption kCaptions[] = {
@@ -59,6 +60,7 @@ Form6::~Form6() { forceUnload(); }
 
 void Form6::buildFromDesign() {
     for (const DesignRow& row : kDesign) findControl(QString::fromLatin1(row.name))->setBounds(row.bounds);
+    setTabOrderFromDesign(kDesign);
     Befehl11.setCaption(QStringLiteral("OK"));
     Befehl8.setCaption(QStringLiteral("Cancel"));
     Text17.setMaxLength(kNameLength);

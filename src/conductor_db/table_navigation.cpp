@@ -35,8 +35,8 @@ constexpr int kNormalHeadingColour = forms::colour::Blue;
 
 bool inDeletionMode() { return core::state().Tabelle_loeschen_Modus != core::flag::False; }
 
-// Both items hidden and disabled while a table is shown, so that switching the
-// kind cannot relabel a table of the other kind.
+// A table button hides and disables both items while its table is shown; a
+// pick from the list of further tables leaves them as they are.
 void setTableKindItems(Form1& form, bool offered) {
     if (offered) {
         form.m_conductortables.setVisible(true);
@@ -59,7 +59,6 @@ void markTable(Form1& form, const QString& name) {
 void showPickedTable(Form1& form) {
     form.Picture1.setVisible(false);
     conductor_db::S10_anzeige_seil1_access();
-    setTableKindItems(form, false);
 }
 
 void colourTableButtons(Form1& form, forms::Colour colour) {
@@ -94,7 +93,9 @@ void endDeletionMode(Form1& form) {
 void Option1_Click(std::int16_t index) {
     Form1& form = form1();
     markTable(form, form.Option1(index).caption());
-    if (!inDeletionMode()) showPickedTable(form);
+    if (inDeletionMode()) return;
+    showPickedTable(form);
+    setTableKindItems(form, false);
 }
 
 void Combo1_Click() {

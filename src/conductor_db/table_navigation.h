@@ -11,7 +11,8 @@ namespace zelvik::table_navigation {
 // A table button: marks the table; outside the deletion mode also closes the
 // chooser, shows the first record and locks the table-kind menu items.
 void Option1_Click(std::int16_t index);
-// An entry of the list of further tables: the same as a table button.
+// An entry of the list of further tables: the same as a table button, but
+// the table-kind menu items stay as they are.
 void Combo1_Click();
 // "Tabellen-Auswahl": the chooser again, browse source 0, no table button set.
 void Command1_Click();

@@ -28,19 +28,20 @@ constexpr int kBelowScreenCentre = 150;
 struct DesignRow {
     const char* name;
     forms::Bounds bounds;
+    int tabIndex;
     const char* caption;  // nullptr: no caption
 };
 
 constexpr DesignRow kDesign[] = {
-    {"Label2", {200, 150, 4000, 200}, "Firmenlogo:"},
-    {"Picture1", {200, 400, 7000, 1395}, nullptr},
-    {"Command2", {1900, 2150, 2300, 375}, "Firmenlogo ändern"},
-    {"Label1", {200, 2650, 4000, 200}, "Firmenanschrift:"},
-    {"Text1", {200, 2900, 5500, 330}, nullptr},
-    {"Text2", {200, 3300, 5500, 330}, nullptr},
-    {"Text3", {200, 3700, 5500, 330}, nullptr},
-    {"Command1", {200, 4200, 2340, 375}, "Änderungen bestätigen"},
-    {"Command3", {2760, 4200, 1695, 375}, "&Zurück"},
+    {"Label2", {200, 150, 4000, 200}, 2, "Firmenlogo:"},
+    {"Picture1", {200, 400, 7000, 1395}, 8, nullptr},
+    {"Command2", {1900, 2150, 2300, 375}, 6, "Firmenlogo ändern"},
+    {"Label1", {200, 2650, 4000, 200}, 1, "Firmenanschrift:"},
+    {"Text1", {200, 2900, 5500, 330}, 3, nullptr},
+    {"Text2", {200, 3300, 5500, 330}, 4, nullptr},
+    {"Text3", {200, 3700, 5500, 330}, 5, nullptr},
+    {"Command1", {200, 4200, 2340, 375}, 0, "Änderungen bestätigen"},
+    {"Command3", {2760, 4200, 1695, 375}, 7, "&Zurück"},
 };
 
 constexpr core::FormCaption kCaptions[] = {
@@ -75,7 +76,6 @@ Form8::Form8() : forms::Form(QStringLiteral("Form8")) {
     setClientSize(kClientWidth, kClientHeight);
     buildFromDesign();
     onLoad = [this] { Form_Load(); };
-    onActivate = [this] { Form_Activate(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
@@ -99,6 +99,7 @@ void Form8::buildFromDesign() {
         control.setBounds(row.bounds);
         if (row.caption != nullptr) control.setCaption(QString::fromUtf8(row.caption));
     }
+    setTabOrderFromDesign(kDesign);
     forms::FontSpec heading;
     heading.bold = true;
     Label1.setFont(heading);
@@ -119,12 +120,6 @@ void Form8::Form_Load() {
     for (int line = 0; line < 3; ++line) addressBox(line).setText(Trim(*addressLine(line)));
     for (int line = 0; line < 3; ++line) addressCopies_[line] = addressBox(line).text();
     place();
-}
-
-void Form8::Form_Activate() {
-    if (focusPlaced_ || !Command1.canTakeFocus()) return;
-    Command1.setFocus();
-    focusPlaced_ = true;
 }
 
 void Form8::Form8_Beschriftungen_setzen() { core::setFormCaptions(*this, kCaptions); }

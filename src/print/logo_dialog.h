@@ -40,7 +40,6 @@ public:
     QString Firmenlogo_pfad_neu;
 
     void Form_Load();
-    void Form_Activate();
     void Form8_Beschriftungen_setzen();
     void Command1_Click();
     void Command2_Click();
@@ -56,7 +55,6 @@ private:
 
     // What each address box shows, renewed at every change.
     std::array<QString, 3> addressCopies_;
-    bool focusPlaced_ = false;
 };
 
 // The one logo window, created on first reference and anew after it was unloaded.

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 namespace zelvik {
 
@@ -101,17 +100,12 @@ frm_printer_select::~frm_printer_select() { forceUnload(); }
 
 void frm_printer_select::buildFromDesign() {
     setCaption(QString::fromLatin1(kDesignCaption));
-    std::vector<const DesignRow*> byTabIndex;
     for (const DesignRow& row : kDesign) {
         forms::Control& control = *findControl(QString::fromLatin1(row.name));
         control.setBounds(row.bounds);
         if (row.caption != nullptr) control.setCaption(QString::fromUtf8(row.caption));
-        byTabIndex.push_back(&row);
     }
-    std::ranges::sort(byTabIndex, {}, &DesignRow::tabIndex);
-    std::vector<forms::Control*> tabOrder;
-    for (const DesignRow* row : byTabIndex) tabOrder.push_back(findControl(QString::fromLatin1(row->name)));
-    setTabOrder(tabOrder);
+    setTabOrderFromDesign(kDesign);
     txtIniFile.setLocked(true);
 }
 

@@ -2,13 +2,17 @@
 #include "app/language_start.h"
 #include "core/form_centring.h"
 #include "core/program_state.h"
+#include "platform/forms/form_window.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 
 #include <functional>
+#include <vector>
 
 namespace zelvik::app {
 namespace {
@@ -159,6 +163,39 @@ TEST_F(LanguageStart, TheDialogIsCentredOnTheScreenInItsDesignSize) {
         EXPECT_EQ(dialog.Picture2.picture().size(), QSize(75, 45));
         dialog.OkButton.userClick();
     });
+}
+
+// The keys a user presses go to Qt's focus widget of the dialog.
+void pressKey(frm_languageselect& dialog, Qt::Key key) {
+    QWidget* focused = dialog.window()->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focused, &press);
+}
+
+// The design's tab order starts at OK, so Enter at once confirms the shown
+// choice; Tab walks the design's order, labels left out.
+TEST_F(LanguageStart, TheFocusStartsOnOkAndEnterConfirmsTheShownChoice) {
+    const std::vector<QString> walk = {"chkShowOnStartup", "Option1", "Option2", "Picture1",
+                                       "Picture2",         "Picture3", "CancelButton", "OkButton"};
+    for (const char* stored : {"1", "2"}) {
+        SCOPED_TRACE(stored);
+        testing::resetProgram();
+        storeUserSetting("LangId", QString::fromLatin1(stored));
+        std::vector<QString> walked;
+        start([&](frm_languageselect& dialog) {
+            EXPECT_EQ(dialog.activeControl(), &dialog.OkButton);
+            for (std::size_t step = 0; step < walk.size(); ++step) {
+                pressKey(dialog, Qt::Key_Tab);
+                walked.push_back(dialog.activeControl() ? dialog.activeControl()->name() : QString());
+            }
+            pressKey(dialog, Qt::Key_Return);
+        });
+        EXPECT_EQ(walked, walk);
+        EXPECT_EQ(languageDialogSlot().loaded(), nullptr) << "Enter pressed OK";
+        EXPECT_EQ(storedUserSetting("ShowDialog"), "-1");
+        EXPECT_EQ(storedUserSetting("LangId"), QString::fromLatin1(stored));
+    }
 }
 
 TEST_F(LanguageStart, ALanguageThatCannotBeReadIsGermanAndOkStoresItAnew) {

@@ -65,14 +65,25 @@ TEST_F(ChooserTest, ATableButtonShowsTheFirstRecordAndLocksTheTableKind) {
     expectTableKindItems(false);
 }
 
-TEST_F(ChooserTest, AListEntryShowsTheTableAndLocksTheTableKindAsAButtonDoes) {
-    Form1& form = window();
-    form.Label37.setVisible(true);
-    form.Combo1.setVisible(true);
-    form.Combo1.addItem(QStringLiteral("  leiter a "));
-    form.Combo1.userSelect(0);
-    expectShowing(kConductorTable, "0", "3");
-    expectTableKindItems(false);
+// Unlike a table button, a list entry leaves the table-kind items offered or
+// locked, whichever they were.
+TEST_F(ChooserTest, AListEntryShowsTheTableAndLeavesTheTableKindItemsAsTheyAre) {
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "offered" : "locked");
+        Form1& form = window();
+        form.Picture1.setVisible(true);
+        for (forms::MenuItem* item : {&form.m_conductortables, &form.m_TBBtables}) {
+            item->setVisible(offered);
+            item->setEnabled(offered);
+        }
+        form.Label37.setVisible(true);
+        form.Combo1.setVisible(true);
+        form.Combo1.clear();
+        form.Combo1.addItem(QStringLiteral("  leiter a "));
+        form.Combo1.userSelect(0);
+        expectShowing(kConductorTable, "0", "3");
+        expectTableKindItems(offered);
+    }
 }
 
 TEST_F(ChooserTest, TableSelectionBringsTheChooserBackReadyForTheSamePick) {

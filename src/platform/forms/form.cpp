@@ -372,6 +372,8 @@ bool Form::coveredByPicture(const Control& control) const {
 void Form::unregisterControl(Control& control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
     tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), &control), tabOrder_.end());
+    designTabOrder_.erase(std::remove(designTabOrder_.begin(), designTabOrder_.end(), &control),
+                          designTabOrder_.end());
     if (activeControl_ == &control)
         activeControl_ = nullptr;
     if (auto* item = dynamic_cast<MenuItem*>(&control))

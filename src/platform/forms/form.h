@@ -31,6 +31,12 @@ struct FrameMetrics {
 FrameMetrics frameMetrics(FormBorder border);
 inline constexpr int kMenuBarTwips = 300;
 
+// A control's place in its window's tab order, as the design gives it.
+struct TabPlace {
+    Control* control;
+    int tabIndex;
+};
+
 // A window of the program. It keeps its properties and its controls; its Qt
 // window exists while it is loaded and mirrors what it holds. Events fire
 // synchronously inside the call that causes them.
@@ -109,10 +115,23 @@ public:
     bool hasMenu() const;
     Control* activeControl() const { return activeControl_; }
 
-    // The order Tab walks: the controls named here first, the others after
-    // them in the order they were made.
+    // The design's tab order, which Tab walks and whose first control that
+    // can take the focus gets it when the window shows: the controls named
+    // here first, the others after them in the order they were made. A
+    // picture box takes the focus only where the design names it: one left
+    // out is a panel or a picture that neither Tab nor a showing stops at.
     void setTabOrder(const std::vector<Control*>& order);
+    // The same from each named control's tab index in the design, 0 first.
+    void setTabOrderByIndex(const std::vector<TabPlace>& places);
+    // The same from a design table whose rows give a control's `name` and `tabIndex`.
+    template <class DesignRows>
+    void setTabOrderFromDesign(const DesignRows& rows) {
+        std::vector<TabPlace> places;
+        for (const auto& row : rows) places.push_back({findControl(QString::fromLatin1(row.name)), row.tabIndex});
+        setTabOrderByIndex(places);
+    }
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    bool inDesignTabOrder(const Control& control) const;
     // Tab, or Shift+Tab with `backward`: the focus to the next control along
     // the tab order that can take it, round from the end to the start.
     void userTab(bool backward = false);
@@ -174,6 +193,7 @@ private:
     FontSpec font_;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
+    std::vector<Control*> designTabOrder_;
     Control* activeControl_ = nullptr;
     QPointer<FormWindow> window_;
 };

@@ -15,6 +15,19 @@ void Form::setTabOrder(const std::vector<Control*>& order) {
     }
     tabOrder_ = order;
     tabOrder_.insert(tabOrder_.end(), rest.begin(), rest.end());
+    designTabOrder_ = order;
+}
+
+void Form::setTabOrderByIndex(const std::vector<TabPlace>& places) {
+    std::vector<TabPlace> sorted = places;
+    std::ranges::stable_sort(sorted, {}, &TabPlace::tabIndex);
+    std::vector<Control*> order;
+    for (const TabPlace& place : sorted) order.push_back(place.control);
+    setTabOrder(order);
+}
+
+bool Form::inDesignTabOrder(const Control& control) const {
+    return std::find(designTabOrder_.begin(), designTabOrder_.end(), &control) != designTabOrder_.end();
 }
 
 void Form::userTab(bool backward) {

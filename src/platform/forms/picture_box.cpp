@@ -1,5 +1,6 @@
 #include "platform/forms/picture_box.h"
 
+#include "platform/forms/form.h"
 #include "platform/forms/mirror_widgets.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/user_action.h"
@@ -54,5 +55,7 @@ void PictureBox::userClick() {
 QWidget* PictureBox::makeWidget(QWidget* parent) { return new PictureWidget(parent); }
 
 void PictureBox::updateWidget(QWidget& widget) { Control::updateWidget(widget); }
+
+bool PictureBox::takesFocus() const { return form().inDesignTabOrder(*this); }
 
 }  // namespace zelvik::forms

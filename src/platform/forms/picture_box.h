@@ -35,7 +35,7 @@ public:
 protected:
     QWidget* makeWidget(QWidget* parent) override;
     void updateWidget(QWidget& widget) override;
-    bool takesFocus() const override { return true; }
+    bool takesFocus() const override;
 
 private:
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;

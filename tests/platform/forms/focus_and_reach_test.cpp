@@ -156,5 +156,39 @@ TEST(TabOrder, ShowingGivesTheFocusToTheFirstControlThatCanTakeIt) {
     EXPECT_EQ(form.activeControl(), &form.button);
 }
 
+// The design's tab indexes, in any order, give the order; the first of it
+// that can take the focus gets it when the window shows, a picture box the
+// design names included.
+TEST(TabOrder, TheDesignsTabIndexesGiveTheOrderAndTheFirstFocus) {
+    TestForm form;
+    form.setTabOrderByIndex({{&form.button, 2}, {&form.panel, 1}, {&form.check, 0}});
+    form.check.setEnabled(false);
+    form.show();
+    const std::vector<forms::Control*> designed(form.tabOrder().begin(), form.tabOrder().begin() + 3);
+    EXPECT_EQ(designed, (std::vector<forms::Control*>{&form.check, &form.panel, &form.button}));
+    EXPECT_EQ(form.activeControl(), &form.panel) << "the disabled check box is passed over";
+    form.userTab();
+    EXPECT_EQ(form.activeControl(), &form.button);
+}
+
+// A picture box the design leaves out of its tab order is a panel: made first
+// and able to show, it still never takes the focus.
+TEST(TabOrder, APictureBoxOutsideTheDesignsOrderNeverTakesTheFocus) {
+    for (const bool withOrder : {false, true}) {
+        SCOPED_TRACE(withOrder ? "an order naming the button" : "no order");
+        TestForm form;
+        if (withOrder) form.setTabOrder({&form.button});
+        form.show();
+        EXPECT_EQ(form.activeControl(), withOrder ? static_cast<forms::Control*>(&form.button) : &form.tabs);
+        EXPECT_FALSE(form.panel.canTakeFocus());
+        EXPECT_EQ(errorNumberOf([&] { form.panel.setFocus(); }), 5);
+        for (std::size_t step = 0; step < form.tabOrder().size(); ++step) {
+            form.userTab();
+            EXPECT_NE(form.activeControl(), &form.panel);
+        }
+        EXPECT_TRUE(form.option(2).canTakeFocus()) << "what the panel holds still can";
+    }
+}
+
 }  // namespace
 }  // namespace zelvik::forms_test

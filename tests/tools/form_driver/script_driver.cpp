@@ -71,6 +71,15 @@ ControlType& targetAs(const QString& word, const char* what) {
     return *control;
 }
 
+// FORM alone: the control that has the focus there, as a key press reaches it.
+forms::Control& keyTarget(const QString& word) {
+    if (parseTarget(word)) return targetControl(word);
+    forms::Control* focused = loadedForm(word).activeControl();
+    if (focused == nullptr)
+        throw CommandFailed(QStringLiteral("no control of %1 has the focus").arg(word));
+    return *focused;
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(QTextStream& input, QTextStream& output)
@@ -235,7 +244,7 @@ void ScriptDriver::type(const QStringList& arguments) {
 }
 
 void ScriptDriver::key(const QStringList& arguments) {
-    forms::Control& control = targetControl(arguments[0]);
+    forms::Control& control = keyTarget(arguments[0]);
     const auto code = static_cast<std::int16_t>(toNumber(arguments[1]));
     if (auto* box = dynamic_cast<forms::TextBox*>(&control))
         box->userKey(code);

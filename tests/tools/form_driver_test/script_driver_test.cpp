@@ -128,6 +128,24 @@ TEST(ScriptDriverTest, ModalWindowsBoxesAndFileDialogsFollowTheScript) {
                   "ENDED\n"));
 }
 
+// A key for a window goes to the control that has the focus there, as the
+// window showing gave it.
+TEST(ScriptDriverTest, AKeyForAWindowReachesTheControlWithTheFocus) {
+    Owner owner;
+    owner.show();
+    const QString output = runScript(QStringLiteral(
+        "focus Owner\n"
+        "answer 7\n"
+        "key Owner 13\n"
+        "dump Owner.Result\n"
+        "key Dialog 13\n"));
+    EXPECT_EQ(output,
+              QStringLiteral("FOCUS Owner.Ask\n"
+                             "Owner.Result Label visible=1 enabled=1 left=2000 top=100 width=4000 height=255 "
+                             "caption=\"answer 7\"\n"
+                             "ERROR key Dialog 13: Dialog is not loaded\n"));
+}
+
 TEST(ScriptDriverTest, FilesListsEveryDialogShownSinceTheLastCallWithItsAnswer) {
     Owner owner;
     owner.show();
