@@ -11,8 +11,8 @@
 #include "print/data_sheet_drawing.h"
 #include "print/print_state.h"
 #include "support/fake_system.h"
-#include "support/recording_surface.h"
 #include "support/message_box_script.h"
+#include "support/recording_surface.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
