@@ -6,8 +6,8 @@
 #include "filled_tables.h"
 #include "window_bench_main.h"
 
-#include "app/form1_event_map.h"
 #include "app/form1_handlers.h"
+#include "app/program_reset.h"
 #include "app/startup.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
@@ -50,8 +50,7 @@ QString dataFolderWith(int tables) {
 
 // The program started on that database, German, without the language dialog.
 void startOn(int tables) {
-    forms::discardAllForms();
-    core::resetState();
+    app::resetProgram();
     const QString data = QFileInfo(dataFolderWith(tables)).absolutePath();
     qputenv("XDG_DATA_HOME", data.toUtf8());
     qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
@@ -59,7 +58,6 @@ void startOn(int tables) {
                          QStringLiteral("1"));
     profile::SaveSetting(zelvik::system::applicationName(), QStringLiteral("MultiLang"), QStringLiteral("ShowDialog"),
                          QStringLiteral("0"));
-    app::installForm1Events();
     app::S00_Start_Programminitialisierung();
     form1().show();
 }

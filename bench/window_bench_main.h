@@ -2,10 +2,10 @@
 
 // The main of a benchmark that works with the program's windows: headless,
 // with the application object the windows need and the main window's handlers
-// bound, every window let go at the end.
+// bound, the program reset at the end as at its own end.
 
 #include "app/form1_event_map.h"
-#include "platform/forms/form_manager.h"
+#include "app/program_reset.h"
 
 #include <QApplication>
 
@@ -22,7 +22,7 @@ inline int runWindowBenchmarks(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    zelvik::forms::discardAllForms();
+    zelvik::app::resetProgram();
     return 0;
 }
 

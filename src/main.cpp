@@ -1,4 +1,5 @@
 #include "app/program_main.h"
+#include "app/program_reset.h"
 #include "platform/dialogs/toolkit_translations.h"
 #include "platform/forms/form_manager.h"
 
@@ -13,6 +14,6 @@ int main(int argc, char* argv[]) {
     zelvik::forms::setLastFormUnloadedHandler([] { QCoreApplication::quit(); });
     zelvik::Main();
     const int exitCode = application.exec();
-    zelvik::forms::discardAllForms();
+    zelvik::app::resetProgram();
     return exitCode;
 }

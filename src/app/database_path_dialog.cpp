@@ -5,6 +5,7 @@
 #include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_navigation.h"
 #include "core/form_centring.h"
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "core/unhandled_error.h"
@@ -12,6 +13,8 @@
 #include "platform/basic/numbered_error.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 namespace zelvik {
 
@@ -38,43 +41,25 @@ constexpr DesignRow kDesign[] = {
     {"Befehl2", {4980, 1100, 1275, 375}, 1, false, "&Zurück"},
 };
 
-struct LanguageTexts {
-    const char* window;
-    const char* heading;
-    const char* back;
-    const char* choose;
-    const char* dialogTitle;
-    const char* fileType;
-    const char* startTitle;
-};
-
-constexpr LanguageTexts kGerman{
+// The English texts' wording and blanks ("( *.mdb)", "Presently definition")
+// are the window's own as users know it; kept.
+constexpr core::InterfaceText kWindowTitle{
     "Verzeichnispfad der Access-Seildaten festlegen",
-    "Name und Pfad der Access-Seildaten sind wie folgt festgelegt :",
-    "Zurück",
-    "Pfad kontrollieren bzw. neuen Pfad festlegen",
+    "Select path and file name of the MS Access conductor data file ( *.mdb)"};
+constexpr core::InterfaceText kHeading{"Name und Pfad der Access-Seildaten sind wie folgt festgelegt :",
+                                       "Presently definition of file name and path:"};
+constexpr core::InterfaceText kBack{"Zurück", "Back"};
+constexpr core::InterfaceText kChoose{"Pfad kontrollieren bzw. neuen Pfad festlegen", "Select new path and file name"};
+constexpr core::InterfaceText kFileDialogTitle{
     "Pfad für Access-Seildaten festlegen ...",
-    "MS Access-Datenbank (*.mdb)",
-    "Seildaten",
-};
+    "Select path and file name for MS Access conductor data file (*.mdb) ..."};
+constexpr core::InterfaceText kFileType{"MS Access-Datenbank (*.mdb)", "MS Access-Database (*.mdb)"};
+constexpr core::InterfaceText kStartTitle{"Seildaten", "Conductor data"};
 
-constexpr LanguageTexts kEnglish{
-    "Select path and file name of the MS Access conductor data file ( *.mdb)",
-    "Presently definition of file name and path:",
-    "Back",
-    "Select new path and file name",
-    "Select path and file name for MS Access conductor data file (*.mdb) ...",
-    "MS Access-Database (*.mdb)",
-    "Conductor data",
-};
-
-const LanguageTexts* textsFor(std::int16_t language) {
-    if (language == 1) return &kGerman;
-    if (language == 2) return &kEnglish;
-    return nullptr;
+// Another interface language leaves the caption as it is.
+void setCaptionIn(forms::Control& control, const core::InterfaceText& text) {
+    if (const std::optional<QString> caption = core::inInterfaceLanguage(text)) control.setCaption(*caption);
 }
-
-const LanguageTexts* interfaceTexts() { return textsFor(core::state().Sprache_Benutzeroberflaeche); }
 
 QString shownPath() { return QLatin1Char(' ') + core::state().Seildatei_pfad; }
 
@@ -116,23 +101,24 @@ void Form5::Form_Load() {
 }
 
 void Form5::setCaptions() {
-    const LanguageTexts* texts = interfaceTexts();
-    if (texts == nullptr) return;
-    setCaption(QString::fromUtf8(texts->window));
-    Bezeichnung1.setCaption(QString::fromUtf8(texts->heading));
+    // Another interface language leaves the design's captions, the path's too.
+    const std::optional<QString> title = core::inInterfaceLanguage(kWindowTitle);
+    if (!title) return;
+    setCaption(*title);
+    setCaptionIn(Bezeichnung1, kHeading);
     Bezeichnung2.setCaption(shownPath());
-    Befehl2.setCaption(QString::fromUtf8(texts->back));
-    Befehl3.setCaption(QString::fromUtf8(texts->choose));
+    setCaptionIn(Befehl2, kBack);
+    setCaptionIn(Befehl3, kChoose);
 }
 
 void Form5::place() { centreDialog(*this, form1()); }
 
 void Form5::prepareFileDialog() {
     CommonDialog1.cancelError = true;
-    if (const LanguageTexts* texts = interfaceTexts()) {
-        CommonDialog1.dialogTitle = QString::fromUtf8(texts->dialogTitle);
-        CommonDialog1.filter = QString::fromUtf8(texts->fileType) + QStringLiteral("|*.mdb");
-    }
+    if (const std::optional<QString> title = core::inInterfaceLanguage(kFileDialogTitle))
+        CommonDialog1.dialogTitle = *title;
+    if (const std::optional<QString> fileType = core::inInterfaceLanguage(kFileType))
+        CommonDialog1.filter = *fileType + QStringLiteral("|*.mdb");
     CommonDialog1.filterIndex = 1;
     CommonDialog1.initDir = QString::fromLatin1(kInitialFolder);
     CommonDialog1.fileName = QStringLiteral("*.mdb");
@@ -155,6 +141,7 @@ void Form5::Befehl3_Click() {
 void Form5::useChosenDatabase() {
     core::ProgramState& s = core::state();
     s.Seildatei_pfad = withDatabaseExtension(CommonDialog1.fileName);
+    // A failed write is not reported: the chosen path holds for this run all the same.
     core::settings::writeIni(core::settings::IniKey::Seildatenbankaccess, s.Seildatei_pfad);
     Bezeichnung2.setCaption(shownPath());
     refresh();
@@ -183,7 +170,7 @@ void showChooserForNewDatabase() {
     conductor_db::Anzeigemodus_herstellen();
     s.Aenderungsmodus = 0;
     s.Anzeigequelle = 0;
-    if (const LanguageTexts* texts = interfaceTexts()) form.Bezeichnung57.setCaption(QString::fromUtf8(texts->startTitle));
+    setCaptionIn(form.Bezeichnung57, kStartTitle);
     conductor_db::Seilanzeige_loeschen();
     form.Bezeichnung20(0).setCaption(QStringLiteral("0"));
     form.Bezeichnung20(1).setCaption(QStringLiteral("0"));

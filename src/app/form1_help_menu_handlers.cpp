@@ -45,6 +45,7 @@ QStringList failureLines(int result, bool english) {
         return lines;
     }
     const QString number = integerToText(result);
+    // "Fehlernumer" is the message as users know it; kept.
     return {(english ? QStringLiteral("Error(retval) number = ") : QStringLiteral("Fehlernumer(retval) = ")) + number};
 }
 

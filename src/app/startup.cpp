@@ -95,6 +95,8 @@ core::StepFlow passVersionGate() { return versionGatePasses() ? core::StepFlow::
 }  // namespace
 
 QString Spezialordner_Pfad(std::int32_t folderNumber) {
+    // For its side effect only: the first reference loads the main window,
+    // whose load handler runs here, before the settings are read.
     form1();
     if (folderNumber != kCommonAppDataFolder) return QString();
     return system::services().commonDataFolder();
@@ -109,6 +111,7 @@ void S00_Start_Programminitialisierung() {
                          {2, [] { setDataFolder(); }},
                          {3, [] { core::state().INI_Datei = joinPath(core::state().Datenordner,
                                                                QString::fromLatin1(core::settings::iniFileName)); }},
+                         // For its side effect: the saved printer made current; the name is not needed.
                          {4, [] { print::ApplySavedPrinter(); }},
                          {5, [] { markFirstStart(); }},
                          {6, [] {

@@ -12,7 +12,9 @@ namespace zelvik::app {
 
 namespace {
 
-// {W} stands for the developer's web address.
+// {W} stands for the developer's web address. The slips ("Betriebsystemen",
+// "ihres", "systems is") and the trailing blanks are the message as users and
+// the developer's support know it: kept byte for byte.
 constexpr const char* kGerman[] = {
     "Das Programm ist auf den Betriebsystemen",
     "Microsoft Windows 8 / 8.1 / 10 / 11 lauffähig !",

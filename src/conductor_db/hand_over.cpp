@@ -1,6 +1,7 @@
 #include "conductor_db/hand_over.h"
 
 #include "conductor_db/hand_over_record.h"
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
@@ -17,42 +18,21 @@ namespace {
 
 constexpr int kQuestionStyle = dialogs::box::YesNo + dialogs::box::Exclamation;  // 52
 
-struct LanguageTexts {
-    const char* questionBeforeTitle;
-    const char* questionAfterTitle;
-    const char* questionTitle;
-    const char* failureBeforePath;
-    const char* failureAfterPath;
-    const char* nothingShown;
-};
-
-constexpr LanguageTexts kGerman{
+// The English question ends with the title, without a question mark, as
+// users know it; kept.
+constexpr core::InterfaceText kQuestionBeforeTitle{
     "Das aktuell angezeigte Seil wurde \r\n"
     "zur Übergabe an andere Programme gespeichert. \r\n"
     "Wollen Sie das Programm \r\n",
-    " nun beenden ?\r\n",
-    "Seil übergeben",
-    "Die Übergabedatei\r\n",
-    "\r\nkonnte nicht geschrieben werden !",
-    "Es wird kein Seil angezeigt, das übergeben werden könnte.",
-};
-
-constexpr LanguageTexts kEnglish{
     "The presently viewed conductor is saved\r\n"
     "for hand over to other applications\r\n"
-    "Do you want to close the application:\r\n",
-    "",
-    "Hand over conductor",
-    "The hand-over file\r\n",
-    "\r\ncould not be written !",
-    "No conductor is shown that could be handed over.",
-};
-
-const LanguageTexts* textsFor(std::int16_t language) {
-    if (language == 1) return &kGerman;
-    if (language == 2) return &kEnglish;
-    return nullptr;
-}
+    "Do you want to close the application:\r\n"};
+constexpr core::InterfaceText kQuestionAfterTitle{" nun beenden ?\r\n", ""};
+constexpr core::InterfaceText kTitle{"Seil übergeben", "Hand over conductor"};
+constexpr core::InterfaceText kFailureBeforePath{"Die Übergabedatei\r\n", "The hand-over file\r\n"};
+constexpr core::InterfaceText kFailureAfterPath{"\r\nkonnte nicht geschrieben werden !", "\r\ncould not be written !"};
+constexpr core::InterfaceText kNothingShown{"Es wird kein Seil angezeigt, das übergeben werden könnte.",
+                                            "No conductor is shown that could be handed over."};
 
 QString formCaption(const LabelRef& label) {
     return form1().controlAs<forms::Label>(QString::fromLatin1(label.name), label.index).caption();
@@ -71,15 +51,13 @@ void writeSeildatenSection() {
 }
 
 // Messages of the hand-over's own; other languages than German get English.
-const LanguageTexts& messageTexts() {
-    const LanguageTexts* texts = textsFor(core::state().Sprache_Benutzeroberflaeche);
-    return texts ? *texts : kEnglish;
+QString messageText(const core::InterfaceText& text) {
+    return core::inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
 }
 
 void reportUnwrittenFile(const QString& path) {
-    const LanguageTexts& texts = messageTexts();
-    dialogs::MsgBox(QString::fromUtf8(texts.failureBeforePath) + path + QString::fromUtf8(texts.failureAfterPath),
-                    dialogs::box::Critical, QString::fromUtf8(texts.questionTitle));
+    dialogs::MsgBox(messageText(kFailureBeforePath) + path + messageText(kFailureAfterPath), dialogs::box::Critical,
+                    messageText(kTitle));
 }
 
 // With no record shown the labels hold no conductor, and handing them over
@@ -87,20 +65,16 @@ void reportUnwrittenFile(const QString& path) {
 bool recordShown() { return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0"); }
 
 void reportNothingShown() {
-    const LanguageTexts& texts = messageTexts();
-    dialogs::MsgBox(QString::fromUtf8(texts.nothingShown), dialogs::box::Ok + dialogs::box::Exclamation,
-                    QString::fromUtf8(texts.questionTitle));
+    dialogs::MsgBox(messageText(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation, messageText(kTitle));
 }
 
 // The answer to the closing question; other languages keep the message text as it stands.
 int askWhetherToEnd() {
     core::ProgramState& s = core::state();
-    std::optional<QString> title;
-    if (const LanguageTexts* texts = textsFor(s.Sprache_Benutzeroberflaeche)) {
-        s.Meldungstext = QString::fromUtf8(texts->questionBeforeTitle) + s.Programmtitel +
-                         QString::fromUtf8(texts->questionAfterTitle);
-        title = QString::fromUtf8(texts->questionTitle);
-    }
+    const std::optional<QString> before = core::inInterfaceLanguage(kQuestionBeforeTitle);
+    const std::optional<QString> after = core::inInterfaceLanguage(kQuestionAfterTitle);
+    if (before && after) s.Meldungstext = *before + s.Programmtitel + *after;
+    const std::optional<QString> title = core::inInterfaceLanguage(kTitle);
     s.MsgBox_Antwort = static_cast<std::int16_t>(dialogs::MsgBox(s.Meldungstext, kQuestionStyle, title));
     return s.MsgBox_Antwort;
 }

@@ -83,6 +83,8 @@ const std::array<HandOverField, 55> kEinseilDatensatz = {{
     reserved(674, 40),
 }};
 
+// The keys as the receiving programs read them: their odd case and the trailing
+// blanks of two keys are kept.
 const std::array<SeildatenKey, 34> kSeildatenKeys = {{
     {"Bezeichnung1", label("Bezeichnung1"), false},
     {"Bezeichnung2", label("Bezeichnung2"), false},

@@ -36,6 +36,7 @@ constexpr DesignRow kDesign[] = {
     {"Befehl8", {1800, 830, 1695, 375}, 1},
 };
 
+// The English title's doubled blank is the program's own, as users know it; kept.
 constexpr core::FormCaption kCaptions[] = {
     {nullptr, "Neue Tabelle anlegen", "Create new  table"},
     {"Befehl11", "OK", "OK"},

@@ -17,7 +17,8 @@ constexpr Text noTitle{nullptr, nullptr};
 constexpr Text noText{"", ""};
 
 // Lines end in "\r\n" (CR LF) or "\n\r" (LF CR) exactly as the program has
-// always shown them, odd spellings included.
+// always shown them, odd spellings ("occures", "selcected", "nameand")
+// included: users and support know the messages by these words. Kept byte for byte.
 constexpr Row rows[] = {
     {{5, 6, 11}, Report::Box, Ok, noTitle,
      {"Funktionsaufruf unzulässig \r\n"

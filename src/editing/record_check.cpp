@@ -119,6 +119,7 @@ bool passes(Form1& form, const CheckRow& row, std::int16_t tabellenart) {
 // chain but cannot take the focus until the user brings its page up.
 void report(Form1& form, const CheckRow& row) {
     QString caption = row.caption(form).caption();
+    // Joined without a blank and in English in both languages, as users know the message.
     if (row.atTemperature) caption += QStringLiteral("at temperature");
     core::Eingabefehler_melden(caption);
     forms::Control& target = row.box(form);

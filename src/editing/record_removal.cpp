@@ -3,12 +3,15 @@
 #include "conductor_db/database_opening.h"
 #include "conductor_db/record_browsing.h"
 #include "core/error_handler.h"
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
 #include "editing/password_entry_dialog.h"
 #include "main_window/form1.h"
 #include "platform/db/db_errors.h"
 #include "platform/dialogs/message_box.h"
+
+#include <optional>
 
 namespace zelvik::editing {
 
@@ -17,30 +20,13 @@ namespace {
 constexpr int kQuestionStyle =
     dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault;  // 292
 
-struct LanguageTexts {
-    const char* question;
-    const char* title;
-    const char* noConductor;
-};
-
-constexpr LanguageTexts kGerman{
+constexpr core::InterfaceText kQuestion{
     "Wollen Sie wirklich das aktuell angezeigte Seil\n\raus der Seildatenbank entfernen ?",
-    "Seil entfernen",
+    "Do you want to delete the presently viewed\n\rconductor from the conductor database ?"};
+constexpr core::InterfaceText kQuestionTitle{"Seil entfernen", "Delete conductor"};
+constexpr core::InterfaceText kNoConductor{
     "In der aktuellen Seiltabelle bzw. Abfrage befindet sich kein Leiterseil !\n\r",
-};
-
-constexpr LanguageTexts kEnglish{
-    "Do you want to delete the presently viewed\n\rconductor from the conductor database ?",
-    "Delete conductor",
-    "There is no conductor in this conductor table !\n\r",
-};
-
-const LanguageTexts* interfaceTexts() {
-    const std::int16_t language = core::state().Sprache_Benutzeroberflaeche;
-    if (language == 1) return &kGerman;
-    if (language == 2) return &kEnglish;
-    return nullptr;
-}
+    "There is no conductor in this conductor table !\n\r"};
 
 class RecordRemoval {
 public:
@@ -64,11 +50,11 @@ private:
 };
 
 core::StepFlow RecordRemoval::ask() {
-    const LanguageTexts* texts = interfaceTexts();
-    if (texts == nullptr) return core::StepFlow::Leave;
-    s_.Meldungstext = QString::fromUtf8(texts->question);
-    s_.MsgBox_Antwort =
-        static_cast<std::int16_t>(dialogs::MsgBox(s_.Meldungstext, kQuestionStyle, QString::fromUtf8(texts->title)));
+    const std::optional<QString> question = core::inInterfaceLanguage(kQuestion);
+    const std::optional<QString> title = core::inInterfaceLanguage(kQuestionTitle);
+    if (!question || !title) return core::StepFlow::Leave;
+    s_.Meldungstext = *question;
+    s_.MsgBox_Antwort = static_cast<std::int16_t>(dialogs::MsgBox(s_.Meldungstext, kQuestionStyle, *title));
     return s_.MsgBox_Antwort == dialogs::box::AnswerYes ? core::StepFlow::Next : core::StepFlow::Leave;
 }
 
@@ -90,9 +76,9 @@ void RecordRemoval::reportNoConductor() {
     conductor_db::Seilanzeige_loeschen();
     form_.Bezeichnung20(0).setCaption(QStringLiteral("0"));
     form_.Bezeichnung20(1).setCaption(QStringLiteral("0"));
-    const LanguageTexts* texts = interfaceTexts();
-    if (texts == nullptr) return;
-    s_.Meldungstext = QString::fromUtf8(texts->noConductor);
+    const std::optional<QString> text = core::inInterfaceLanguage(kNoConductor);
+    if (!text) return;
+    s_.Meldungstext = *text;
     dialogs::MsgBox(s_.Meldungstext);
 }
 

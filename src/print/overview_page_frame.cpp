@@ -44,7 +44,8 @@ void printAt(printing::DrawingSurface& target, int x, int y, const QString& text
     target.print(text);
 }
 
-// "Seite 2 von 5", "page 2 from 5": German and English.
+// "Seite 2 von 5", "page 2 from 5": German and English; the English "from"
+// is what every overview printed so far says, so it stays.
 struct PageWords {
     const char* page;
     const char* of;

@@ -149,6 +149,7 @@ private:
             {23, [&] { place(kDesignation1X, read("Bezeichnung1")); }},
             {24, [&] { place(kDesignation2X, Trim(read("Bezeichnung2"))); }},
             {25, [&] { place(kStandardX, Trim(read("Norm"))); }},
+            // Two blanks before the slash, as every overview printed so far has it.
             {26, [&] { place(kValidSinceX, Trim(read("Normjahr")) + QStringLiteral("  / ") + Trim(read("Normmonat"))); }},
             {27, [&] { measured(kSizeCells[0]); }},
             {28, [&] { measured(kSizeCells[1]); }},

@@ -18,6 +18,7 @@ using F = Form1;
 
 using Texts = core::InterfaceText;
 
+// The doubled blanks are the program's own, as users know the title; kept.
 constexpr Texts kInputTitle{"Eingabe der Suchkriterien  - Zeichen für beliebigen Platzhalter =  * ",
                             "Input data for query - character for wildcard =  * "};
 constexpr Texts kExtendedPanelTitle{"Suche in gesamter Datenbank", "Query within entire database"};

@@ -81,7 +81,7 @@ TEST_F(ImportItem, ACancelIsSilentAndAChosenNameOpensNothing) {
 TEST_F(ImportItem, AnyOtherErrorGivesTheFiveLineBoxInEitherLanguage) {
     for (const int language : {1, 2}) {
         SCOPED_TRACE(language);
-        testing::resetProgram();
+        app::resetProgram();
         startIn(language);
         FileDialogAnswers answers;
         answers.answers.push_back(std::nullopt);

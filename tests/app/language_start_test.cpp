@@ -99,7 +99,7 @@ TEST_F(LanguageStart, ChoosingEnglishWithoutTheDialogAtStartTakesEffectAtOnceAnd
     EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
     EXPECT_EQ(core::state().ShowDialog_Flag, core::flag::False);
 
-    testing::resetProgram();
+    app::resetProgram();
     loop.runs = 0;
     start([](frm_languageselect&) { ADD_FAILURE() << "the dialog showed"; });
     EXPECT_EQ(loop.runs, 0);
@@ -201,7 +201,7 @@ TEST_F(LanguageStart, TheFocusStartsOnOkAndEnterConfirmsTheShownChoice) {
 TEST_F(LanguageStart, ALanguageThatCannotBeReadIsGermanAndOkStoresItAnew) {
     for (const char* stored : {"Deutsch", "70000", "1e308"}) {
         SCOPED_TRACE(stored);
-        testing::resetProgram();
+        app::resetProgram();
         storeUserSetting("LangId", QString::fromUtf8(stored));
         loop.runs = 0;
 

@@ -106,7 +106,7 @@ protected:
         return loop.runs > 0;
     }
     bool restart() {
-        testing::resetProgram();
+        app::resetProgram();
         return start();
     }
 

@@ -81,7 +81,7 @@ TEST_F(StartupEnds, OkInTheLanguageDialogSavesTheChoiceAndStartUpRunsInIt) {
     EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
 
     // The next start asks no more and keeps English.
-    testing::resetProgram();
+    app::resetProgram();
     loop.runs = 0;
     startWithDialog([](frm_languageselect&) { ADD_FAILURE() << "the language dialog showed"; });
     EXPECT_EQ(loop.runs, 0);
@@ -116,7 +116,7 @@ TEST_F(StartupEnds, AMissingDatabaseFileIsReportedWithItsTextAndTheWindowStillSh
     makeDataFolder();
     for (const MissingDatabaseCase& missing : cases) {
         SCOPED_TRACE(missing.language);
-        testing::resetProgram();
+        app::resetProgram();
         storeLanguageWithoutDialog(missing.language);
         testing::MessageBoxScript boxes;
         expectDatabaseBoxes(boxes, 3024, QString::fromUtf8(missing.text));

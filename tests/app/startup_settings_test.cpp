@@ -116,7 +116,7 @@ const OptionCase kOptionCases[] = {
 
 // Starts with the one option stored and checks its value and check marks.
 void StartupSettings::startWithOption(const OptionCase& option) {
-    testing::resetProgram();
+    app::resetProgram();
     ASSERT_TRUE(QFile::remove(iniPath()) || !QFile::exists(iniPath()));
     writeIni(option.section, option.key, QString::fromUtf8(option.stored));
 
@@ -283,7 +283,7 @@ TEST_F(StartupSettings, APrintLanguageThatCannotBeReadIsTheInterfaceLanguage) {
     storeLanguageWithoutDialog(2);
     for (const char* stored : {"Deutsch", "70000", "1e308"}) {
         SCOPED_TRACE(stored);
-        testing::resetProgram();
+        app::resetProgram();
         storeUserSetting("LangId_print", QString::fromUtf8(stored));
 
         S00_Start_Programminitialisierung();

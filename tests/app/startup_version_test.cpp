@@ -61,7 +61,7 @@ TEST_F(StartupGate, AdmitsVersionsFiveToElevenAndRefusesOthersWithTheirText) {
     };
     for (const GateCase& gate : cases) {
         SCOPED_TRACE(::testing::Message() << "version " << gate.version << ", language " << gate.language);
-        testing::resetProgram();
+        app::resetProgram();
         QFile::remove(iniPath());
         storeLanguageWithoutDialog(gate.language);
         system.osVersion = gate.version;
@@ -156,7 +156,7 @@ TEST_F(StartupGate, DecimalSeparatorOfTheLocaleDecidesTheSettingAndTheConversion
     const Case cases[] = {{",", 1, 1}, {".", 2, 2}, {";", 1, 0}, {",", 5, 0}};
     for (const Case& locale : cases) {
         SCOPED_TRACE(::testing::Message() << locale.separator << " language " << locale.language);
-        testing::resetProgram();
+        app::resetProgram();
         storeLanguageWithoutDialog(locale.language);
         system.localeTexts[system::locale_info::DecimalSeparator] = QString::fromLatin1(locale.separator);
         system.localeTexts[system::locale_info::GroupSeparator] = QStringLiteral(" ");

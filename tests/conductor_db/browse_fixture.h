@@ -4,6 +4,7 @@
 // of browsing, the record display and the table chooser.
 
 #include "app/form1_event_map.h"
+#include "app/program_reset.h"
 #include "conductor_db/record_browsing.h"
 #include "conductor_db/table_creation.h"
 #include "core/program_state.h"
@@ -116,7 +117,7 @@ private:
 class BrowseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        app::resetProgram();
         path_ = folder_.filePath(QStringLiteral("seildat60.mdb"));
         createDatabase();
         core::ProgramState& s = core::state();
@@ -129,14 +130,7 @@ protected:
         form1().ml_UpdateControls();
         form1().show();
     }
-    void TearDown() override { resetProgram(); }
-
-    static void resetProgram() {
-        forms::discardAllForms();
-        core::resetState();
-        setCurrentNumberFormat(NumberFormat{});
-        app::installForm1Events();
-    }
+    void TearDown() override { app::resetProgram(); }
 
     void createDatabase() {
         db::Database database = db::Database::create(path_);

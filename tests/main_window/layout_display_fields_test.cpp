@@ -1,9 +1,8 @@
-#include "app/form1_event_map.h"
+#include "app/program_reset.h"
 #include "core/program_state.h"
 #include "main_window/field_pairs.h"
 #include "main_window/field_panel.h"
 #include "main_window/form1.h"
-#include "platform/forms/form_manager.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +25,12 @@ std::set<int> rowsOfKind(std::int16_t tabellenart) {
 class FieldLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        forms::discardAllForms();
-        core::resetState();
         // The lists' click handlers store the picked code.
-        app::installForm1Events();
+        app::resetProgram();
         core::state().Sprache_Benutzeroberflaeche = 1;
         form1().ml_UpdateControls();
     }
-    void TearDown() override {
-        forms::discardAllForms();
-        core::resetState();
-    }
+    void TearDown() override { app::resetProgram(); }
 
     static Form1& window() { return form1(); }
     static const FieldPair& row(int number) { return fieldPairs()[static_cast<std::size_t>(number - 1)]; }

@@ -107,7 +107,7 @@ TEST_F(SheetErrors, WithoutAPrinterTheSheetReportsThePrinterErrorAndPrintsNothin
 TEST_F(SheetErrors, AnErrorHalfWayStopsTheSheetReportsItAndDropsThePrintersJob) {
     showRecord(kConductorTable, 1);
     printing::printer().line(0, 0, 10, 10);
-    printing::RecordingSurface failing;
+    testing::RecordingSurface failing;
     failing.beforeDrawing = [&failing] {
         if (failing.calls().size() == 20) throw NumberedError(482, QStringLiteral("the device failed"));
     };
@@ -122,8 +122,7 @@ TEST_F(SheetErrors, AnErrorHalfWayStopsTheSheetReportsItAndDropsThePrintersJob) 
 }
 
 TEST(SheetCaptions, BusbarCaptionsKeepEntry13AndAnotherLanguageAssignsNothing) {
-    core::resetState();
-    print::resetPrintState();
+    app::resetProgram();
     core::ProgramState& s = core::state();
     s.Tabellenart = 2;
     s.Sprache_Ausdruck = 2;
@@ -142,8 +141,7 @@ TEST(SheetCaptions, BusbarCaptionsKeepEntry13AndAnotherLanguageAssignsNothing) {
     s.Sprache_Ausdruck = 3;
     print::Datenblatt_Beschriftungen_setzen();
     EXPECT_EQ(print::Datenblatt_Beschriftung(1), QStringLiteral("Stromschienen-Datenblatt"));
-    print::resetPrintState();
-    core::resetState();
+    app::resetProgram();
 }
 
 TEST(PrintDate, DayMonthAndYearJoinedByTheLocalesSeparator) {

@@ -188,7 +188,7 @@ TEST_F(SheetValues, TheSheetLeavesTheBrowseStateAsItWasAndShowsTheRecordOfTheSea
 
 TEST_F(SheetValues, ThePrinterGetsLineWidthThreeAndTheTargetKeepsItsOwn) {
     showRecord(kConductorTable, 1);
-    printing::RecordingSurface surface;
+    testing::RecordingSurface surface;
     surface.setDrawWidth(2);
     print::Datenblatt_zeichnen(surface);
     EXPECT_EQ(printing::printer().drawWidth(), 3);

@@ -14,7 +14,7 @@ namespace zelvik::print_test {
 
 // A recording that, like a printer substituting a face, can name another
 // face when asked which one "Arial" became.
-class ReadBackSurface : public printing::RecordingSurface {
+class ReadBackSurface : public testing::RecordingSurface {
 public:
     QString fontName() const override {
         return !faceForArial.isEmpty() && font().name == QLatin1String("Arial") ? faceForArial

@@ -79,9 +79,7 @@ protected:
         form1().show();
     }
     void TearDown() override {
-        printing::printer().KillDoc();
         printing::routeJobs(printing::JobRoute::Discard);
-        printing::resetJobRecords();
         ProgramTest::TearDown();
     }
 

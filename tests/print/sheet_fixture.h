@@ -8,11 +8,11 @@
 #include "platform/printing/print_jobs.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/printer_registry.h"
-#include "platform/printing/recording_surface.h"
 #include "print/data_sheet_drawing.h"
 #include "print/print_state.h"
 #include "support/fake_system.h"
 #include "support/message_box_script.h"
+#include "support/recording_surface.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ class SheetTest : public browse_test::BrowseTest {
 protected:
     void SetUp() override {
         BrowseTest::SetUp();
-        resetPrinting();
+        discardJobs();
         system.clock = QDateTime(QDate(2026, 3, 7), QTime(10, 15));
         system.localeTexts[system::locale_info::DateSeparator] = QStringLiteral(".");
         core::ProgramState& s = core::state();
@@ -60,17 +60,12 @@ protected:
         s.Anzeigequelle = 0;
     }
     void TearDown() override {
-        resetPrinting();
+        discardJobs();
         BrowseTest::TearDown();
     }
 
-    static void resetPrinting() {
-        printing::printer().KillDoc();
-        printing::routeJobs(printing::JobRoute::Discard);
-        printing::resetJobRecords();
-        printing::resetCurrentPrinter();
-        print::resetPrintState();
-    }
+    // The program's reset keeps the route: a test that prints to files sets its own.
+    static void discardJobs() { printing::routeJobs(printing::JobRoute::Discard); }
 
     // The main window shows the record at the position of the table's fixed order.
     static void showRecord(const QString& table, int position, std::int16_t tabellenart = 1) {
@@ -92,7 +87,7 @@ protected:
     }
 
     QStringList recordedSheet() {
-        printing::RecordingSurface surface;
+        testing::RecordingSurface surface;
         print::Datenblatt_zeichnen(surface);
         return surface.calls();
     }

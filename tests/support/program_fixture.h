@@ -6,6 +6,7 @@
 
 #include "app/form1_event_map.h"
 #include "app/language_dialog.h"
+#include "app/program_reset.h"
 #include "core/program_state.h"
 #include "platform/basic/number_format.h"
 #include "platform/forms/form.h"
@@ -26,20 +27,10 @@
 
 namespace zelvik::testing {
 
-inline void resetProgram() {
-    forms::discardAllForms();
-    core::resetState();
-    setCurrentNumberFormat(NumberFormat{});
-    printing::resetCurrentPrinter();
-    print::resetPrintState();
-    takeUnsavedLanguageChoice();
-    app::installForm1Events();
-}
-
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetProgram(); }
-    void TearDown() override { resetProgram(); }
+    void SetUp() override { app::resetProgram(); }
+    void TearDown() override { app::resetProgram(); }
 
     QString dataFolder() const { return system.dataFolder + QStringLiteral("/Zelvik V.6.1"); }
     QString inDataFolder(const QString& name) const { return dataFolder() + QLatin1Char('/') + name; }

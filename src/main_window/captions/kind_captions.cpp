@@ -51,6 +51,10 @@ struct KindVisibility {
 
 using enum Visibility;
 
+// The texts users and their manuals know, slips included: the doubled opening
+// brackets, "Koefficient" and "Resistiviät" in one kind only, the missing
+// colon after the core's "Querschnittsfläche" and the unequal blanks around
+// hyphens are kept as they are.
 constexpr KindText kTexts[] = {
     byKind("Label34", kNoIndex, {"Seil-Tabellen", "Conductor tables"}, {"Stromschienen-Tabellen", "Busbar tables"}),
     byKind("Label37", kNoIndex, {"weitere Seil-Tabellen:", "More conductor tables:"},

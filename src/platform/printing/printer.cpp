@@ -39,14 +39,23 @@ void Printer::paint(PaintAction action) {
     job_->record(std::move(action));
 }
 
-Printer& printer() {
+namespace {
+
+std::unique_ptr<Printer>& currentPrinter() {
     static std::unique_ptr<Printer> current;
-    static int madeForChoice = -1;
-    if (!current || madeForChoice != currentPrinterChoice()) {
-        current = std::make_unique<Printer>(currentPrinterName());
-        madeForChoice = currentPrinterChoice();
-    }
+    return current;
+}
+
+}  // namespace
+
+Printer& printer() {
+    // Made at the first use, not at the change: a registry names its default
+    // printer only after it is installed.
+    std::unique_ptr<Printer>& current = currentPrinter();
+    if (!current) current = std::make_unique<Printer>(currentPrinterName());
     return *current;
 }
+
+void discardPrinter() { currentPrinter().reset(); }
 
 }  // namespace zelvik::printing

@@ -53,8 +53,13 @@ private:
     std::unique_ptr<PrintJob> job_;
 };
 
-// The printer on the registry's current device. A device made current (again)
-// gets a fresh printer: portrait, "Arial" 10 upright, line width 1.
+// The printer on the registry's current device: portrait, "Arial" 10 upright,
+// line width 1 until the program changes it.
 Printer& printer();
+
+// Lets go of the printer and its open job, which is not sent; the next use
+// makes a fresh one. The registry calls it whenever the current device changes,
+// also to the same device again.
+void discardPrinter();
 
 }  // namespace zelvik::printing

@@ -1,5 +1,7 @@
 #include "platform/printing/printer_registry.h"
 
+#include "platform/printing/printer.h"
+
 #include <QPrinterInfo>
 
 #include <optional>
@@ -18,11 +20,6 @@ std::optional<QString>& chosenPrinter() {
     return chosen;
 }
 
-int& choicesMade() {
-    static int count = 0;
-    return count;
-}
-
 }  // namespace
 
 QStringList PrinterRegistry::installedPrinterNames() const { return QPrinterInfo::availablePrinterNames(); }
@@ -38,7 +35,7 @@ const PrinterRegistry& printerRegistry() {
 const PrinterRegistry* installPrinterRegistry(const PrinterRegistry* replacement) {
     const PrinterRegistry* previous = installed();
     installed() = replacement;
-    ++choicesMade();
+    discardPrinter();
     return previous;
 }
 
@@ -46,14 +43,12 @@ QString currentPrinterName() { return chosenPrinter().value_or(printerRegistry()
 
 void setCurrentPrinterName(const QString& deviceName) {
     chosenPrinter() = deviceName;
-    ++choicesMade();
+    discardPrinter();
 }
 
 void resetCurrentPrinter() {
     chosenPrinter().reset();
-    ++choicesMade();
+    discardPrinter();
 }
-
-int currentPrinterChoice() { return choicesMade(); }
 
 }  // namespace zelvik::printing

@@ -25,13 +25,11 @@ const PrinterRegistry& printerRegistry();
 const PrinterRegistry* installPrinterRegistry(const PrinterRegistry* replacement);
 
 // The printer this program prints on. Until a printer is made current it is
-// the system's default printer; the system's default is never changed.
+// the system's default printer; the system's default is never changed. Each
+// change below, and each registry installed, gives printer() a fresh printer.
 QString currentPrinterName();
 void setCurrentPrinterName(const QString& deviceName);
 // Back to the system's default printer (a new run; tests).
 void resetCurrentPrinter();
-// Counts the changes of the current printer so far: each call above and
-// each registry installed.
-int currentPrinterChoice();
 
 }  // namespace zelvik::printing

@@ -1,8 +1,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/picture_box.h"
 #include "platform/printing/picture_surface.h"
-#include "platform/printing/recording_surface.h"
 #include "support/qstring_printer.h"
+#include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace zelvik::printing {
 namespace {
 
 TEST(RecordingSurface, WritesEveryCallWithItsFontAndPlacesLinesByItsModel) {
-    RecordingSurface surface;
+    testing::RecordingSurface surface;
     surface.setFontSize(9);
     surface.setFontBold(true);
     EXPECT_EQ(surface.textHeight(QStringLiteral("x")), 180);

@@ -3,6 +3,7 @@
 #include "command_line.h"
 
 #include "app/program_main.h"
+#include "app/program_reset.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
@@ -144,7 +145,7 @@ int ScriptDriver::run() {
     } catch (const ProgramEnded&) {
         print(QStringLiteral("ENDED"));
     }
-    forms::discardAllForms();
+    zelvik::app::resetProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     output_.flush();
     return 0;

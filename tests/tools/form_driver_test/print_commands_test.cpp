@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override {
         printing::routeJobs(printing::JobRoute::Discard);
-        printing::resetJobRecords();
         ProgramTest::TearDown();
     }
 
@@ -74,7 +73,7 @@ TEST_F(PrintCommands, PrintersReplaceTheInstalledOnesAndAStarMarksTheDefault) {
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(given.printers);
-        testing::resetProgram();
+        zelvik::app::resetProgram();
         const QString output = runScript(QString::fromUtf8(given.printers) +
                                              QStringLiteral("\nstart\n"
                                                             "click frm_languageselect.OkButton\n"

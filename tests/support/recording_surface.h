@@ -6,13 +6,12 @@
 
 #include <functional>
 
-namespace zelvik::printing {
+namespace zelvik::testing {
 
-// A surface that writes down every drawing call, one line each, for tests.
-// It measures with a fixed model that makes positions easy to check by
-// hand: a line is one em high (the font size x 20 twips), a character half
-// an em wide.
-class RecordingSurface : public DrawingSurface {
+// A surface that writes down every drawing call, one line each. It measures
+// with a fixed model that makes positions easy to check by hand: a line is one
+// em high (the font size x 20 twips), a character half an em wide.
+class RecordingSurface : public printing::DrawingSurface {
 public:
     double textWidth(const QString& text) override;
     double textHeight(const QString& text) override;
@@ -38,4 +37,4 @@ private:
     QStringList calls_;
 };
 
-}  // namespace zelvik::printing
+}  // namespace zelvik::testing

@@ -1,6 +1,6 @@
-#include "platform/printing/recording_surface.h"
+#include "support/recording_surface.h"
 
-namespace zelvik::printing {
+namespace zelvik::testing {
 
 namespace {
 
@@ -8,7 +8,7 @@ constexpr double kTwipsPerPoint = 20.0;
 
 QString number(double value) { return QString::number(value, 'g', 10); }
 
-QString fontText(const SurfaceFont& font) {
+QString fontText(const printing::SurfaceFont& font) {
     QString text = font.name + QLatin1Char(' ') + number(font.size);
     if (font.bold) text += QStringLiteral(" bold");
     if (font.italic) text += QStringLiteral(" italic");
@@ -53,4 +53,4 @@ void RecordingSurface::write(const QString& call) {
     calls_.append(call);
 }
 
-}  // namespace zelvik::printing
+}  // namespace zelvik::testing
