@@ -4,7 +4,6 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
-#include "platform/basic/text_encoding.h"
 #include "platform/dialogs/message_box.h"
 
 namespace zelvik::editing {
@@ -15,20 +14,11 @@ constexpr int kClientWidth = 3750;
 constexpr int kClientHeight = 1725;
 constexpr int kEntryLength = 12;
 constexpr std::int16_t kEnter = 13;
-constexpr std::int16_t kFirstPrintable = 32;
 
 constexpr LanguageBox kWrongPassword{
     "Das eingegebene Passwort ist nicht korrekt !", "Falsches Passwort",
     "The entered password is not correct !", "Incorrect password",
 };
-
-QString withoutForeignCharacters(const QString& text) {
-    QString kept;
-    for (const QChar character : text) {
-        if (inWindows1252(character)) kept += character;
-    }
-    return kept;
-}
 
 void applyTexts(PasswordWindow& window, const PasswordWindow::Texts& texts) {
     window.setCaption(QString::fromUtf8(texts.window));
@@ -65,16 +55,11 @@ PasswordWindow::PasswordWindow(QString name, const Design& design, const Texts& 
 
 PasswordWindow::~PasswordWindow() { forceUnload(); }
 
-void PasswordWindow::Text1_Change() {
-    const QString kept = withoutForeignCharacters(Text1.text());
-    if (kept != Text1.text()) return Text1.setText(kept);
-    core::state().Passwort_eingabe = LCase(Text1.text());
-}
+void PasswordWindow::Text1_Change() { core::state().Passwort_eingabe = LCase(Text1.text()); }
 
+// The box itself takes nothing the password file's code page cannot hold.
 void PasswordWindow::Text1_KeyPress(std::int16_t& KeyAscii) {
     if (KeyAscii == kEnter) return Befehl1.click();
-    const bool typesCharacter = KeyAscii < 0 || KeyAscii >= kFirstPrintable;
-    if (typesCharacter && !inWindows1252(QChar(static_cast<char16_t>(KeyAscii)))) KeyAscii = 0;
 }
 
 void PasswordWindow::setTexts(const Texts& german, const Texts& english) {

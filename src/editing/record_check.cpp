@@ -5,6 +5,7 @@
 #include "main_window/form1.h"
 #include "main_window/form1_control_ref.h"
 #include "platform/basic/conversions.h"
+#include "platform/forms/tab_control.h"
 
 #include <span>
 
@@ -115,15 +116,13 @@ bool passes(Form1& form, const CheckRow& row, std::int16_t tabellenart) {
     return text == QLatin1String("-") || IsNumeric(text);
 }
 
-// The page in front stays; a box on another page keeps its place in the
-// chain but cannot take the focus until the user brings its page up.
+// The caret goes where the message points, the box's page coming to the front.
 void report(Form1& form, const CheckRow& row) {
     QString caption = row.caption(form).caption();
     // Joined without a blank and in English in both languages, as users know the message.
     if (row.atTemperature) caption += QStringLiteral("at temperature");
     core::Eingabefehler_melden(caption);
-    forms::Control& target = row.box(form);
-    if (target.canTakeFocus()) target.setFocus();
+    forms::focusOnItsPage(row.box(form));
 }
 
 std::span<const CheckRow> rowsFor(std::int16_t tabellenart) {

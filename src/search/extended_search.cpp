@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/numbered_error.h"
+#include "platform/forms/tab_control.h"
 #include "search/extended_criteria.h"
 #include "search/search_messages.h"
 #include "search/search_outcome.h"
@@ -15,18 +16,11 @@ namespace zelvik::search {
 
 namespace {
 
-// The caret cannot stand in a box the user cannot see: its page comes to the front first.
-void focusOnFailedBox(forms::Control& box) {
-    if (auto* pages = dynamic_cast<forms::TabControl*>(box.container()); pages != nullptr && box.page() >= 0)
-        pages->setTab(box.page());
-    box.setFocus();
-}
-
 bool entriesValid(Form1& form) {
     for (const CriteriaBox& row : criteriaBoxes()) {
         if (isValidEntry(row, entryOf(form, row))) continue;
         core::Eingabefehler_melden(fieldName(form, row));
-        focusOnFailedBox(row.box(form));
+        forms::focusOnItsPage(row.box(form));
         return false;
     }
     return true;

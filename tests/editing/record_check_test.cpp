@@ -3,6 +3,7 @@
 #include "editing/record_check.h"
 #include "editing/record_store.h"
 
+#include <set>
 #include <span>
 
 namespace zelvik::edit_test {
@@ -88,7 +89,10 @@ protected:
     }
 };
 
-TEST_F(CheckTest, EveryRowFailsInTurnNamingItsCaptionWithTheFocusOnItsBox) {
+// Another page is in front when the check runs: the failing box's page comes
+// to the front and the box takes the caret; a box on no page leaves the pages.
+TEST_F(CheckTest, EveryRowFailsInTurnNamingItsCaptionWithTheCaretInItsBoxOnItsPage) {
+    std::set<int> pagesSeen;
     for (const std::int16_t kind : {1, 2}) {
         const auto rows = kind == 1 ? std::span<const Row>(kConductorRows) : std::span<const Row>(kBusbarRows);
         for (const std::span<const Row> table : {std::span<const Row>(kHeaderRows), rows}) {
@@ -98,15 +102,21 @@ TEST_F(CheckTest, EveryRowFailsInTurnNamingItsCaptionWithTheFocusOnItsBox) {
                 const bool textRow = &table.front() == &kHeaderRows[0] && QLatin1String(row.box) != QLatin1String("Text3") &&
                                      QLatin1String(row.box) != QLatin1String("Text4");
                 box(row).setText(textRow ? QStringLiteral("   ") : QStringLiteral("x"));
-                if (box(row).container() == &window().SSTab3) window().SSTab3.setTab(box(row).page());
+                const bool onAPage = box(row).container() == &window().SSTab3;
+                const int frontBefore = onAPage ? (box(row).page() + 1) % 3 : 2;
+                window().SSTab3.setTab(frontBefore);
+                if (window().Befehl9.canTakeFocus()) window().Befehl9.setFocus();
                 RecordedBoxes boxes;
                 EXPECT_FALSE(editing::Eingaben_pruefen());
                 EXPECT_EQ(namedCaption(boxes), captionOf(row));
+                EXPECT_EQ(window().SSTab3.tab(), onAPage ? box(row).page() : frontBefore);
                 EXPECT_EQ(window().activeControl(), &box(row));
+                if (onAPage) pagesSeen.insert(box(row).page());
                 window().Befehl8.userClick();
             }
         }
     }
+    EXPECT_EQ(pagesSeen, (std::set<int>{0, 1, 2})) << "boxes on every page failed in turn";
 }
 
 TEST_F(CheckTest, OnlyTheFirstFailingRowIsReportedAndTheNextRunFindsTheNext) {

@@ -39,10 +39,7 @@ void applyToAction(const MenuItem& item, QAction& action) {
 }
 
 void chooseFromQt(MenuItem* item) {
-    try {
-        item->userChoose();
-    } catch (const UserActionRefused&) {
-    }
+    fromQt([item] { item->userChoose(); });
     if (auto found = menuActions().find(item); found != menuActions().end())
         applyToAction(*item, *found->second);
 }

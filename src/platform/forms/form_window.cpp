@@ -31,10 +31,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (form_ == nullptr)
         return;
-    try {
-        runUserEvent([this] { form_->userClose(); });
-    } catch (const UserActionRefused&) {
-    }
+    fromQt([this] { form_->userClose(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -43,11 +40,10 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     if (form_ == nullptr || syncing || !event->spontaneous())
         return;
     const FrameMetrics frame = frameMetrics(form_->borderStyle());
-    try {
+    fromQt([&] {
         form_->userResize(pixelsToTwips(width()) + 2 * frame.border,
                           pixelsToTwips(height()) + frame.caption + 2 * frame.border);
-    } catch (const UserActionRefused&) {
-    }
+    });
 }
 
 void FormWindow::changeEvent(QEvent* event) {
@@ -57,10 +53,7 @@ void FormWindow::changeEvent(QEvent* event) {
     const WindowState state = isMinimized()   ? WindowState::Minimized
                               : isMaximized() ? WindowState::Maximized
                                               : WindowState::Normal;
-    try {
-        form_->userSetWindowState(state);
-    } catch (const UserActionRefused&) {
-    }
+    fromQt([&] { form_->userSetWindowState(state); });
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {
@@ -72,10 +65,7 @@ bool FormWindow::focusNextPrevChild(bool next) {
         if (focused != nullptr && control->widget() == focused)
             form_->setActiveControl(control);
     }
-    try {
-        form_->userTab(!next);
-    } catch (const UserActionRefused&) {
-    }
+    fromQt([&] { form_->userTab(!next); });
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -23,13 +24,41 @@
 namespace zelvik::forms {
 namespace {
 
-// A user action reported by Qt; one the layer refuses simply does not happen.
-template <class Action>
-void fromQt(Action&& action) {
-    try {
-        action();
-    } catch (const UserActionRefused&) {
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+TextBox* boxOf(const Mirror& mirror) { return static_cast<TextBox*>(mirror.control); }
+
+// A key that KeyPress sees goes to the box first; the widget then acts on the
+// key the box admits, itself for Backspace (a selection, a word with Ctrl),
+// through `insert` for a character or line break, and tells the box. Every
+// other key is the widget's own, and its edit reaches the box by the signal.
+template <class Widget, class Native, class Insert, class Typed>
+void keyIntoBox(Widget& widget, QKeyEvent* event, bool multiLine, Native native, Insert insert, Typed typed) {
+    TextBox* box = boxOf(widget);
+    const int key = keyAsciiOf(*event);
+    if (box == nullptr || key == 0 || key == kEscape) {
+        native(event);
+        return;
     }
+    event->accept();
+    std::int16_t admitted = 0;
+    fromQt([&] { admitted = box->admitKey(static_cast<std::int16_t>(key)); });
+    if (widget.control == nullptr || admitted == 0)
+        return;
+    if (admitted == kBackspace) {
+        native(event);
+        return;
+    }
+    if (admitted == kEnter && !multiLine)
+        return;
+    const QString inserted = admitted == kEnter ? QStringLiteral("\n") : QString(QChar(static_cast<char16_t>(admitted)));
+    {
+        const QSignalBlocker blocker(&widget);
+        insert(inserted);
+    }
+    fromQt(typed);
 }
 
 Qt::Alignment horizontalAlignment(Alignment alignment) {
@@ -232,7 +261,7 @@ ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScro
     });
     connect(this, &QScrollBar::sliderReleased, this, [this] {
         if (auto* bar = static_cast<ScrollBar*>(control))
-            bar->userReleaseThumb();
+            fromQt([bar] { bar->userReleaseThumb(); });
     });
 }
 
@@ -242,52 +271,103 @@ QRect ScrollWidget::partRect(QStyle::SubControl part) const {
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
 }
 
+LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (TextBox* box = boxOf(*this))
+            fromQt([&] { box->userEdited(text(), cursorPosition()); });
+    });
+    const auto followSelection = [this] {
+        if (TextBox* box = boxOf(*this))
+            box->userSelected(hasSelectedText() ? selectionStart() : cursorPosition(), selectionLength());
+    };
+    connect(this, &QLineEdit::selectionChanged, this, followSelection);
+    connect(this, &QLineEdit::cursorPositionChanged, this, followSelection);
+}
+
+void LineEditWidget::showBox(const QString& text, int selStart, int selLength) {
+    const QSignalBlocker blocker(this);
+    if (this->text() != text)
+        setText(text);
+    const int shownStart = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (shownStart == selStart && selectionLength() == selLength)
+        return;
+    if (selLength > 0)
+        setSelection(selStart, selLength);
+    else
+        setCursorPosition(selStart);
+}
+
 void LineEditWidget::keyPressEvent(QKeyEvent* event) {
-    auto* box = static_cast<TextBox*>(control);
-    const int key = keyAsciiOf(*event);
-    if (box == nullptr) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (key != 0 && key != 27) {
-        event->accept();
-        fromQt([&] {
-            box->setSelStart(hasSelectedText() ? selectionStart() : cursorPosition());
-            box->setSelLength(static_cast<int>(selectedText().size()));
-            box->userKey(static_cast<std::int16_t>(key));
+    keyIntoBox(
+        *this, event, false, [this](QKeyEvent* e) { QLineEdit::keyPressEvent(e); },
+        [this](const QString& inserted) { insert(inserted); },
+        [this] {
+            if (TextBox* box = boxOf(*this))
+                box->userTyped(text(), cursorPosition());
         });
+}
+
+namespace {
+
+QString boxTextOf(const QString& plain) {
+    return QString(plain).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+MultiLineWidget::MultiLineWidget(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { followEdit(); });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { followSelection(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { followSelection(); });
+}
+
+int MultiLineWidget::boxPosition(int position) const {
+    const QString before = toPlainText().left(position);
+    return position + static_cast<int>(before.count(QLatin1Char('\n')));
+}
+
+int MultiLineWidget::widgetPosition(const QString& boxText, int boxPosition) const {
+    return boxPosition - static_cast<int>(boxText.left(boxPosition).count(QStringLiteral("\r\n")));
+}
+
+void MultiLineWidget::followEdit() {
+    if (TextBox* box = boxOf(*this))
+        fromQt([&] { box->userEdited(boxTextOf(toPlainText()), boxPosition(textCursor().position())); });
+}
+
+void MultiLineWidget::followSelection() {
+    TextBox* box = boxOf(*this);
+    if (box == nullptr)
         return;
-    }
-    QLineEdit::keyPressEvent(event);
-    if (text() != box->text())
-        box->userEdited(text(), cursorPosition());
+    const QTextCursor cursor = textCursor();
+    const int start = boxPosition(cursor.selectionStart());
+    box->userSelected(start, boxPosition(cursor.selectionEnd()) - start);
+}
+
+void MultiLineWidget::showBox(const QString& text, int selStart, int selLength) {
+    const QSignalBlocker blocker(this);
+    const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (toPlainText() != plain)
+        setPlainText(plain);
+    const int start = widgetPosition(text, selStart);
+    const int end = widgetPosition(text, selStart + selLength);
+    QTextCursor cursor = textCursor();
+    if (cursor.selectionStart() == start && cursor.selectionEnd() == end)
+        return;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void MultiLineWidget::keyPressEvent(QKeyEvent* event) {
-    auto* box = static_cast<TextBox*>(control);
-    const int key = keyAsciiOf(*event);
-    if (box == nullptr) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    const auto toBoxText = [](QString text) { return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")); };
-    if (key != 0 && key != 27) {
-        event->accept();
-        fromQt([&] {
-            const QTextCursor cursor = textCursor();
-            const QString before = toPlainText().left(cursor.selectionStart());
-            box->setSelStart(static_cast<int>(toBoxText(before).size()));
-            box->setSelLength(static_cast<int>(toBoxText(cursor.selectedText()).size()));
-            box->userKey(static_cast<std::int16_t>(key));
+    keyIntoBox(
+        *this, event, true, [this](QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); },
+        [this](const QString& inserted) { insertPlainText(inserted); },
+        [this] {
+            if (TextBox* box = boxOf(*this))
+                box->userTyped(boxTextOf(toPlainText()), boxPosition(textCursor().position()));
         });
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-    const QString edited = toBoxText(toPlainText());
-    if (edited != box->text()) {
-        const QString before = toPlainText().left(textCursor().position());
-        box->userEdited(edited, static_cast<int>(toBoxText(before).size()));
-    }
 }
 
 TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent) {}

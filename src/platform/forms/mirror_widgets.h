@@ -82,10 +82,15 @@ public:
     bool syncing = false;
 };
 
+class TextBox;
+
+// A text box's widget owns the editing; the box follows its edit signal.
+// showBox writes the box's text and selection (CR LF line breaks, positions
+// in the box's text) with the widget's signals blocked, so nothing echoes back.
 class LineEditWidget : public QLineEdit, public Mirror {
 public:
-    explicit LineEditWidget(QWidget* parent) : QLineEdit(parent) {}
-    bool syncing = false;
+    explicit LineEditWidget(QWidget* parent);
+    void showBox(const QString& text, int selStart, int selLength);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -93,11 +98,18 @@ protected:
 
 class MultiLineWidget : public QPlainTextEdit, public Mirror {
 public:
-    explicit MultiLineWidget(QWidget* parent) : QPlainTextEdit(parent) {}
-    bool syncing = false;
+    explicit MultiLineWidget(QWidget* parent);
+    void showBox(const QString& text, int selStart, int selLength);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Positions in the box's text, where a line break counts two.
+    int boxPosition(int position) const;
+    int widgetPosition(const QString& boxText, int boxPosition) const;
+    void followEdit();
+    void followSelection();
 };
 
 class TabStripWidget : public QWidget, public Mirror {

@@ -75,4 +75,11 @@ void TabControl::updateWidget(QWidget& widget) {
     }
 }
 
+void focusOnItsPage(Control& control) {
+    if (auto* pages = dynamic_cast<TabControl*>(control.container()); pages != nullptr && control.page() >= 0)
+        pages->setTab(control.page());
+    if (control.canTakeFocus())
+        control.setFocus();
+}
+
 }  // namespace zelvik::forms

@@ -47,4 +47,10 @@ private:
     int tabHeight_ = 350;
 };
 
+// Gives a control the focus where a message points to it: the page holding it
+// comes to the front first, as a caret in a box the user cannot see is no
+// focus at all. A control on no page leaves the pages as they are; one that
+// still cannot take the focus (hidden, disabled) does not get it.
+void focusOnItsPage(Control& control);
+
 }  // namespace zelvik::forms

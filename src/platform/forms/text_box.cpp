@@ -1,18 +1,71 @@
 #include "platform/forms/text_box.h"
 
 #include "platform/basic/numbered_error.h"
+#include "platform/basic/text_encoding.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_errors.h"
 #include "platform/forms/mirror_widgets.h"
 #include "platform/forms/user_action.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace zelvik::forms {
 namespace {
 
 constexpr std::int16_t kBackspace = 8;
 constexpr std::int16_t kEnter = 13;
+
+bool isCharacter(std::int16_t keyAscii) { return keyAscii < 0 || keyAscii >= 32; }
+
+// Backspace and Enter act; a character enters when it is no control character
+// (DEL and the C1 block included) and Windows-1252 has it.
+bool admissibleKey(std::int16_t keyAscii) {
+    if (keyAscii == kBackspace || keyAscii == kEnter)
+        return true;
+    const QChar character(static_cast<char16_t>(keyAscii));
+    return isCharacter(keyAscii) && character.category() != QChar::Other_Control && inWindows1252(character);
+}
+
+bool isLineBreak(QChar character) { return character == QLatin1Char('\r') || character == QLatin1Char('\n'); }
+
+// The keys that would type a text. A line break (CR LF, LF or CR) is Enter in
+// a multi-line box; a single line drops it rather than press Enter.
+std::vector<std::int16_t> keysOf(const QString& text, bool multiLine) {
+    std::vector<std::int16_t> keys;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text.at(i))) {
+            keys.push_back(static_cast<std::int16_t>(text.at(i).unicode()));
+            continue;
+        }
+        if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        if (multiLine)
+            keys.push_back(kEnter);
+    }
+    return keys;
+}
+
+struct TextEdit {
+    int start = 0;
+    int removed = 0;
+    QString inserted;
+};
+
+// The one change that turns `before` into `after`; where repeated characters
+// leave a choice, the change ends at the caret.
+TextEdit editBetween(const QString& before, const QString& after, int caret) {
+    const int shorter = static_cast<int>(std::min(before.size(), after.size()));
+    int prefix = 0;
+    while (prefix < std::min(shorter, std::max(caret, 0)) && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return {prefix, static_cast<int>(before.size()) - prefix - suffix,
+            after.mid(prefix, after.size() - prefix - suffix)};
+}
 
 }  // namespace
 
@@ -71,13 +124,7 @@ void TextBox::userKey(std::int16_t keyAscii) {
     activateFormForUser();
     if (form().activeControl() != this)
         setFocus();
-    runUserEvent([&] {
-        std::int16_t key = keyAscii;
-        if (onKeyPress)
-            onKeyPress(key);
-        if (key != 0)
-            applyKey(key);
-    });
+    runUserEvent([&] { applyKey(keyPressed(keyAscii)); });
 }
 
 void TextBox::userType(const QString& text) {
@@ -91,16 +138,60 @@ void TextBox::userType(const QString& text) {
         userKey(static_cast<std::int16_t>(character.unicode()));
 }
 
-void TextBox::userEdited(const QString& text, int caret) {
+std::int16_t TextBox::admitKey(std::int16_t keyAscii) {
+    requireUserReach();
+    if (form().activeControl() != this)
+        setFocus();
+    std::int16_t admitted = 0;
     runUserEvent([&] {
-        selStart_ = std::clamp(caret, 0, static_cast<int>(text.size()));
+        admitted = keyPressed(keyAscii);
+        if (insertionFor(admitted).size() > roomFor(selLength_))
+            admitted = 0;
+    });
+    return admitted;
+}
+
+void TextBox::userTyped(const QString& shown, int caret) {
+    runUserEvent([&] {
+        selStart_ = std::clamp(caret, 0, static_cast<int>(shown.size()));
+        selLength_ = 0;
+        changeText(shown);
+    });
+}
+
+void TextBox::userEdited(const QString& shown, int caret) {
+    const TextEdit edit = editBetween(text_, shown, caret);
+    if (edit.inserted.isEmpty()) {
+        userTyped(shown, caret);
+        return;
+    }
+    runUserEvent([&] {
+        const QString kept = admittedText(edit.inserted, roomFor(edit.removed));
+        QString text = text_;
+        text.replace(edit.start, edit.removed, kept);
+        selStart_ = text == shown ? std::clamp(caret, 0, static_cast<int>(text.size()))
+                                  : edit.start + static_cast<int>(kept.size());
         selLength_ = 0;
         changeText(text);
     });
 }
 
+void TextBox::userSelected(int start, int length) {
+    selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
+    selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+}
+
+std::int16_t TextBox::keyPressed(std::int16_t keyAscii) {
+    if (!admissibleKey(keyAscii))
+        return 0;
+    std::int16_t key = keyAscii;
+    if (onKeyPress)
+        onKeyPress(key);
+    return admissibleKey(key) && !(locked_ && isCharacter(key)) ? key : 0;
+}
+
 void TextBox::applyKey(std::int16_t keyAscii) {
-    if (locked_)
+    if (keyAscii == 0 || locked_)
         return;
     if (keyAscii == kBackspace) {
         if (selLength_ == 0 && selStart_ > 0) {
@@ -108,18 +199,36 @@ void TextBox::applyKey(std::int16_t keyAscii) {
             selLength_ = 1;
         }
         replaceSelection(QString());
-    } else if (keyAscii == kEnter) {
-        if (multiLine_)
-            replaceSelection(QStringLiteral("\r\n"));
-    } else if (keyAscii < 0 || keyAscii >= 32) {
-        replaceSelection(QString(QChar(static_cast<char16_t>(keyAscii))));
+        return;
     }
+    const QString inserted = insertionFor(keyAscii);
+    if (!inserted.isEmpty() && inserted.size() <= roomFor(selLength_))
+        replaceSelection(inserted);
+}
+
+QString TextBox::insertionFor(std::int16_t keyAscii) const {
+    if (keyAscii == kEnter)
+        return multiLine_ ? QStringLiteral("\r\n") : QString();
+    return isCharacter(keyAscii) ? QString(QChar(static_cast<char16_t>(keyAscii))) : QString();
+}
+
+QString TextBox::admittedText(const QString& inserted, int room) {
+    QString kept;
+    for (std::int16_t key : keysOf(inserted, multiLine_)) {
+        const QString insertion = insertionFor(keyPressed(key));
+        if (!insertion.isEmpty() && kept.size() + insertion.size() <= room)
+            kept += insertion;
+    }
+    return kept;
+}
+
+int TextBox::roomFor(int replacedLength) const {
+    if (maxLength_ == 0)
+        return std::numeric_limits<int>::max();
+    return std::max(0, maxLength_ - (static_cast<int>(text_.size()) - replacedLength));
 }
 
 void TextBox::replaceSelection(const QString& inserted) {
-    const int newLength = static_cast<int>(text_.size()) - selLength_ + static_cast<int>(inserted.size());
-    if (!inserted.isEmpty() && maxLength_ > 0 && newLength > maxLength_)
-        return;
     QString text = text_;
     text.replace(selStart_, selLength_, inserted);
     selStart_ += static_cast<int>(inserted.size());
@@ -156,23 +265,13 @@ void TextBox::updateWidget(QWidget& widget) {
                                      : alignment_ == Alignment::Center ? Qt::AlignHCenter
                                                                        : Qt::AlignLeft;
     if (auto* line = dynamic_cast<LineEditWidget*>(&widget)) {
-        line->syncing = true;
-        if (line->text() != text_)
-            line->setText(text_);
+        line->showBox(text_, selStart_, selLength_);
         line->setEchoMode(passwordChar_.isNull() ? QLineEdit::Normal : QLineEdit::Password);
         line->setReadOnly(locked_);
         line->setAlignment(horizontal | Qt::AlignVCenter);
-        if (selLength_ > 0)
-            line->setSelection(selStart_, selLength_);
-        else
-            line->setCursorPosition(selStart_);
-        line->syncing = false;
     } else if (auto* multi = dynamic_cast<MultiLineWidget*>(&widget)) {
-        multi->syncing = true;
-        if (multi->toPlainText() != QString(text_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
-            multi->setPlainText(QString(text_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        multi->showBox(text_, selStart_, selLength_);
         multi->setReadOnly(locked_);
-        multi->syncing = false;
     }
 }
 

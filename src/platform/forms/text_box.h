@@ -9,6 +9,12 @@ namespace zelvik::forms {
 
 // A text box. MaxLength limits what a user types, never text set by code.
 // KeyPress runs before the box acts on a key; a key code set to 0 swallows it.
+// A box holds no control character and nothing Windows-1252 cannot hold: a
+// user enters neither, by any path.
+//
+// With a widget on screen the widget owns the editing (keys, paste, drop,
+// undo, input method); the box follows it through userEdited and
+// userSelected, so Text, SelStart and SelLength read what the widget shows.
 class TextBox : public Control {
 public:
     TextBox(Form& form, QString name, int index = kNoIndex);
@@ -40,8 +46,19 @@ public:
     void userKey(std::int16_t keyAscii);
     // A user clicks into the box behind its text and types the text key by key.
     void userType(const QString& text);
-    // A user's edit made in the mirror (delete key, paste, ...).
-    void userEdited(const QString& text, int caret);
+
+    // The widget's side. A key pressed in the widget: KeyPress first, then the
+    // box's rules; returns the key the widget is to act on, 0 for none.
+    std::int16_t admitKey(std::int16_t keyAscii);
+    // The widget acted on an admitted key; its text and caret are the box's.
+    void userTyped(const QString& shown, int caret);
+    // The widget changed its text by itself (paste, middle click, drop, undo,
+    // delete, input method): what it inserted passes KeyPress and MaxLength
+    // character by character, as typed keys would; what they refuse goes
+    // back out of the widget.
+    void userEdited(const QString& shown, int caret);
+    // The user moved the caret or the selection in the widget.
+    void userSelected(int start, int length);
 
 protected:
     QWidget* makeWidget(QWidget* parent) override;
@@ -49,7 +66,14 @@ protected:
     bool takesFocus() const override { return true; }
 
 private:
+    // KeyPress and the box's rules for one key; 0 when the box does not act on it.
+    std::int16_t keyPressed(std::int16_t keyAscii);
     void applyKey(std::int16_t keyAscii);
+    // What a key inserts: a character, a line break in a multi-line box, or nothing.
+    QString insertionFor(std::int16_t keyAscii) const;
+    // The characters of an inserted text that pass KeyPress, within `room` characters.
+    QString admittedText(const QString& inserted, int room);
+    int roomFor(int replacedLength) const;
     void replaceSelection(const QString& inserted);
     void changeText(const QString& text);
 

@@ -15,16 +15,33 @@ UnhandledErrorReporter& reporter() {
     return installed;
 }
 
+void report(const NumberedError& error) {
+    if (reporter())
+        reporter()(error);
+    else
+        reportInBox(error);
+}
+
+constexpr int kInternalError = 51;
+
 }  // namespace
 
 void runUserEvent(const std::function<void()>& event) {
     try {
         event();
     } catch (const NumberedError& error) {
-        if (reporter())
-            reporter()(error);
-        else
-            reportInBox(error);
+        report(error);
+    }
+}
+
+void fromQt(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const UserActionRefused&) {
+    } catch (const NumberedError& error) {
+        report(error);
+    } catch (const std::exception& error) {
+        report(NumberedError(kInternalError, QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(error.what()))));
     }
 }
 

@@ -20,6 +20,12 @@ public:
 // is reported through the reporter and the program goes on.
 void runUserEvent(const std::function<void()>& event);
 
+// Where a user's action in a Qt widget meets Qt's event loop: a refused action
+// simply does not happen; a numbered error or any other exception that
+// nothing caught goes to the reporter (any other exception as error 51), so
+// nothing unwinds through Qt. Every widget hands its actions in here.
+void fromQt(const std::function<void()>& action);
+
 using UnhandledErrorReporter = std::function<void(const NumberedError&)>;
 // Returns the reporter it replaces; an empty one restores the message box.
 UnhandledErrorReporter installUnhandledErrorReporter(UnhandledErrorReporter reporter);
