@@ -1,5 +1,6 @@
 #include "app/program_reset.h"
 
+#include "app/boundary_errors.h"
 #include "app/form1_event_map.h"
 #include "app/language_dialog.h"
 #include "core/program_state.h"
@@ -33,6 +34,7 @@ void resetProgram() {
     printing::resetJobRecords();
     takeUnsavedLanguageChoice();
     forgetDatabaseFiles();
+    reportBoundaryErrorsCentrally();
     installForm1Events();
 }
 

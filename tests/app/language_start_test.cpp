@@ -180,7 +180,7 @@ TEST_F(LanguageStart, TheFocusStartsOnOkAndEnterConfirmsTheShownChoice) {
                                        "Picture2",         "Picture3", "CancelButton", "OkButton"};
     for (const char* stored : {"1", "2"}) {
         SCOPED_TRACE(stored);
-        testing::resetProgram();
+        app::resetProgram();
         storeUserSetting("LangId", QString::fromLatin1(stored));
         std::vector<QString> walked;
         start([&](frm_languageselect& dialog) {
