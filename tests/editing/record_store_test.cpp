@@ -1,27 +1,10 @@
 #include "store_fixture.h"
 
-#include "conductor_db/table_creation.h"
-
 namespace zelvik::edit_test {
 namespace {
 
-const QString kTenTable = QStringLiteral("ZEHN");
-
 class StorePositions : public StoreTest {
 protected:
-    // Ten records "R01" to "R10", cross sections 10 to 100: the order is the names' order.
-    void makeTenRecords() {
-        db::Database database = db::Database::open(databasePath());
-        conductor_db::createSeiltabelle(database, kTenTable);
-        std::vector<Record> ten;
-        for (int n = 1; n <= 10; ++n)
-            ten.push_back({{"Bezeichnung1", QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0'))},
-                           {"Bezeichnung2", "B"}, {"Norm", "N"}, {"Normjahr", 2000}, {"Normmonat", 1},
-                           {"Seilquerschnitt", float(10 * n)},
-                           {"conductor_type", 1.0f}, {"conductor_shape", 1}});
-        addRecords(database, kTenTable, ten);
-    }
-
     // A record every check passes, sorting where its cross section puts it.
     void fillValidRecord(const QString& name, const QString& crossSection) {
         for (forms::Control* control : window().controls()) {
