@@ -130,13 +130,13 @@ void Seil_uebergeben() {
         return;
     }
     const core::ProgramState& s = core::state();
+    const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
     QString writtenFile;
     const core::ErrorTrap trap{QStringLiteral("MODUL01"), QStringLiteral("Seil_uebergeben"),
                                [&writtenFile] { return writtenFile; }};
     const core::StepsOutcome outcome = core::runNumberedSteps(trap, {
         {2, [&] {
              writtenFile = s.Einseildatei_pfad;
-             const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
              return settleWrite(writeFirstRecord(writtenFile, record), writtenFile);
          }},
         {3, [&] {

@@ -74,6 +74,7 @@ struct Refusal {
     QString prompt;
     const char* title;
     bool keepsName = false;  // the box keeps what was typed, to be corrected
+    bool pasted = false;     // control characters come by paste only: typing drops them
 };
 
 const QString kEmptyGerman = QStringLiteral("Geben Sie einen Namen\n\rfür die neue Seiltabelle ein ! \n\r");
@@ -125,7 +126,13 @@ TEST_P(NewTableRefusal, RefusesWithItsMessageAndStaysOpen) {
     withDialog([&](Form6& dialog) {
         MessageBoxScript script;
         script.expect(ExpectedBox{refusal.prompt, 16, QString::fromUtf8(refusal.title), 1});
-        typeAndConfirm(dialog, QString::fromUtf8(refusal.typed));
+        const QString typed = QString::fromUtf8(refusal.typed);
+        if (refusal.pasted) {
+            dialog.Text17.userEdited(typed, static_cast<int>(typed.size()));
+            dialog.Befehl11.userClick();
+        } else {
+            typeAndConfirm(dialog, typed);
+        }
         EXPECT_TRUE(dialog.isLoaded() && dialog.visible());
         const QString kept = refusal.keepsName ? QString::fromUtf8(refusal.typed) : QString();
         EXPECT_EQ(dialog.Text17.text(), kept);
@@ -162,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"StopAndExclamation", "al.st 240!", 1, 2, unusableEnglish("\".\" \"!\""), "Invalid input", true},
         Refusal{"Backquote", "al`st", 2, 1, unusableGerman("\"`\""), "Unzulässige Eingabe", true},
         Refusal{"ControlCharacter", "al\tst.", 1, 1, unusableGerman("\".\" Steuerzeichen"), "Unzulässige Eingabe",
-                true},
+                true, true},
         Refusal{"ControlCharacterEnglish", "al\x7fst", 1, 2, unusableEnglish("control characters"), "Invalid input",
-                true}),
+                true, true}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(NewTableDialog, TheNameBoxTakesAtMostFiftyCharacters) {

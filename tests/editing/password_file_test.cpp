@@ -46,7 +46,7 @@ TEST_F(PasswordTest, TheStoredPasswordIsReadWithoutItsBlanksInEitherEncoding) {
         {"only blanks", QByteArray(20, ' '), ""},
         {"longer file", QByteArray("erster              zweiter satz"), "erster"},
         {"NUL padding", QByteArray("ab") + QByteArray(18, '\0'), "ab"},
-        {"NUL inside and blanks", QByteArray("a\0b") + QByteArray(17, ' '), "a b"},
+        {"NUL inside and blanks", QByteArray("a\0b", 3) + QByteArray(17, ' '), "a b"},
         {"NULs after the record", QByteArray("geheim") + QByteArray(14, ' ') + QByteArray(5, '\0'), "geheim"},
     };
     for (const ReadCase& c : cases) {

@@ -131,7 +131,7 @@ TEST_F(RecordRemoval, ARemovedRecordDeletesNothingAndShowsTheBarsRecordAnew) {
     showRecord(kConductorTable, 1, 2);
     executeRaw("DELETE FROM \"LEITER A\" WHERE Bezeichnung1 = 'NULL-SEIL'");
     deleteShown({question(dialogs::box::AnswerYes)});
-    EXPECT_EQ(namesIn(kConductorTable), (QStringList{QStringLiteral("0"), kFull}));
+    EXPECT_EQ(namesIn(kConductorTable), (QStringList{kFull, QStringLiteral("0")}));
     expectBar(1, 1);
     expectCounters("2", "2");
     EXPECT_EQ(window().Bezeichnung1.caption(), kFull);
