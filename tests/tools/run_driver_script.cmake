@@ -24,6 +24,9 @@
 #   driver_user_settings(TEXT)     the per-user store holding TEXT
 #   driver_fixture(ARGS...)        driver-fixture: random, overwrite or sql on a file, for
 #                                  damaged and foreign files made at test time
+#   driver_earlier_hand_over(SEED) an earlier hand-over: a hand-over file of random bytes and
+#                                  a settings file with its section and every path key
+#                                  in place, so that start-up writes nothing
 #   driver_full_disk()             the run finds the data folder, with its files, on a full
 #                                  disk (full_disk/run_on_full_disk.sh); where the machine
 #                                  cannot mount one the test is skipped with the reason
@@ -56,6 +59,18 @@ endfunction()
 
 function(driver_user_settings text)
   file(WRITE "${CASE_WORK}/config/zelvik60/user-settings.ini" "${text}")
+endfunction()
+
+function(driver_earlier_hand_over seed)
+  driver_fixture(random "${DATA_FOLDER}/Einseil1.dat" 714 ${seed})
+  driver_settings_file("[Seildatei]
+Seildatenbanknamepluspfad=/opt/zelvik/zelvik60
+Einseil1_dat=${DATA_FOLDER}/Einseil1.dat
+Seildatenbankaccess=${DATA_FOLDER}/seildat60.mdb
+[Seildaten]
+Bezeichnung1=Hawk
+Normjahr=1999
+")
 endfunction()
 
 function(driver_full_disk)
