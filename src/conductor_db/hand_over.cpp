@@ -3,9 +3,12 @@
 #include "conductor_db/hand_over_record.h"
 #include "core/interface_text.h"
 #include "core/program_state.h"
+#include "core/step_runner.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/numbered_error.h"
 #include "platform/basic/record_file.h"
+#include "platform/db/db_errors.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/profile/profile_file.h"
 #include "platform/system/program_end.h"
@@ -43,11 +46,16 @@ QString keyValue(const SeildatenKey& key) {
     return Trim(formCaption(key.label));
 }
 
-void writeSeildatenSection() {
+// Stops at the first key that cannot be written: the rest would fail alike.
+WriteOutcome writeSeildatenSection() {
     const QString& iniFile = core::state().INI_Datei;
     const QString section = QString::fromLatin1(kSeildatenSection);
-    for (const SeildatenKey& key : kSeildatenKeys)
-        profile::writeProfileString(iniFile, section, QString::fromLatin1(key.key), keyValue(key));
+    for (const SeildatenKey& key : kSeildatenKeys) {
+        const WriteOutcome outcome =
+            profile::writeProfileString(iniFile, section, QString::fromLatin1(key.key), keyValue(key));
+        if (!outcome) return outcome;
+    }
+    return WriteOutcome::written();
 }
 
 // Messages of the hand-over's own; other languages than German get English.
@@ -79,6 +87,15 @@ int askWhetherToEnd() {
     return s.MsgBox_Antwort;
 }
 
+// A full disk goes to the central error handler, which names the cause; any
+// other failure gets the hand-over's own message naming the file.
+core::StepFlow settleWrite(const WriteOutcome& outcome, const QString& path) {
+    if (outcome) return core::StepFlow::Next;
+    if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + path);
+    reportUnwrittenFile(path);
+    return core::StepFlow::Leave;
+}
+
 }  // namespace
 
 void Seil_uebergeben() {
@@ -88,11 +105,20 @@ void Seil_uebergeben() {
     }
     const core::ProgramState& s = core::state();
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
-    if (!writeFirstRecord(s.Einseildatei_pfad, record)) {
-        reportUnwrittenFile(s.Einseildatei_pfad);
-        return;
-    }
-    writeSeildatenSection();
+    QString writtenFile;
+    const core::ErrorTrap trap{QStringLiteral("MODUL01"), QStringLiteral("Seil_uebergeben"),
+                               [&writtenFile] { return writtenFile; }};
+    const core::StepsOutcome outcome = core::runNumberedSteps(trap, {
+        {2, [&] {
+             writtenFile = s.Einseildatei_pfad;
+             return settleWrite(writeFirstRecord(writtenFile, record), writtenFile);
+         }},
+        {3, [&] {
+             writtenFile = s.INI_Datei;
+             return settleWrite(writeSeildatenSection(), writtenFile);
+         }},
+    });
+    if (outcome != core::StepsOutcome::Completed) return;
     if (askWhetherToEnd() != dialogs::box::AnswerNo) endProgram();
 }
 

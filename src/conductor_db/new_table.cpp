@@ -38,6 +38,14 @@ constexpr RefusalRow kRefusals[] = {
      {"The name of a conductor table must not begin with the string \" TBB \" ",
       "because this string is used internally", "as a prefix and identifier to identify a busbar table ! ", nullptr},
      true, "Invalid input"},
+    {NameRefusal::UnusableCharacters, 1,
+     {"Der Name einer Tabelle darf die Zeichen", kNamePlaceholder, "nicht enthalten !",
+      "Bitte geben Sie einen anderen Namen ein !"},
+     false, "Unzulässige Eingabe"},
+    {NameRefusal::UnusableCharacters, 2,
+     {"The name of a conductor table must not contain the characters", kNamePlaceholder,
+      "Please enter another name !", nullptr},
+     false, "Invalid input"},
     {NameRefusal::InUse, 1,
      {"Der für die neue Seiltabelle eingegebene Name ", kNamePlaceholder,
       "ist in vorliegender Datenbank bereits vergeben !", "Bitte geben Sie einen anderen Namen ein !"},
@@ -55,9 +63,29 @@ QString joinLines(const RefusalRow& row, const QString& name) {
     QStringList lines;
     for (const char* line : row.lines) {
         if (line == nullptr) break;
-        lines << (line == kNamePlaceholder ? UCase(name) : QString::fromUtf8(line));
+        lines << (line == kNamePlaceholder ? name : QString::fromUtf8(line));
     }
     return lines.join(kLineEnd) + (row.lastLineEnded ? kLineEnd : QString());
+}
+
+bool isControlCharacter(QChar character) { return character.unicode() < 0x20 || character.unicode() == 0x7f; }
+
+bool isUnusable(QChar character) {
+    return QStringLiteral("[]!.`").contains(character) || isControlCharacter(character);
+}
+
+// Each printable character in quotes; control characters, which cannot be shown, by name.
+QString characterList(const QString& characters, std::int16_t language) {
+    QStringList parts;
+    bool control = false;
+    for (const QChar character : characters) {
+        if (isControlCharacter(character))
+            control = true;
+        else
+            parts << QLatin1Char('"') + character + QLatin1Char('"');
+    }
+    if (control) parts << (language == 1 ? QStringLiteral("Steuerzeichen") : QStringLiteral("control characters"));
+    return parts.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -80,10 +108,19 @@ bool tableNameInUse(const db::TableDefs& tables, const QString& name) {
     return false;
 }
 
+QString unusableCharacters(const QString& name) {
+    QString found;
+    for (const QChar character : name) {
+        if (isUnusable(character) && !found.contains(character)) found += character;
+    }
+    return found;
+}
+
 RefusalMessage refusalMessage(NameRefusal refusal, std::int16_t language, const QString& name) {
+    const QString shown = refusal == NameRefusal::UnusableCharacters ? characterList(name, language) : UCase(name);
     for (const RefusalRow& row : kRefusals) {
         if (row.refusal == refusal && row.language == language)
-            return {joinLines(row, name), QString::fromUtf8(row.title)};
+            return {joinLines(row, shown), QString::fromUtf8(row.title)};
     }
     return {};
 }

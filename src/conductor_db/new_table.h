@@ -11,7 +11,7 @@ class TableDefs;
 namespace zelvik::conductor_db {
 
 // Why the new-table dialog refuses a name.
-enum class NameRefusal { None, Empty, ReservedPrefix, InUse };
+enum class NameRefusal { None, Empty, ReservedPrefix, UnusableCharacters, InUse };
 
 // The first three characters, trailing blanks dropped, read "TBB", "tbb" or
 // "Tbb": a user may not type the busbar prefix, in any table kind.
@@ -20,12 +20,18 @@ bool typesBusbarPrefix(const QString& name);
 // The name the table gets: "TBB: " in front for busbar tables (Tabellenart 2).
 QString finalTableName(const QString& trimmedName, std::int16_t tabellenart);
 
+// The characters of the name that the database file cannot hold in a table
+// name ("[", "]", "!", ".", "`" and control characters), each once, in the
+// order they come; empty when there is none.
+QString unusableCharacters(const QString& name);
+
 // Whether any table of the file, whatever its kind, has the name, compared
 // trimmed and without regard to case.
 bool tableNameInUse(const db::TableDefs& tables, const QString& name);
 
 // The refusal message in the interface language; empty for any other language.
-// `name` is shown in upper case in the name-in-use message.
+// `name` is shown in upper case in the name-in-use message; for unusable
+// characters it holds those characters, which the message names.
 struct RefusalMessage {
     QString text;
     QString title;

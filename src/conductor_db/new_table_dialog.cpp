@@ -100,6 +100,8 @@ void Form6::Text17_Change() { Neuer_Tabellenname = Trim(Text17.text()); }
 void Form6::Befehl11_Click() {
     if (Neuer_Tabellenname.isEmpty()) return refuse(conductor_db::NameRefusal::Empty);
     if (conductor_db::typesBusbarPrefix(Neuer_Tabellenname)) return refuse(conductor_db::NameRefusal::ReservedPrefix);
+    if (const QString unusable = conductor_db::unusableCharacters(Neuer_Tabellenname); !unusable.isEmpty())
+        return refuse(conductor_db::NameRefusal::UnusableCharacters, unusable);
     Neuer_Tabellenname = conductor_db::finalTableName(Neuer_Tabellenname, core::state().Tabellenart);
     checkAndCreate();
 }
@@ -128,14 +130,17 @@ void Form6::checkAndCreate() {
     }
 }
 
-void Form6::refuse(conductor_db::NameRefusal refusal) {
+void Form6::refuse(conductor_db::NameRefusal refusal) { refuse(refusal, Neuer_Tabellenname); }
+
+// A name with unusable characters stays in the box, to be corrected.
+void Form6::refuse(conductor_db::NameRefusal refusal, const QString& shown) {
     const conductor_db::RefusalMessage message =
-        conductor_db::refusalMessage(refusal, core::state().Sprache_Benutzeroberflaeche, Neuer_Tabellenname);
+        conductor_db::refusalMessage(refusal, core::state().Sprache_Benutzeroberflaeche, shown);
     if (!message.text.isEmpty()) {
         core::state().Meldungstext = message.text;
         dialogs::MsgBox(message.text, dialogs::box::Critical, message.title);
     }
-    Text17.setText(QString());
+    if (refusal != conductor_db::NameRefusal::UnusableCharacters) Text17.setText(QString());
     if (Text17.canTakeFocus()) Text17.setFocus();
 }
 

@@ -12,7 +12,8 @@
 namespace zelvik {
 
 // The new-table dialog: asks for a name, refuses an empty one, one with the
-// busbar prefix typed in and one the database already uses, and creates an
+// busbar prefix typed in, one with characters a table name cannot hold and
+// one the database already uses, and creates an
 // empty table of the listed kind, which the chooser then lists.
 class Form6 : public forms::Form {
 public:
@@ -38,6 +39,7 @@ private:
     void setCaptions();
     void place();
     void refuse(conductor_db::NameRefusal refusal);
+    void refuse(conductor_db::NameRefusal refusal, const QString& shown);
     void checkAndCreate();
 };
 

@@ -60,6 +60,7 @@ void DisplayStep::run() {
             if (hasRecords_ == branch) action();
         };
     };
+    s.shownRecordId.reset();
     core::runNumberedSteps(core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedureName()), {
         {4, [&] { openDatabase(0); }},
         {5, [&] { if (s.Anzeigequelle == 0) s.SQL_Text = currentTableSelection(s.aktuelle_Tabelle); }},
@@ -91,7 +92,10 @@ void DisplayStep::run() {
         {34, [&] { form.Bezeichnung20(1).setCaption(integerToText(s.Datensatzanzahl)); }},
         {35, [&] { form.refresh(); }},
         {36, [&] { if (first()) recordset_.moveFirst(); }},
-        {no(36, 37), [&] { S11_einlesen_seildaten_access(recordset_); }},
+        {no(36, 37), [&] {
+             s.shownRecordId = recordset_.bookmark();
+             S11_einlesen_seildaten_access(recordset_);
+         }},
         {no(37, 38), [&] { recordset_.close(); }},
         {no(38, 39), [&] { database_.close(); }},
     });
@@ -191,6 +195,7 @@ void Anzeigemodus_herstellen() {
 
 void Seilanzeige_loeschen() {
     core::ProgramState& s = core::state();
+    s.shownRecordId.reset();
     Form1& form = form1();
     for (form1_refs::ControlRef label : kHeaderLabels) label(form).setCaption(QString());
     form.Combo3.setListIndex(0);

@@ -115,6 +115,16 @@ constexpr Row rows[] = {
      30},
     // A file that is no database (3343) or a damaged one (3049) leaves the user
     // the same way out as a missing file: another path, set in the path menu.
+    // A full disk leaves the procedure; nothing of the database is lost, and the
+    // user can try again once there is room.
+    {{3026}, Report::Box, Ok + Exclamation, noTitle,
+     {"Nicht genügend Speicherplatz auf dem Datenträger.\r\n"
+      "Schaffen Sie Platz auf dem Datenträger\r\n"
+      "und versuchen Sie es erneut !\r\n",
+      "Not enough space on disk.\r\n"
+      "Please free some space on the disk\r\n"
+      "and try again !\r\n"},
+     30},
     {{3043, 3044, 3049, 3343}, Report::Box, Ok, noTitle,
      {"Unter dem mit Menüpunkt <Einstellungen / Pfad der Seildatenbank festlegen> "
       "eingestellten Pfad befindet sich keine Seildatei. "

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace zelvik::core {
 
@@ -111,11 +112,16 @@ struct ProgramState {
     std::int16_t Leiterart = 0;          // conductor type code 0 to 4
     std::int16_t Leiteroberflaeche = 0;  // shape code 0 to 2
     std::int16_t Tabelle_loeschen_Modus = flag::False;  // -1 while the chooser marks a table to delete
+    // The identity of the shown record, so that deleting it never reaches the
+    // one another program moved to its position; none while none is shown.
+    std::optional<std::int64_t> shownRecordId;
 
     // Edit, search and print state
     std::int16_t Aenderungsmodus = 0;
     // -1 from the switch to input layout for an edit until the store or Cancel ends it.
     std::int16_t Aenderungsmodus_aktiv = flag::False;
+    // The identity of the record edit mode started from, which a modify stores into.
+    std::optional<std::int64_t> editedRecordId;
     std::int16_t Passwort_aktion = 0;
     std::int16_t Passwortschutz_aus = flag::False;
     QString Passwort_eingabe;

@@ -74,7 +74,7 @@ QString readIni(IniKey key) {
 
 bool writeIni(IniKey key, const QString& value) {
     const IniKeySpec& s = spec(key);
-    return profile::writeProfileString(state().INI_Datei, text(s.section), text(s.name), value);
+    return profile::writeProfileString(state().INI_Datei, text(s.section), text(s.name), value).ok();
 }
 
 QString readUserSetting(UserKey key, const QString& defaultValue) {

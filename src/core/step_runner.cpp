@@ -28,13 +28,21 @@ std::int16_t reportStepError(const ErrorTrap& trap, std::int32_t errorNumber, st
     return code;
 }
 
-StepsOutcome runNumberedSteps(const ErrorTrap& trap, std::initializer_list<NumberedStep> steps,
-                              const ErrorHandler& handler) {
-    for (const NumberedStep& step : steps) {
+StepsOutcome runNumberedSteps(const ErrorTrap& trap, std::span<const NumberedStep> steps, const ErrorHandler& handler,
+                              const StepRecovery& recover) {
+    std::size_t next = 0;
+    while (next < steps.size()) {
+        const std::size_t current = next++;
         try {
-            if (step.run() == StepFlow::Leave) return StepsOutcome::Left;
+            if (steps[current].run() == StepFlow::Leave) return StepsOutcome::Left;
         } catch (const NumberedError& error) {
-            switch (reportStepError(trap, error.number(), step.number, handler)) {
+            if (recover) {
+                if (const std::optional<std::size_t> resume = recover(error.number(), current)) {
+                    next = *resume;
+                    continue;
+                }
+            }
+            switch (reportStepError(trap, error.number(), steps[current].number, handler)) {
             case action::GoOn:
                 continue;
             case action::Leave:

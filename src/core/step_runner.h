@@ -3,9 +3,12 @@
 #include <QString>
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <type_traits>
 
 namespace zelvik::core {
@@ -59,10 +62,20 @@ using ErrorHandler = std::function<std::int16_t(std::int32_t, std::int16_t, cons
 std::int16_t reportStepError(const ErrorTrap& trap, std::int32_t errorNumber, std::int16_t stepNumber,
                              const ErrorHandler& handler = {});
 
-// Runs the steps in order. A numbered error of a step goes to the error handler
-// (the central one unless another is given) with the step's number; its action
-// code decides: 20 the next step, 10 and 30 leave, 40 and all others end the program.
-StepsOutcome runNumberedSteps(const ErrorTrap& trap, std::initializer_list<NumberedStep> steps,
-                              const ErrorHandler& handler = {});
+// An error a procedure settles itself before the error handler hears of it:
+// the index of the step to go on with, or nothing to pass the error on.
+using StepRecovery = std::function<std::optional<std::size_t>(std::int32_t errorNumber, std::size_t failedIndex)>;
+
+// Runs the steps in order. A numbered error of a step goes to the recovery,
+// if any, and then to the error handler (the central one unless another is
+// given) with the step's number; its action code decides: 20 the next step,
+// 10 and 30 leave, 40 and all others end the program.
+StepsOutcome runNumberedSteps(const ErrorTrap& trap, std::span<const NumberedStep> steps,
+                              const ErrorHandler& handler = {}, const StepRecovery& recover = {});
+
+inline StepsOutcome runNumberedSteps(const ErrorTrap& trap, std::initializer_list<NumberedStep> steps,
+                                     const ErrorHandler& handler = {}) {
+    return runNumberedSteps(trap, std::span<const NumberedStep>(steps.begin(), steps.size()), handler);
+}
 
 }  // namespace zelvik::core

@@ -63,8 +63,12 @@ void fillUnroundedCoreResistivity(Form1& form) {
         db::Database database = conductor_db::Datenbank_oeffnen();
         db::Recordset recordset = conductor_db::Anzeigequelle_oeffnen(database);
         if (recordset.recordCount() <= 0) return;
-        recordset.moveFirst();
-        recordset.move(s.Datensatzposition);
+        if (s.shownRecordId) {
+            recordset.moveToBookmark(*s.shownRecordId);
+        } else {
+            recordset.moveFirst();
+            recordset.move(s.Datensatzposition);
+        }
         const QString stored = core::Feldwert_lesen(recordset, QStringLiteral("DC_Resist_traeger"));
         form.Text85.setText(conductor_db::isMissingValue(stored) ? QString::fromLatin1(kNotApplicable) : Trim(stored));
     } catch (const NumberedError&) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -40,6 +41,13 @@ struct RecordRead {
     QByteArray bytes;
 };
 
+// NUL bytes are padding as blanks are: other programs and damaged disks leave
+// them. A record of nothing else holds no password, while 20 blanks are the
+// empty password the password change writes.
+bool onlyNulPadding(const QByteArray& bytes) {
+    return bytes.contains('\0') && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0' || c == ' '; });
+}
+
 // A file of 1 to 19 bytes counts as those bytes followed by blanks.
 RecordRead readRecord(const QString& path) {
     const QFileInfo info(path);
@@ -47,9 +55,9 @@ RecordRead readRecord(const QString& path) {
     if (info.isDir()) return {read_error::PathFileAccess, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {read_error::PermissionDenied, {}};
-    const QByteArray bytes = file.read(kPasswordRecordLength);
-    if (bytes.isEmpty()) return {read_error::FileNotFound, {}};
-    return {0, bytes.leftJustified(kPasswordRecordLength, ' ')};
+    QByteArray bytes = file.read(kPasswordRecordLength);
+    if (bytes.isEmpty() || onlyNulPadding(bytes)) return {read_error::FileNotFound, {}};
+    return {0, bytes.replace('\0', ' ').leftJustified(kPasswordRecordLength, ' ')};
 }
 
 template <std::size_t N>

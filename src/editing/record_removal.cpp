@@ -37,6 +37,7 @@ public:
 private:
     core::StepFlow ask();
     void setScrollBarValue();
+    void findShownRecord();
     std::int16_t settle(std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
                         const QString& datei);
     bool positionVanished() const;
@@ -67,7 +68,15 @@ void RecordRemoval::setScrollBarValue() {
     }
 }
 
-// The source still holds records, but none at the shown position: nothing was deleted.
+// By its identity: another program may have moved a different record to its position.
+void RecordRemoval::findShownRecord() {
+    if (s_.shownRecordId)
+        recordset_.moveToBookmark(*s_.shownRecordId);
+    else
+        recordset_.move(s_.Datensatzposition);
+}
+
+// The source still holds records, but not the shown one: nothing was deleted.
 bool RecordRemoval::positionVanished() const {
     return !deleted_ && recordset_.isSet() && recordset_.isOpen() && recordset_.recordCount() > 0;
 }
@@ -106,7 +115,7 @@ void RecordRemoval::run() {
             {4, [this] { database_ = conductor_db::Datenbank_oeffnen(); }},
             {5, [this] { recordset_ = conductor_db::Anzeigequelle_oeffnen(database_); }},
             {6, [this] { recordset_.moveFirst(); }},
-            {7, [this] { recordset_.move(s_.Datensatzposition); }},
+            {7, [this] { findShownRecord(); }},
             {8, [this] {
                  recordset_.deleteRecord();
                  deleted_ = true;

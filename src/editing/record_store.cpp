@@ -4,6 +4,7 @@
 #include "conductor_db/record_browsing.h"
 #include "conductor_db/source_titles.h"
 #include "core/error_handler.h"
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
 #include "editing/column_writes.h"
@@ -12,9 +13,9 @@
 #include "main_window/form1.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/db/db_errors.h"
-#include "platform/system/program_end.h"
+#include "platform/dialogs/message_box.h"
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace zelvik::editing {
@@ -22,10 +23,16 @@ namespace zelvik::editing {
 namespace {
 
 constexpr std::int16_t kFirstColumnStep = 100;
-struct StoreStep {
-    std::int16_t number;
-    std::function<void()> run;
-};
+
+// The shown record was deleted by another program while the user edited it.
+constexpr core::InterfaceText kStoredAsNewTitle{"Ändern", "Modify conductor data"};
+constexpr core::InterfaceText kStoredAsNew{
+    "Das Seil wurde inzwischen von einem anderen Programm\r\n"
+    "aus der Seildatenbank entfernt.\r\n"
+    "Ihre Änderungen wurden als neues Seil gespeichert !\r\n",
+    "The conductor has been removed from the conductor database\r\n"
+    "by another application in the meantime.\r\n"
+    "Your changes have been saved as a new conductor !\r\n"};
 
 class RecordStore {
 public:
@@ -34,12 +41,15 @@ public:
     void run();
 
 private:
-    std::vector<StoreStep> steps();
-    void writeColumns(std::vector<StoreStep>& steps);
+    std::vector<core::NumberedStep> steps();
+    void writeColumns(std::vector<core::NumberedStep>& steps);
+    void findRecord();
+    void startEdit();
+    void update();
     void setTitle();
     void moveBar();
     // 3021 before the update: the record is added instead, from the first column on.
-    bool turnIntoAddition(std::size_t& next, std::size_t failed);
+    std::optional<std::size_t> turnIntoAddition(std::int32_t error, std::size_t failed);
 
     Form1& form_;
     core::ProgramState& s_;
@@ -48,25 +58,23 @@ private:
     std::size_t firstColumn_ = 0;
     std::size_t update_ = 0;
     bool turned_ = false;
+    bool found_ = false;
+    bool recordGone_ = false;
 };
 
-std::vector<StoreStep> RecordStore::steps() {
-    std::vector<StoreStep> list = {
+std::vector<core::NumberedStep> RecordStore::steps() {
+    std::vector<core::NumberedStep> list = {
         {2, [this] { database_ = conductor_db::Datenbank_oeffnen(); }},
         {3, [this] { recordset_ = conductor_db::Anzeigequelle_oeffnen(database_); }},
         {4, [this] { s_.Datensatzanzahl = static_cast<std::int32_t>(recordset_.recordCount()); }},
-        {5, [this] {
-             if (s_.Datensatzanzahl <= 0) return;
-             recordset_.moveFirst();
-             recordset_.move(s_.Datensatzposition);
-         }},
-        {6, [this] { s_.Aenderungsmodus == 1 ? recordset_.edit() : recordset_.addNew(); }},
+        {5, [this] { findRecord(); }},
+        {6, [this] { startEdit(); }},
     };
     firstColumn_ = list.size();
     writeColumns(list);
     update_ = list.size();
     list.insert(list.end(), {
-        {7, [this] { recordset_.update(); }},
+        {7, [this] { update(); }},
         {8, [this] {
              recordset_.close();
              database_.close();
@@ -85,11 +93,47 @@ std::vector<StoreStep> RecordStore::steps() {
     return list;
 }
 
-void RecordStore::writeColumns(std::vector<StoreStep>& list) {
+void RecordStore::writeColumns(std::vector<core::NumberedStep>& list) {
     const std::vector<ColumnValue> values = s_.Tabellenart == 1 ? Seildaten(form_) : Stromschienendaten(form_);
     std::int16_t number = kFirstColumnStep;
     for (const ColumnValue& value : values) {
         list.push_back({number++, [this, value] { recordset_.field(value.column).setValue(db::Value(value.value)); }});
+    }
+}
+
+// A modify finds the record edit mode started from by its identity, not by its
+// position, which another program's inserts and deletes shift.
+void RecordStore::findRecord() {
+    if (s_.Aenderungsmodus == 1 && s_.editedRecordId) {
+        try {
+            recordset_.moveToBookmark(*s_.editedRecordId);
+            found_ = true;
+        } catch (const NumberedError& error) {
+            recordGone_ = error.number() == db::error::NoCurrentRecord;
+            throw;
+        }
+        return;
+    }
+    if (s_.Datensatzanzahl <= 0) return;
+    recordset_.moveFirst();
+    recordset_.move(s_.Datensatzposition);
+}
+
+// Whatever the error handler let pass, a modify never edits the record that
+// merely stands where the edited one stood.
+void RecordStore::startEdit() {
+    if (s_.Aenderungsmodus != 1) return recordset_.addNew();
+    if (s_.editedRecordId && !found_)
+        throw NumberedError(db::error::NoCurrentRecord, QStringLiteral("The edited record was not found"));
+    recordset_.edit();
+}
+
+void RecordStore::update() {
+    recordset_.update();
+    if (!recordGone_) return;
+    if (const std::optional<QString> text = core::inInterfaceLanguage(kStoredAsNew)) {
+        s_.Meldungstext = *text;
+        dialogs::MsgBox(*text, dialogs::box::Ok + dialogs::box::Exclamation, core::inInterfaceLanguage(kStoredAsNewTitle));
     }
 }
 
@@ -108,35 +152,22 @@ void RecordStore::moveBar() {
     form_.HScroll1.setValue(position);
 }
 
-bool RecordStore::turnIntoAddition(std::size_t& next, std::size_t failed) {
-    if (turned_ || failed >= update_) return false;
+std::optional<std::size_t> RecordStore::turnIntoAddition(std::int32_t error, std::size_t failed) {
+    if (error != db::error::NoCurrentRecord || turned_ || failed >= update_) return std::nullopt;
     turned_ = true;
     try {
         recordset_.addNew();
     } catch (const NumberedError&) {
-        return false;
+        return std::nullopt;
     }
-    next = firstColumn_;
-    return true;
+    return firstColumn_;
 }
 
 void RecordStore::run() {
-    const core::ErrorTrap trap =
-        core::ErrorTrap::withBlank(QStringLiteral("MODUL01"), QStringLiteral("S16_Seil_ändern_bestaetigen"));
-    const std::vector<StoreStep> list = steps();
-    std::size_t next = 0;
-    while (next < list.size()) {
-        const std::size_t current = next++;
-        try {
-            list[current].run();
-        } catch (const NumberedError& error) {
-            if (error.number() == db::error::NoCurrentRecord && turnIntoAddition(next, current)) continue;
-            const std::int16_t code = core::reportStepError(trap, error.number(), list[current].number);
-            if (code == core::action::GoOn) continue;
-            if (code != core::action::Leave && code != core::action::LeaveProcedure) endProgram();
-            return;
-        }
-    }
+    const std::vector<core::NumberedStep> list = steps();
+    core::runNumberedSteps(
+        core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("S16_Seil_ändern_bestaetigen")),
+        list, {}, [this](std::int32_t error, std::size_t failed) { return turnIntoAddition(error, failed); });
 }
 
 }  // namespace

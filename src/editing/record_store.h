@@ -4,11 +4,12 @@
 // or search result and return the window to browsing.
 namespace zelvik::editing {
 
-// A modify (Aenderungsmodus 1) writes the record that was shown, modify-and-add
-// (2) and add (3) a new record; a modify that finds no record adds one. The
-// record is written by one update or not at all. Errors go to the central
-// error handler; a run it ends before the update stores nothing and stays in
-// edit mode.
+// A modify (Aenderungsmodus 1) writes the record edit mode started from, found
+// by its identity, modify-and-add (2) and add (3) a new record; a modify that
+// finds no record adds one, and says so when another program removed the
+// edited one. The record is written by one update or not at all. Errors go to
+// the central error handler; a run it ends before or at the update stores
+// nothing and stays in edit mode.
 void S16_Seil_ändern_bestaetigen();
 
 }  // namespace zelvik::editing

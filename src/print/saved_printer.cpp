@@ -30,7 +30,7 @@ QString IniRead(const QString& section, const QString& key, const QString& defau
 }
 
 bool IniWrite(const QString& section, const QString& key, const QString& value) {
-    return profile::writeProfileString(core::state().INI_Datei, section, key, value);
+    return profile::writeProfileString(core::state().INI_Datei, section, key, value).ok();
 }
 
 void FillPrinterList(forms::ComboBox& list) {

@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/number_format.h"
+#include "support/failing_file_calls.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
@@ -212,6 +213,57 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableFile{"English", 2, "The hand-over file\r\n%1\r\ncould not be written !",
                                      "Hand over conductor"}),
     [](const ::testing::TestParamInfo<UnwritableFile>& info) { return std::string(info.param.name); });
+
+// On a full disk the central error handler names the cause for the step that
+// failed; the files keep what the last hand-over wrote, and no question claims
+// the conductor was handed over.
+struct FullDiskCase {
+    const char* name;
+    std::int16_t step;  // 2 the hand-over file, 3 the keys
+    std::int16_t language;
+    const char* text;
+};
+
+class HandOverOnAFullDisk : public HandOverSection, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(HandOverOnAFullDisk, ReportsTheStepAndKeepsTheEarlierHandOver) {
+    const FullDiskCase& c = GetParam();
+    core::ProgramState& s = core::state();
+    s.Sprache_Benutzeroberflaeche = c.language;
+    handOver(kGermanQuestion.language == c.language ? kGermanQuestion : kEnglishQuestion, 7);
+    const QByteArray earlierFile = testing::fileBytes(s.Einseildatei_pfad);
+    const QByteArray earlierSettings = testing::fileBytes(iniPath());
+    form1().Bezeichnung2.setCaption(QStringLiteral("Falcon"));
+    const QString failingFile = c.step == 2 ? s.Einseildatei_pfad : iniPath();
+
+    testing::FailingFileCalls disk(testing::FailingFileCalls::Step::FirstWrite);
+    disk.onlyFor(failingFile);
+    const ScopedFileCalls installed(disk);
+    ProgramEndObserver end;
+    {
+        MessageBoxScript script;
+        script.expect(ExpectedBox{QStringLiteral("Error 3026 in MODUL01.Seil_uebergeben\r\n") + QString::fromUtf8(c.text),
+                                  48, dialogs::applicationTitle, 1});
+        form1().Befehl1.click();
+    }
+    EXPECT_TRUE(disk.failed());
+    EXPECT_FALSE(end.ended());
+    EXPECT_EQ(s.Fehler_datei, failingFile);
+    EXPECT_EQ(testing::fileBytes(iniPath()), earlierSettings);
+    if (c.step == 2) EXPECT_EQ(testing::fileBytes(s.Einseildatei_pfad), earlierFile);
+}
+
+constexpr const char* kGermanFullDisk =
+    "Nicht genügend Speicherplatz auf dem Datenträger.\r\nSchaffen Sie Platz auf dem Datenträger\r\n"
+    "und versuchen Sie es erneut !\r\n";
+constexpr const char* kEnglishFullDisk = "Not enough space on disk.\r\nPlease free some space on the disk\r\nand try again !\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Steps, HandOverOnAFullDisk,
+                         ::testing::Values(FullDiskCase{"FileGerman", 2, 1, kGermanFullDisk},
+                                           FullDiskCase{"KeysGerman", 3, 1, kGermanFullDisk},
+                                           FullDiskCase{"FileEnglish", 2, 2, kEnglishFullDisk},
+                                           FullDiskCase{"KeysEnglish", 3, 2, kEnglishFullDisk}),
+                         [](const ::testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvik::conductor_db

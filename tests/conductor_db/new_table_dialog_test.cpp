@@ -73,6 +73,8 @@ struct Refusal {
     std::int16_t language;
     QString prompt;
     const char* title;
+    bool keepsName = false;  // the box keeps what was typed, to be corrected
+    bool pasted = false;     // control characters come by paste only: typing drops them
 };
 
 const QString kEmptyGerman = QStringLiteral("Geben Sie einen Namen\n\rfür die neue Seiltabelle ein ! \n\r");
@@ -96,9 +98,19 @@ QString inUseEnglish(const char* name) {
            QStringLiteral("\n\rfor the new conductor table is already used in this database!\n\rPlease enter another name !");
 }
 
+QString unusableGerman(const char* characters) {
+    return QStringLiteral("Der Name einer Tabelle darf die Zeichen\n\r") + QString::fromUtf8(characters) +
+           QStringLiteral("\n\rnicht enthalten !\n\rBitte geben Sie einen anderen Namen ein !");
+}
+
+QString unusableEnglish(const char* characters) {
+    return QStringLiteral("The name of a conductor table must not contain the characters\n\r") +
+           QString::fromUtf8(characters) + QStringLiteral("\n\rPlease enter another name !");
+}
+
 class NewTableRefusal : public NewTableDialog, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(NewTableRefusal, RefusesWithItsMessageEmptiesTheBoxAndStaysOpen) {
+TEST_P(NewTableRefusal, RefusesWithItsMessageAndStaysOpen) {
     const Refusal& refusal = GetParam();
     core::ProgramState& s = core::state();
     s.Tabellenart = refusal.tabellenart;
@@ -114,10 +126,17 @@ TEST_P(NewTableRefusal, RefusesWithItsMessageEmptiesTheBoxAndStaysOpen) {
     withDialog([&](Form6& dialog) {
         MessageBoxScript script;
         script.expect(ExpectedBox{refusal.prompt, 16, QString::fromUtf8(refusal.title), 1});
-        typeAndConfirm(dialog, QString::fromUtf8(refusal.typed));
+        const QString typed = QString::fromUtf8(refusal.typed);
+        if (refusal.pasted) {
+            dialog.Text17.userEdited(typed, static_cast<int>(typed.size()));
+            dialog.Befehl11.userClick();
+        } else {
+            typeAndConfirm(dialog, typed);
+        }
         EXPECT_TRUE(dialog.isLoaded() && dialog.visible());
-        EXPECT_EQ(dialog.Text17.text(), "");
-        EXPECT_EQ(dialog.Neuer_Tabellenname, "");
+        const QString kept = refusal.keepsName ? QString::fromUtf8(refusal.typed) : QString();
+        EXPECT_EQ(dialog.Text17.text(), kept);
+        EXPECT_EQ(dialog.Neuer_Tabellenname, kept.trimmed());
         EXPECT_EQ(dialog.activeControl(), &dialog.Text17);
         dialog.Befehl8.userClick();
     });
@@ -143,8 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Passes the prefix test and then meets the busbar table of the sample file.
         Refusal{"TableOfTheOtherKind", "tBB: al-rohre en 755", 1, 2, inUseEnglish("TBB: AL-ROHRE EN 755"),
                 "Table name already in use"},
-        Refusal{"StoredWithBlanksAround", "alt", 1, 1, inUseGerman("ALT"), "Tabellenname bereits vorhanden"}),
+        Refusal{"StoredWithBlanksAround", "alt", 1, 1, inUseGerman("ALT"), "Tabellenname bereits vorhanden"},
+        // Characters a table name cannot hold, named in the message; the name stays to be corrected.
+        Refusal{"Brackets", "X]; DROP TABLE [LEITER AL/ST", 1, 1, unusableGerman("\"]\" \"[\""), "Unzulässige Eingabe",
+                true},
+        Refusal{"StopAndExclamation", "al.st 240!", 1, 2, unusableEnglish("\".\" \"!\""), "Invalid input", true},
+        Refusal{"Backquote", "al`st", 2, 1, unusableGerman("\"`\""), "Unzulässige Eingabe", true},
+        Refusal{"ControlCharacter", "al\tst.", 1, 1, unusableGerman("\".\" Steuerzeichen"), "Unzulässige Eingabe",
+                true, true},
+        Refusal{"ControlCharacterEnglish", "al\x7fst", 1, 2, unusableEnglish("control characters"), "Invalid input",
+                true, true}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(NewTableDialog, TheNameBoxTakesAtMostFiftyCharacters) {
+    withDialog([](Form6& dialog) {
+        dialog.Text17.userType(QString(60, QLatin1Char('a')));
+        EXPECT_EQ(dialog.Text17.text(), QString(50, QLatin1Char('a')));
+        dialog.Befehl8.userClick();
+    });
+}
 
 struct Creation {
     const char* name;

@@ -112,6 +112,11 @@ std::vector<RowCase> rowCases() {
                "Datenbank'\r\noder schauen Sie in einem anderen Verzeichnis nach.! \r\n"), Ok, appTitle},
          Box{u("The selected database did not exists\r\nin this path ! \r\nSelect  'Save in new database'\r\nor search "
                "in another directory path ! \r\n"), Ok, appTitle}},
+        {{3026}, 30,
+         Box{u("Nicht genügend Speicherplatz auf dem Datenträger.\r\nSchaffen Sie Platz auf dem Datenträger\r\nund "
+               "versuchen Sie es erneut !\r\n"), Ok + Exclamation, appTitle},
+         Box{u("Not enough space on disk.\r\nPlease free some space on the disk\r\nand try again !\r\n"),
+             Ok + Exclamation, appTitle}},
         {{3043, 3044, 3049, 3343}, 30,
          Box{u("Unter dem mit Menüpunkt <Einstellungen / Pfad der Seildatenbank festlegen> eingestellten Pfad befindet "
                "sich keine Seildatei. Sie müssen diesen Pfad nun mittels des genannten Menüpunktes neu festlegen und das "

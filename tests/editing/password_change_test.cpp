@@ -1,5 +1,7 @@
 #include "password_fixture.h"
 
+#include "support/failing_file_calls.h"
+
 namespace zelvik::edit_test {
 namespace {
 
@@ -157,6 +159,25 @@ TEST_F(PasswordChange, AFailedWriteIsReportedAndTheStepsEnd) {
     EXPECT_TRUE(QDir(passwordPath()).isEmpty());
     EXPECT_EQ(core::state().Passwort_schritt, 0);
     EXPECT_EQ(form4Slot().loaded(), nullptr);
+}
+
+// A full disk, whatever step of the write it hits: the message, and the old password stays.
+TEST_F(PasswordChange, AFullDiskKeepsTheOldPasswordFileAndSaysSo) {
+    using Step = testing::FailingFileCalls::Step;
+    for (const Step step : {Step::FirstWrite, Step::Flush, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const QByteArray old = storedBytes();
+        testing::FailingFileCalls disk(step);
+        const ScopedFileCalls installed(disk);
+        MessageBoxScript boxes;
+        boxes.expect(QString::fromUtf8("Das neue Passwort konnte nicht gespeichert werden:\r\n") + passwordPath(),
+                     dialogs::box::Critical, kTitle, dialogs::box::AnswerOk);
+        changeWith({QStringLiteral("geheim"), QStringLiteral("neu"), QStringLiteral("neu")});
+        EXPECT_TRUE(disk.failed());
+        EXPECT_EQ(storedBytes(), old);
+        EXPECT_EQ(QDir(QFileInfo(passwordPath()).path()).entryList({QStringLiteral("open.dat*")}, QDir::Files),
+                  QStringList{QStringLiteral("open.dat")});
+    }
 }
 
 }  // namespace

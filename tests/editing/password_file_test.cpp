@@ -45,6 +45,9 @@ TEST_F(PasswordTest, TheStoredPasswordIsReadWithoutItsBlanksInEitherEncoding) {
         {"UTF-8", QByteArray("p\xC3\xA4sswort") + QByteArray(11, ' '), "pässwort"},
         {"only blanks", QByteArray(20, ' '), ""},
         {"longer file", QByteArray("erster              zweiter satz"), "erster"},
+        {"NUL padding", QByteArray("ab") + QByteArray(18, '\0'), "ab"},
+        {"NUL inside and blanks", QByteArray("a\0b", 3) + QByteArray(17, ' '), "a b"},
+        {"NULs after the record", QByteArray("geheim") + QByteArray(14, ' ') + QByteArray(5, '\0'), "geheim"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,6 +67,8 @@ TEST_F(PasswordTest, AMissingEmptyOrBlockedFileGivesTheMessageAndTheStandardPass
     const Case cases[] = {
         {"missing", [this] { QFile::remove(passwordPath()); }, 53},
         {"empty", [this] { storeBytes(QByteArray()); }, 53},
+        {"NULs only", [this] { storeBytes(QByteArray(20, '\0')); }, 53},
+        {"NULs and blanks only", [this] { storeBytes(QByteArray("  ") + QByteArray(18, '\0')); }, 53},
         {"a folder", [this] {
              QFile::remove(passwordPath());
              QDir().mkdir(passwordPath());

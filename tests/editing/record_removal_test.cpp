@@ -125,16 +125,16 @@ TEST_F(RecordRemoval, FromTheSearchResultTheRecordLeavesOnlyTheResult) {
     expectCounters("1", "2");
 }
 
-// Another program removed a record meanwhile: the shown position is gone, and
-// nothing else may be deleted in its place.
-TEST_F(RecordRemoval, AVanishedPositionDeletesNothingAndShowsTheBarsRecordAnew) {
+// Another program removed the shown record meanwhile: nothing else may be
+// deleted in its place, and the bar's record is shown anew.
+TEST_F(RecordRemoval, ARemovedRecordDeletesNothingAndShowsTheBarsRecordAnew) {
     showRecord(kConductorTable, 1, 2);
-    executeRaw("DELETE FROM \"LEITER A\" WHERE Bezeichnung1 = '0'");
+    executeRaw("DELETE FROM \"LEITER A\" WHERE Bezeichnung1 = 'NULL-SEIL'");
     deleteShown({question(dialogs::box::AnswerYes)});
-    EXPECT_EQ(namesIn(kConductorTable), (QStringList{kFull, QStringLiteral("NULL-SEIL")}));
+    EXPECT_EQ(namesIn(kConductorTable), (QStringList{kFull, QStringLiteral("0")}));
     expectBar(1, 1);
     expectCounters("2", "2");
-    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("NULL-SEIL"));
+    EXPECT_EQ(window().Bezeichnung1.caption(), kFull);
 }
 
 }  // namespace

@@ -1,27 +1,14 @@
 #include "store_fixture.h"
 
-#include "conductor_db/table_creation.h"
+#include "support/file_permissions_bind_root.h"
+#include "support/full_filesystem.h"
+#include "support/message_box_script.h"
 
 namespace zelvik::edit_test {
 namespace {
 
-const QString kTenTable = QStringLiteral("ZEHN");
-
 class StorePositions : public StoreTest {
 protected:
-    // Ten records "R01" to "R10", cross sections 10 to 100: the order is the names' order.
-    void makeTenRecords() {
-        db::Database database = db::Database::open(databasePath());
-        conductor_db::createSeiltabelle(database, kTenTable);
-        std::vector<Record> ten;
-        for (int n = 1; n <= 10; ++n)
-            ten.push_back({{"Bezeichnung1", QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0'))},
-                           {"Bezeichnung2", "B"}, {"Norm", "N"}, {"Normjahr", 2000}, {"Normmonat", 1},
-                           {"Seilquerschnitt", float(10 * n)},
-                           {"conductor_type", 1.0f}, {"conductor_shape", 1}});
-        addRecords(database, kTenTable, ten);
-    }
-
     // A record every check passes, sorting where its cross section puts it.
     void fillValidRecord(const QString& name, const QString& crossSection) {
         for (forms::Control* control : window().controls()) {
@@ -37,7 +24,7 @@ protected:
     void confirm() {
         RecordedBoxes boxes;
         (core::state().Aenderungsmodus == 3 ? window().Befehl9 : window().Befehl10).userClick();
-        EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : testing::PrintToString(boxes.shown[0].prompt));
+        EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : ::testing::PrintToString(boxes.shown[0].prompt));
     }
 };
 
@@ -174,6 +161,81 @@ TEST_F(StorePositions, AStoreReturnsTheBarToItsBrowseFace) {
     EXPECT_EQ(core::state().Passwort_eingabe, QString());
     EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::False);
     EXPECT_FALSE(form.Text1.visible());
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A store the file refuses: the box names the cause (and the file), nothing
+// is stored, and the record stays in edit mode to be confirmed again.
+class RefusedStore : public StorePositions {
+protected:
+    void startModify() {
+        showRecord(kTenTable, 1, 3);
+        startEdit(1);
+        box("Text17").setText(QStringLiteral("vierter"));
+    }
+    void confirmExpecting(int error, int style, const QString& text) {
+        testing::MessageBoxScript script;
+        script.expect(testing::ExpectedBox{
+            QStringLiteral("Error %1 in MODUL01.S16_Seil_ändern_bestaetigen\r\n").arg(error) + text, style,
+            dialogs::applicationTitle, dialogs::box::AnswerOk});
+        window().Befehl10.userClick();
+    }
+    void expectStillEditing() {
+        EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::True);
+        EXPECT_TRUE(window().Text1.visible());
+        EXPECT_EQ(box("Text17").text(), QStringLiteral("vierter"));
+    }
+};
+
+TEST_F(RefusedStore, AReadOnlyFileIsNamedInTheMessage) {
+    makeTenRecords();
+    startModify();
+    const QByteArray before = fileBytes(databasePath());
+    ASSERT_TRUE(QFile::setPermissions(databasePath(), QFile::ReadOwner));
+    {
+        const testing::FilePermissionsBindRoot asAnyUser;
+        ASSERT_FALSE(testing::writable(databasePath()));
+        confirmExpecting(3051, dialogs::box::Ok, QStringLiteral("Das Programm kann die Datei \n\r  ") + databasePath() +
+                         QStringLiteral("\n\r nicht öffnen, in sie schreiben oder löschen.\n\r"
+                                        "Sie haben entweder keine Schreibberechtigung  für diese Datei\n\r"
+                                        " oder die Datei wurde bereits von einem anderen Benutzer exklusiv geöffnet.\n\r"));
+    }
+    expectStillEditing();
+    EXPECT_EQ(fileBytes(databasePath()), before);
+}
+
+TEST_F(RefusedStore, AFullDiskSaysSoAndTheStoreSucceedsOnceThereIsRoom) {
+    testing::SmallFilesystem disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no real full filesystem here: " << disk.whyNot().toStdString();
+    makeTenRecords();
+    const QString onDisk = disk.filePath(QStringLiteral("seildat60.mdb"));
+    ASSERT_TRUE(QFile::copy(databasePath(), onDisk));
+    core::state().Seildatei_pfad = onDisk;
+    startModify();
+    ASSERT_TRUE(disk.fill());
+    const QByteArray before = fileBytes(onDisk);
+
+    confirmExpecting(3026, dialogs::box::Ok + dialogs::box::Exclamation, QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger.\r\n"
+                                    "Schaffen Sie Platz auf dem Datenträger\r\nund versuchen Sie es erneut !\r\n"));
+    expectStillEditing();
+    EXPECT_EQ(fileBytes(onDisk), before);
+
+    ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("filler"))));
+    confirm();
+    EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::False);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(onDisk.toUtf8().constData(), &handle), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT Bemerkung FROM ZEHN WHERE Bezeichnung1 = 'R04'", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "vierter");
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "edit_fixture.h"
 
+#include "conductor_db/table_creation.h"
+
 #include <map>
 #include <optional>
 #include <variant>
@@ -14,8 +16,23 @@ namespace zelvik::edit_test {
 using StoredValue = std::optional<std::variant<double, QString>>;
 using StoredRecord = std::map<QString, StoredValue>;
 
+inline const QString kTenTable = QStringLiteral("ZEHN");
+
 class StoreTest : public EditTest {
 protected:
+    // Ten records "R01" to "R10", cross sections 10 to 100: the order is the names' order.
+    void makeTenRecords() {
+        db::Database database = db::Database::open(databasePath());
+        conductor_db::createSeiltabelle(database, kTenTable);
+        std::vector<Record> ten;
+        for (int n = 1; n <= 10; ++n)
+            ten.push_back({{"Bezeichnung1", QStringLiteral("R%1").arg(n, 2, 10, QLatin1Char('0'))},
+                           {"Bezeichnung2", "B"}, {"Norm", "N"}, {"Normjahr", 2000}, {"Normmonat", 1},
+                           {"Seilquerschnitt", float(10 * n)},
+                           {"conductor_type", 1.0f}, {"conductor_shape", 1}});
+        addRecords(database, kTenTable, ten);
+    }
+
     // Every record of the table in rowid order.
     std::vector<StoredRecord> records(const QString& table) const {
         std::vector<StoredRecord> result;

@@ -24,8 +24,17 @@
 #   driver_user_settings(TEXT)     the per-user store holding TEXT
 #   driver_fixture(ARGS...)        driver-fixture: random, overwrite or sql on a file, for
 #                                  damaged and foreign files made at test time
+#   driver_earlier_hand_over(SEED) an earlier hand-over: a hand-over file of random bytes and
+#                                  a settings file with its section and every path key
+#                                  in place, so that start-up writes nothing
+#   driver_full_disk()             the run finds the data folder, with its files, on a full
+#                                  disk (full_disk/run_on_full_disk.sh); where the machine
+#                                  cannot mount one the test is skipped with the reason
 
 cmake_minimum_required(VERSION 3.21)
+
+set(FULL_DISK_RUNNER "${CMAKE_CURRENT_LIST_DIR}/full_disk/run_on_full_disk.sh")
+set(DRIVER_WRAPPER "")
 
 function(driver_data_folder)
   file(MAKE_DIRECTORY "${DATA_FOLDER}")
@@ -50,6 +59,22 @@ endfunction()
 
 function(driver_user_settings text)
   file(WRITE "${CASE_WORK}/config/zelvik60/user-settings.ini" "${text}")
+endfunction()
+
+function(driver_earlier_hand_over seed)
+  driver_fixture(random "${DATA_FOLDER}/Einseil1.dat" 714 ${seed})
+  driver_settings_file("[Seildatei]
+Seildatenbanknamepluspfad=/opt/zelvik/zelvik60
+Einseil1_dat=${DATA_FOLDER}/Einseil1.dat
+Seildatenbankaccess=${DATA_FOLDER}/seildat60.mdb
+[Seildaten]
+Bezeichnung1=Hawk
+Normjahr=1999
+")
+endfunction()
+
+function(driver_full_disk)
+  set(DRIVER_WRAPPER bash "${FULL_DISK_RUNNER}" "${DATA_FOLDER}" PARENT_SCOPE)
 endfunction()
 
 function(driver_fixture)
@@ -131,12 +156,15 @@ function(run_driver out)
   set(ENV{XDG_CONFIG_HOME} "${CASE_WORK}/config")
   set(ENV{HOME} "${CASE_WORK}/home")
   set(ENV{QT_QPA_PLATFORM} offscreen)
-  execute_process(COMMAND ${DRIVER}
+  execute_process(COMMAND ${DRIVER_WRAPPER} ${DRIVER}
     INPUT_FILE ${SCRIPT}
     WORKING_DIRECTORY "${CASE_WORK}"
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
     RESULT_VARIABLE result)
+  if(DRIVER_WRAPPER AND result EQUAL 77)
+    message(FATAL_ERROR "driver script skipped: ${output}")
+  endif()
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "form-driver exited with ${result}\n${errors}")
   endif()

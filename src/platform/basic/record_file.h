@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/basic/file_replacement.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,9 +10,9 @@ namespace zelvik {
 // Record 1 of a file of fixed-length records, as other programs read it.
 
 // Puts the record into the first bytes of the file, keeping any bytes after
-// it; a missing file is created. The new content is written aside and renamed
-// into place, so a reader finds either the old record or the new one, and a
-// failure leaves the file as it was. False when the write failed.
-bool writeFirstRecord(const QString& path, const QByteArray& record);
+// it; a missing file is created. The file is replaced whole
+// (replaceFileContent): a reader finds either the old record or the new one,
+// and a failure leaves the file byte for byte as it was.
+WriteOutcome writeFirstRecord(const QString& path, const QByteArray& record);
 
 }  // namespace zelvik

@@ -122,6 +122,10 @@ void Recordset::cancelUpdate() {
     state().cancelUpdate();
 }
 
+std::optional<std::int64_t> Recordset::bookmark() const { return state().bookmark(); }
+
+void Recordset::moveToBookmark(std::int64_t bookmark) { state().moveToBookmark(bookmark); }
+
 EditMode Recordset::editMode() const {
     return state().editMode();
 }

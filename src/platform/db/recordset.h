@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace zelvik::db {
 
@@ -74,6 +76,14 @@ public:
     // Moves by `rows` records from the current one (3021 without one); moving
     // past either end leaves EOF or BOF set without an error.
     void move(long rows);
+
+    // The identity of the current record (its row id), which stays with the
+    // record whatever other programs insert or delete meanwhile; none without
+    // a current record, or in a result that is not one table's rows.
+    std::optional<std::int64_t> bookmark() const;
+    // Makes the record of that identity current, where the recordset holds it;
+    // 3021 when it does not (another program deleted it). Drops a pending edit.
+    void moveToBookmark(std::int64_t bookmark);
 
     int fieldCount() const;
     // Index 0-based; a wrong index or an unknown name (case-insensitive) raises 3265.

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace zelvik::db::detail {
@@ -209,6 +210,28 @@ void RecordsetState::move(long rows) {
     for (; rows < 0 && position_ >= 0; ++rows) {
         position_ = previousLive(position_);
     }
+}
+
+std::optional<std::int64_t> RecordsetState::bookmark() const {
+    requireOpen();
+    if (table_.isEmpty() || live_ == 0 || position_ < 0 || position_ >= size() || !isLive(position_)) {
+        return std::nullopt;
+    }
+    return (*rowIds_)[static_cast<std::size_t>(position_)];
+}
+
+void RecordsetState::moveToBookmark(std::int64_t rowId) {
+    requireOpen();
+    mode_ = EditMode::None;
+    if (!table_.isEmpty()) {
+        const auto found = std::find(rowIds_->begin(), rowIds_->end(), rowId);
+        const long position = static_cast<long>(found - rowIds_->begin());
+        if (found != rowIds_->end() && isLive(position)) {
+            position_ = position;
+            return;
+        }
+    }
+    raise(error::NoCurrentRecord, QStringLiteral("No current record (the bookmarked record is gone)"));
 }
 
 // --- fields ---------------------------------------------------------------

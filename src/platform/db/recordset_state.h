@@ -38,6 +38,8 @@ public:
     void moveNext();
     void movePrevious();
     void move(long rows);
+    std::optional<std::int64_t> bookmark() const;
+    void moveToBookmark(std::int64_t rowId);
 
     int fieldCount() const;
     int fieldIndex(const QString& name) const;

@@ -1,13 +1,14 @@
 #include "platform/profile/profile_file.h"
 
+#include "platform/basic/file_replacement.h"
 #include "platform/basic/text_encoding.h"
 #include "platform/profile/profile_document.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <optional>
 
 namespace zelvik::profile {
@@ -42,25 +43,18 @@ QString readProfileString(const QString& filePath, const QString& section, const
     return found.value_or(defaultValue).left(maxValueLength);
 }
 
-bool writeProfileString(const QString& filePath, const QString& section, const QString& key,
-                        const QString& value) {
-    if (!fitsOnOneLine(section, key, value)) return false;
-    if (!QFileInfo(filePath).absoluteDir().exists()) return false;
-    const auto text = readText(filePath);
-    if (!text) return false;
-    ProfileDocument document = ProfileDocument::fromText(text->text);
-    document.setValue(section, key, value);
-
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // Other programs read the file too: it is written back in the form it was
-    // read in, so that the lines not written keep their bytes.
-    const QByteArray bytes = encodeTextFile(document.toText(), text->form);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+WriteOutcome writeProfileString(const QString& filePath, const QString& section, const QString& key,
+                                const QString& value) {
+    if (!fitsOnOneLine(section, key, value)) return WriteOutcome::failed(EINVAL);
+    if (!QFileInfo(filePath).absoluteDir().exists()) return WriteOutcome::failed(ENOENT);
+    return replaceFileContent(filePath, [&](const std::optional<QByteArray>& present) {
+        const DecodedTextFile text = present ? readTextFile(*present) : DecodedTextFile{};
+        ProfileDocument document = ProfileDocument::fromText(text.text);
+        document.setValue(section, key, value);
+        // Other programs read the file too: it is written back in the form it was
+        // read in, so that the lines not written keep their bytes.
+        return std::optional<QByteArray>(encodeTextFile(document.toText(), text.form));
+    });
 }
 
 }  // namespace zelvik::profile

@@ -37,7 +37,7 @@ bool SaveSetting(const QString& applicationName, const QString& section, const Q
                  const QString& value) {
     const QString path = userSettingsPath(applicationName);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    return writeProfileString(path, section, key, value);
+    return writeProfileString(path, section, key, value).ok();
 }
 
 }  // namespace zelvik::profile

@@ -1,13 +1,12 @@
 #include "db_test_support.h"
+#include "support/file_permissions_bind_root.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sqlite3.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -18,39 +17,8 @@ namespace zelvik::db {
 namespace {
 
 using testing::errorNumberOf;
-
-// Root writes into any file whatever its permissions say. Without the override
-// capabilities the calling thread follows them like any other user, so the
-// kernel refuses the write for root as well; the destructor gives them back.
-class FilePermissionsBindRoot {
-public:
-    FilePermissionsBindRoot() {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        header_.pid = 0;
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~FilePermissionsBindRoot() {
-        if (lowered_) syscall(SYS_capset, &header_, saved_);
-    }
-    FilePermissionsBindRoot(const FilePermissionsBindRoot&) = delete;
-    FilePermissionsBindRoot& operator=(const FilePermissionsBindRoot&) = delete;
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool lowered_ = false;
-};
-
-// Whether the kernel lets this thread open the file for writing.
-bool writable(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY);
-    if (descriptor < 0) return false;
-    ::close(descriptor);
-    return true;
-}
+using zelvik::testing::FilePermissionsBindRoot;
+using zelvik::testing::writable;
 
 // The process's open file descriptors.
 int openDescriptors() {

@@ -1,5 +1,8 @@
 #include "platform/profile/profile_file.h"
 
+#include "support/failing_file_calls.h"
+#include "support/full_filesystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,7 +32,7 @@ protected:
     }
 
     bool write(const char* section, const char* key, const char* value) const {
-        return writeProfileString(path(), QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(value));
+        return writeProfileString(path(), QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(value)).ok();
     }
 
     QTemporaryDir folder_;
@@ -162,6 +165,49 @@ TEST_F(ProfileFile, ReadAfterWriteGivesTheValueBack) {
     ASSERT_TRUE(write("Seildatei", "Seildatenbankaccess", "/data/Zelvik V.6.1/seildat60.mdb"));
     EXPECT_EQ(read("SEILDATEI", "firmenadresse1"), QStringLiteral("Kabel & Co. KG"));
     EXPECT_EQ(read("Seildatei", "Seildatenbankaccess"), QStringLiteral("/data/Zelvik V.6.1/seildat60.mdb"));
+}
+
+using testing::FailingFileCalls;
+using Step = FailingFileCalls::Step;
+
+constexpr QByteArrayView kSettings = "[Seildatei]\r\nSeildatenbankaccess=C:\\seildat60.mdb\r\nSprache=1\r\n";
+
+class ProfileFileOnAFailingDevice : public ProfileFile, public ::testing::WithParamInterface<Step> {};
+
+// A full disk must not leave the settings empty: database path, printer and options would be gone.
+TEST_P(ProfileFileOnAFailingDevice, LeavesTheOldFileByteForByte) {
+    writeBytes(kSettings.toByteArray());
+    FailingFileCalls device(GetParam());
+    const ScopedFileCalls installed(device);
+
+    const WriteOutcome outcome = writeProfileString(path(), QStringLiteral("Seildatei"), QStringLiteral("Tabelle"),
+                                                    QStringLiteral("LEITER AL/ST"));
+    EXPECT_TRUE(device.failed());
+    EXPECT_FALSE(outcome);
+    EXPECT_TRUE(outcome.diskFull());
+    EXPECT_EQ(bytes(), kSettings.toByteArray());
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("flb_8261.ini")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ProfileFileOnAFailingDevice,
+                         ::testing::Values(Step::FirstWrite, Step::SecondWrite, Step::Flush, Step::Rename));
+
+TEST(ProfileFileOnAFullDisk, LeavesTheOldFile) {
+    testing::SmallFilesystem disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no real full filesystem here: " << disk.whyNot().toStdString();
+    const QString path = disk.filePath(QStringLiteral("flb_8261.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kSettings.toByteArray());
+    }
+    ASSERT_TRUE(disk.fill());
+    const WriteOutcome outcome =
+        writeProfileString(path, QStringLiteral("Seildatei"), QStringLiteral("Sprache"), QStringLiteral("2"));
+    EXPECT_TRUE(outcome.diskFull()) << outcome.systemError();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kSettings.toByteArray());
 }
 
 }  // namespace
