@@ -250,7 +250,9 @@ TEST_P(HandOverOnAFullDisk, ReportsTheStepAndKeepsTheEarlierHandOver) {
     EXPECT_FALSE(end.ended());
     EXPECT_EQ(s.Fehler_datei, failingFile);
     EXPECT_EQ(testing::fileBytes(iniPath()), earlierSettings);
-    if (c.step == 2) EXPECT_EQ(testing::fileBytes(s.Einseildatei_pfad), earlierFile);
+    if (c.step == 2) {
+        EXPECT_EQ(testing::fileBytes(s.Einseildatei_pfad), earlierFile);
+    }
 }
 
 constexpr const char* kGermanFullDisk =

@@ -74,7 +74,7 @@ struct Refusal {
     QString prompt;
     const char* title;
     bool keepsName = false;  // the box keeps what was typed, to be corrected
-    bool pasted = false;     // control characters come by paste only: typing drops them
+    bool setByCode = false;  // no user's edit lets a control character in: only code can put one there
 };
 
 const QString kEmptyGerman = QStringLiteral("Geben Sie einen Namen\n\rfür die neue Seiltabelle ein ! \n\r");
@@ -127,8 +127,8 @@ TEST_P(NewTableRefusal, RefusesWithItsMessageAndStaysOpen) {
         MessageBoxScript script;
         script.expect(ExpectedBox{refusal.prompt, 16, QString::fromUtf8(refusal.title), 1});
         const QString typed = QString::fromUtf8(refusal.typed);
-        if (refusal.pasted) {
-            dialog.Text17.userEdited(typed, static_cast<int>(typed.size()));
+        if (refusal.setByCode) {
+            dialog.Text17.setText(typed);
             dialog.Befehl11.userClick();
         } else {
             typeAndConfirm(dialog, typed);

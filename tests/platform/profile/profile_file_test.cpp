@@ -12,7 +12,7 @@
 namespace zelvik::profile {
 namespace {
 
-class ProfileFile : public testing::Test {
+class ProfileFile : public ::testing::Test {
 protected:
     QString path(const QString& name = QStringLiteral("flb_8261.ini")) const { return folder_.filePath(name); }
 
