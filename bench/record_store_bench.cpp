@@ -31,12 +31,14 @@ public:
 
 // An edit of the record in the middle of the table, with codes the check
 // accepts and a note that differs each time, so that every store changes the file.
-void startEdit(forms::CommandButton& kind) {
+QString startEdit(forms::CommandButton& kind) {
     static int edits = 0;
     kind.userClick();
     core::state().Leiterart = 1;
     core::state().Leiteroberflaeche = 1;
-    form1().Text17.setText(QStringLiteral("Bemerkung %1").arg(++edits));
+    const QString note = QStringLiteral("Bemerkung %1").arg(++edits);
+    form1().Text17.setText(note);
+    return note;
 }
 
 // An addition is taken back after each round, so that the table keeps its size
@@ -60,16 +62,19 @@ void confirmEdits(benchmark::State& state, forms::CommandButton& kind, bool adds
     core::state().Passwortschutz_aus = core::flag::True;
     Form1& form = form1();
     form.HScroll1.userScroll(records / 2);
+    bool shown = true;
     for (auto _ : state) {
         state.PauseTiming();
-        startEdit(kind);
+        const QString note = startEdit(kind);
         state.ResumeTiming();
         form.Befehl10.userClick();
         state.PauseTiming();
+        shown = shown && form.Label68(6).caption() == note;
         if (adds) takeBackAddition(records);
         state.ResumeTiming();
     }
     if (core::state().Aenderungsmodus_aktiv != core::flag::False) state.SkipWithError("the edit was not stored");
+    if (!shown) state.SkipWithError("the stored record was not shown");
 }
 
 void BM_ConfirmModify(benchmark::State& state) { confirmEdits(state, form1().Befehl7, false); }

@@ -76,7 +76,8 @@ void BM_TableKindSwitch(benchmark::State& state) {
         else
             app::form1_handlers::m_conductortables_Click(form);
     }
-    if (core::state().Tabellenanzahl != tables / 2) state.SkipWithError("the chooser did not list one kind's tables");
+    const int listed = busbars ? tables / 2 : (tables + 1) / 2;
+    if (core::state().Tabellenanzahl != listed) state.SkipWithError("the chooser did not list one kind's tables");
 }
 
 void BM_StartUp(benchmark::State& state) {
@@ -85,8 +86,8 @@ void BM_StartUp(benchmark::State& state) {
     if (core::state().Tabellenanzahl != (tables + 1) / 2) state.SkipWithError("the chooser did not list the tables");
 }
 
-BENCHMARK(BM_TableKindSwitch)->Arg(8)->Arg(70)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUp)->Arg(8)->Arg(70)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableKindSwitch)->Arg(7)->Arg(77)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Arg(7)->Arg(77)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
