@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/column_info.h"
-#include "platform/db/keyset_cache.h"
+#include "platform/db/file_stamp.h"
 #include "platform/db/statement.h"
 
 #include <QString>
@@ -48,11 +48,12 @@ public:
     // whose columns take all three raises 3061.
     QString rowIdName(const QString& table) const;
 
-    // Valid only while a read transaction holds the file.
-    FileStamp fileStamp() const;
-    // The stamp under which the schema as this connection sees it may be kept:
-    // nothing while a write of its own is pending, which the file does not show yet.
-    std::optional<FileStamp> schemaStamp() const;
+    // The stamp of the file as it is on disk now.
+    std::optional<FileStamp> stampOnDisk() const;
+    // The stamp under which what this connection reads may be kept: only while
+    // a read transaction holds the file still and no write of its own is
+    // pending, which the file does not show yet.
+    std::optional<FileStamp> committedStamp() const;
 
     void attach(RecordsetState* recordset);
     void detach(RecordsetState* recordset);

@@ -1,7 +1,6 @@
 #include "db_test_support.h"
 
-#include "platform/db/idle_handles.h"
-#include "platform/db/schema_cache.h"
+#include "platform/db/kept_file_states.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,8 +118,7 @@ TEST_F(Reopening, AFileInWalModeKeepsNoLogAfterItIsClosed) {
 TEST_F(Reopening, NothingKeptGivesTheSameAnswers) {
     const QStringList tables = tablesNow();
     const QStringList columns = columnsNow(QStringLiteral("Erste"));
-    detail::idle_handles::closeAll();
-    detail::schema_cache::clear();
+    forgetKeptFileStates();
     EXPECT_EQ(tablesNow(), tables);
     EXPECT_EQ(columnsNow(QStringLiteral("Erste")), columns);
 }
