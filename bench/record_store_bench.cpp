@@ -56,25 +56,42 @@ void takeBackAddition(int records) {
     form1().HScroll1.userScroll(records / 2);
 }
 
+// Whether the file holds one record with this note, as another program reads it.
+bool stored(int records, const QString& note) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(bench::databasePath().toUtf8().constData(), &handle);
+    const QByteArray sql =
+        QStringLiteral("SELECT count(*) FROM \"%1\" WHERE Bemerkung = '%2'").arg(bench::tableName(records), note).toUtf8();
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(handle, sql.constData(), -1, &count, nullptr);
+    const bool one = sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) == 1;
+    sqlite3_finalize(count);
+    sqlite3_close(handle);
+    return one;
+}
+
 void confirmEdits(benchmark::State& state, forms::CommandButton& kind, bool adds) {
     const int records = static_cast<int>(state.range(0));
     bench::browse(records);
     core::state().Passwortschutz_aus = core::flag::True;
     Form1& form = form1();
     form.HScroll1.userScroll(records / 2);
-    bool shown = true;
+    bool done = true;
     for (auto _ : state) {
         state.PauseTiming();
         const QString note = startEdit(kind);
         state.ResumeTiming();
         form.Befehl10.userClick();
         state.PauseTiming();
-        shown = shown && form.Label68(6).caption() == note;
+        // The stored record may move in the order: the bar shows the position the
+        // edit began at, one further after an addition.
+        const int shownPosition = records / 2 + (adds ? 1 : 0);
+        done = done && stored(records, note) && form.Bezeichnung20(0).caption() == QString::number(shownPosition + 1);
         if (adds) takeBackAddition(records);
         state.ResumeTiming();
     }
     if (core::state().Aenderungsmodus_aktiv != core::flag::False) state.SkipWithError("the edit was not stored");
-    if (!shown) state.SkipWithError("the stored record was not shown");
+    if (!done) state.SkipWithError("the edit was not stored or its position not shown");
 }
 
 void BM_ConfirmModify(benchmark::State& state) { confirmEdits(state, form1().Befehl7, false); }
