@@ -192,7 +192,9 @@ std::optional<FileStamp> Connection::committedStamp() const {
     if (sqlite3_txn_state(handle(), "main") != SQLITE_TXN_READ) {
         return std::nullopt;
     }
-    return stampOnDisk();
+    if (!holding_) return stampOnDisk();
+    if (!heldStamp_) heldStamp_ = stampOnDisk();
+    return heldStamp_;
 }
 
 void Connection::attach(RecordsetState* recordset) {
@@ -206,14 +208,22 @@ void Connection::detach(RecordsetState* recordset) {
 ReadTransaction::ReadTransaction(const Connection& connection) : connection_(connection) {
     if (sqlite3_get_autocommit(connection.handle()) != 0) {
         connection.run(QStringLiteral("BEGIN"));
+        try {
+            // The first read takes the shared lock that holds the file still.
+            connection.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (...) {
+            // A lock found here must not leave the connection inside a transaction.
+            sqlite3_exec(connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
         active_ = true;
-        // The first read takes the shared lock that holds the file still.
-        connection.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        connection.holding_ = true;
     }
 }
 
 ReadTransaction::~ReadTransaction() {
     if (active_ && connection_.isOpen()) {
+        release();
         sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
@@ -221,8 +231,14 @@ ReadTransaction::~ReadTransaction() {
 void ReadTransaction::commit() {
     if (active_) {
         active_ = false;
+        release();
         connection_.run(QStringLiteral("COMMIT"));
     }
+}
+
+void ReadTransaction::release() const {
+    connection_.holding_ = false;
+    connection_.heldStamp_.reset();
 }
 
 }  // namespace zelvik::db::detail

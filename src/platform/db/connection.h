@@ -69,9 +69,15 @@ private:
     // closes it again and raises the engine's error.
     static Handle openHandle(const QString& path, int flags);
 
+    friend class ReadTransaction;
+
     Handle db_;
     QString path_;
     std::vector<RecordsetState*> recordsets_;
+    // While a read transaction of this layer's holds the file, its stamp cannot
+    // change: it is read once for all the opening and reading done meanwhile.
+    mutable bool holding_ = false;
+    mutable std::optional<FileStamp> heldStamp_;
 };
 
 // A read transaction for the life of the guard (none when one is running).
@@ -84,6 +90,8 @@ public:
     void commit();
 
 private:
+    void release() const;
+
     const Connection& connection_;
     bool active_ = false;
 };
