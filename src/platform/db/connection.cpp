@@ -171,7 +171,10 @@ std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
 }
 
 QString Connection::rowIdName(const QString& table) const {
-    const std::vector<ColumnInfo> columns = columnsOf(table);
+    return rowIdName(table, columnsOf(table));
+}
+
+QString Connection::rowIdName(const QString& table, const std::vector<ColumnInfo>& columns) {
     for (const char* alias : {"rowid", "_rowid_", "oid"}) {
         const QString name = QString::fromLatin1(alias);
         const bool taken = std::any_of(columns.begin(), columns.end(),

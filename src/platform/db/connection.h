@@ -47,6 +47,7 @@ public:
     // "oid", the first that no column of the table takes for itself. A table
     // whose columns take all three raises 3061.
     QString rowIdName(const QString& table) const;
+    static QString rowIdName(const QString& table, const std::vector<ColumnInfo>& columns);
 
     // The stamp of the file as it is on disk now.
     std::optional<FileStamp> stampOnDisk() const;

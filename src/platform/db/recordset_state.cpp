@@ -43,7 +43,7 @@ std::shared_ptr<RecordsetState> RecordsetState::openTable(const std::shared_ptr<
     std::shared_ptr<RecordsetState> state(new RecordsetState(connection));
     state->table_ = storedName;
     state->columns_ = connection->columnsOf(storedName);
-    state->rowId_ = connection->rowIdName(storedName);
+    state->rowId_ = Connection::rowIdName(storedName, state->columns_);
     const QString table = quoteIdentifier(storedName);
     state->loadRowIds(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(state->rowId_, table),
                       QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (?1, ?2) ORDER BY %1").arg(state->rowId_, table));
