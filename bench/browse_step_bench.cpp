@@ -16,6 +16,14 @@ namespace {
 using namespace zelvik;
 using bench::browse;
 
+// The record counter shows the position the last step went to.
+void checkShown(benchmark::State& state, int records, int steps) {
+    const int position = records - 1 - ((steps - 1) % 2);
+    if (core::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
+    if (form1().Bezeichnung20(0).caption() != QString::number(position + 1))
+        state.SkipWithError("the step did not show its record");
+}
+
 // The user moves the bar between the last two positions: the longest walk.
 void BM_BrowseStep(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
@@ -25,7 +33,7 @@ void BM_BrowseStep(benchmark::State& state) {
     for (auto _ : state) {
         bar.userScroll(records - 1 - (step++ % 2));
     }
-    if (core::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
+    checkShown(state, records, step);
 }
 
 // The first step after the file changed: the sorted order is built anew.
@@ -38,7 +46,7 @@ void BM_BrowseStepAfterChange(benchmark::State& state) {
         db::detail::keyset_cache::clear();
         bar.userScroll(records - 1 - (step++ % 2));
     }
-    if (core::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
+    checkShown(state, records, step);
 }
 
 BENCHMARK(BM_BrowseStep)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);

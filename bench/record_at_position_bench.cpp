@@ -80,7 +80,8 @@ const QString& databasePath() {
     return path;
 }
 
-void readRecordAtLastPosition(int records) {
+// The designation of the record at the last position, read with every field.
+QString readRecordAtLastPosition(int records) {
     db::Database database = db::Database::open(databasePath());
     db::Recordset recordset = database.openRecordset(conductor_db::sortedSelection(tableName(records)));
     recordset.moveFirst();
@@ -91,28 +92,42 @@ void readRecordAtLastPosition(int records) {
     for (int column = 0; column < recordset.fieldCount(); ++column) {
         benchmark::DoNotOptimize(recordset.field(column).value());
     }
+    const QString designation = count == records ? recordset.field(0).value().toText() : QString();
     recordset.close();
     database.close();
+    return designation;
+}
+
+// The record the table sorted anew holds at its last position.
+QString lastRecordSortedAnew(int records) {
+    db::detail::keyset_cache::clear();
+    return readRecordAtLastPosition(records);
+}
+
+void checkRead(benchmark::State& state, const QString& read, const QString& expected) {
+    if (read.isEmpty() || read != expected) state.SkipWithError("the record at the last position was not read");
 }
 
 // The usual step: the file is unchanged since the previous step.
 void BM_RecordAtLastPosition(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    databasePath();
-    readRecordAtLastPosition(records);
+    const QString expected = lastRecordSortedAnew(records);
+    QString read;
     for (auto _ : state) {
-        readRecordAtLastPosition(records);
+        read = readRecordAtLastPosition(records);
     }
+    checkRead(state, read, expected);
 }
 
 // The first step after the file changed: the sorted order is built anew.
 void BM_RecordAtLastPositionAfterChange(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
-    databasePath();
+    const QString expected = lastRecordSortedAnew(records);
+    QString read;
     for (auto _ : state) {
-        db::detail::keyset_cache::clear();
-        readRecordAtLastPosition(records);
+        read = lastRecordSortedAnew(records);
     }
+    checkRead(state, read, expected);
 }
 
 BENCHMARK(BM_RecordAtLastPosition)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);

@@ -31,12 +31,14 @@ public:
 
 // An edit of the record in the middle of the table, with codes the check
 // accepts and a note that differs each time, so that every store changes the file.
-void startEdit(forms::CommandButton& kind) {
+QString startEdit(forms::CommandButton& kind) {
     static int edits = 0;
     kind.userClick();
     core::state().Leiterart = 1;
     core::state().Leiteroberflaeche = 1;
-    form1().Text17.setText(QStringLiteral("Bemerkung %1").arg(++edits));
+    const QString note = QStringLiteral("Bemerkung %1").arg(++edits);
+    form1().Text17.setText(note);
+    return note;
 }
 
 // An addition is taken back after each round, so that the table keeps its size
@@ -54,22 +56,42 @@ void takeBackAddition(int records) {
     form1().HScroll1.userScroll(records / 2);
 }
 
+// Whether the file holds one record with this note, as another program reads it.
+bool stored(int records, const QString& note) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(bench::databasePath().toUtf8().constData(), &handle);
+    const QByteArray sql =
+        QStringLiteral("SELECT count(*) FROM \"%1\" WHERE Bemerkung = '%2'").arg(bench::tableName(records), note).toUtf8();
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(handle, sql.constData(), -1, &count, nullptr);
+    const bool one = sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) == 1;
+    sqlite3_finalize(count);
+    sqlite3_close(handle);
+    return one;
+}
+
 void confirmEdits(benchmark::State& state, forms::CommandButton& kind, bool adds) {
     const int records = static_cast<int>(state.range(0));
     bench::browse(records);
     core::state().Passwortschutz_aus = core::flag::True;
     Form1& form = form1();
     form.HScroll1.userScroll(records / 2);
+    bool done = true;
     for (auto _ : state) {
         state.PauseTiming();
-        startEdit(kind);
+        const QString note = startEdit(kind);
         state.ResumeTiming();
         form.Befehl10.userClick();
         state.PauseTiming();
+        // The stored record may move in the order: the bar shows the position the
+        // edit began at, one further after an addition.
+        const int shownPosition = records / 2 + (adds ? 1 : 0);
+        done = done && stored(records, note) && form.Bezeichnung20(0).caption() == QString::number(shownPosition + 1);
         if (adds) takeBackAddition(records);
         state.ResumeTiming();
     }
     if (core::state().Aenderungsmodus_aktiv != core::flag::False) state.SkipWithError("the edit was not stored");
+    if (!done) state.SkipWithError("the edit was not stored or its position not shown");
 }
 
 void BM_ConfirmModify(benchmark::State& state) { confirmEdits(state, form1().Befehl7, false); }

@@ -74,17 +74,20 @@ void BM_TableKindSwitch(benchmark::State& state) {
         else
             app::form1_handlers::m_conductortables_Click(form);
     }
-    if (core::state().Tabellenanzahl != tables / 2) state.SkipWithError("the chooser did not list one kind's tables");
+    const int listed = busbars ? tables / 2 : (tables + 1) / 2;
+    if (core::state().Tabellenanzahl != listed) state.SkipWithError("the chooser did not list one kind's tables");
 }
 
 void BM_StartUp(benchmark::State& state) {
     const int tables = static_cast<int>(state.range(0));
     for (auto _ : state) startOn(tables);
-    if (core::state().Tabellenanzahl != (tables + 1) / 2) state.SkipWithError("the chooser did not list the tables");
+    // The start-up lists the kind the previous run left in the settings.
+    const int listed = core::state().Tabellenart == 2 ? tables / 2 : (tables + 1) / 2;
+    if (core::state().Tabellenanzahl != listed) state.SkipWithError("the chooser did not list the tables");
 }
 
-BENCHMARK(BM_TableKindSwitch)->Arg(8)->Arg(70)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUp)->Arg(8)->Arg(70)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableKindSwitch)->Arg(7)->Arg(77)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Arg(7)->Arg(77)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

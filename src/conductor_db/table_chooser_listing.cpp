@@ -6,9 +6,11 @@
 #include "core/step_runner.h"
 #include "main_window/form1.h"
 #include "platform/basic/numbered_error.h"
+#include "platform/db/read_hold.h"
 #include "platform/dialogs/message_box.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace zelvik::conductor_db {
 
@@ -64,6 +66,12 @@ void Tabellenauswahl_leeren() {
 bool Seiltabellen_auflisten(EmptyListing report, const core::ErrorTrap* trap) {
     core::ProgramState& s = core::state();
     db::Database database = Datenbank_oeffnen();
+    std::optional<db::ReadHold> hold;
+    try {
+        hold.emplace(database);
+    } catch (const NumberedError&) {
+        // A file that cannot be held is met again at the first table, where its error belongs.
+    }
     s.Tabellenanzahl = 0;
     const db::TableDefs tables = database.tableDefs();
     db::Recordset recordset;
@@ -76,6 +84,7 @@ bool Seiltabellen_auflisten(EmptyListing report, const core::ErrorTrap* trap) {
             return false;
         }
     }
+    hold.reset();  // not across the message box
     if (report == EmptyListing::Report && s.Tabellenanzahl == 0) {
         s.Meldungstext = noTableMessage();
         dialogs::MsgBox(s.Meldungstext, dialogs::box::Critical, noTableMessageTitle());

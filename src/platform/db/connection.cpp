@@ -13,7 +13,6 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -41,11 +40,6 @@ void checkOpenable(const QString& path) {
         // SQLite would take an empty file for an empty database and write into it.
         raise(error::NotADatabase, QStringLiteral("Unrecognized database format '%1'").arg(path));
     }
-}
-
-std::uint32_t bigEndian32(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-           std::uint32_t{bytes[3]};
 }
 
 }  // namespace
@@ -135,7 +129,7 @@ bool Connection::readOnly() const {
 
 QStringList Connection::tableNames() const {
     ReadTransaction reading(*this);
-    const std::optional<FileStamp> stamp = schemaStamp();
+    const std::optional<FileStamp> stamp = committedStamp();
     if (stamp) {
         if (std::optional<QStringList> kept = schema_cache::tableNames(path_, *stamp)) return *kept;
     }
@@ -160,7 +154,7 @@ std::optional<QString> Connection::storedTableName(const QString& name) const {
 
 std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
     ReadTransaction reading(*this);
-    const std::optional<FileStamp> stamp = schemaStamp();
+    const std::optional<FileStamp> stamp = committedStamp();
     if (stamp) {
         if (std::optional<std::vector<ColumnInfo>> kept = schema_cache::columns(path_, *stamp, table)) return *kept;
     }
@@ -177,7 +171,10 @@ std::vector<ColumnInfo> Connection::columnsOf(const QString& table) const {
 }
 
 QString Connection::rowIdName(const QString& table) const {
-    const std::vector<ColumnInfo> columns = columnsOf(table);
+    return rowIdName(table, columnsOf(table));
+}
+
+QString Connection::rowIdName(const QString& table, const std::vector<ColumnInfo>& columns) {
     for (const char* alias : {"rowid", "_rowid_", "oid"}) {
         const QString name = QString::fromLatin1(alias);
         const bool taken = std::any_of(columns.begin(), columns.end(),
@@ -190,38 +187,17 @@ QString Connection::rowIdName(const QString& table) const {
                                              "the row id").arg(table));
 }
 
-FileStamp Connection::fileStamp() const {
-    FileStamp stamp;
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
-        file->pMethods == nullptr) {
-        return stamp;
-    }
-    unsigned char header[32] = {};
-    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) {
-        return stamp;
-    }
-    struct stat status {};
-    if (::stat(QFile::encodeName(path_).constData(), &status) != 0) {
-        return stamp;
-    }
-    const bool walMode = header[18] == 2 || header[19] == 2;
-    stamp.usable = !walMode;
-    stamp.device = status.st_dev;
-    stamp.inode = status.st_ino;
-    stamp.modifiedNs = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
-    stamp.changeCounter = bigEndian32(header + 24);
-    stamp.pageCount = bigEndian32(header + 28);
-    return stamp;
+std::optional<FileStamp> Connection::stampOnDisk() const {
+    return stampOf(handle(), path_);
 }
 
-std::optional<FileStamp> Connection::schemaStamp() const {
-    // A read transaction holds the file still; under a write the file lags behind.
+std::optional<FileStamp> Connection::committedStamp() const {
     if (sqlite3_txn_state(handle(), "main") != SQLITE_TXN_READ) {
         return std::nullopt;
     }
-    const FileStamp stamp = fileStamp();
-    return stamp.usable ? std::optional<FileStamp>(stamp) : std::nullopt;
+    if (!holding_) return stampOnDisk();
+    if (!heldStamp_) heldStamp_ = stampOnDisk();
+    return heldStamp_;
 }
 
 void Connection::attach(RecordsetState* recordset) {
@@ -235,14 +211,22 @@ void Connection::detach(RecordsetState* recordset) {
 ReadTransaction::ReadTransaction(const Connection& connection) : connection_(connection) {
     if (sqlite3_get_autocommit(connection.handle()) != 0) {
         connection.run(QStringLiteral("BEGIN"));
+        try {
+            // The first read takes the shared lock that holds the file still.
+            connection.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (...) {
+            // A lock found here must not leave the connection inside a transaction.
+            sqlite3_exec(connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
         active_ = true;
-        // The first read takes the shared lock that holds the file still.
-        connection.run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        connection.holding_ = true;
     }
 }
 
 ReadTransaction::~ReadTransaction() {
     if (active_ && connection_.isOpen()) {
+        release();
         sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
@@ -250,8 +234,14 @@ ReadTransaction::~ReadTransaction() {
 void ReadTransaction::commit() {
     if (active_) {
         active_ = false;
+        release();
         connection_.run(QStringLiteral("COMMIT"));
     }
+}
+
+void ReadTransaction::release() const {
+    connection_.holding_ = false;
+    connection_.heldStamp_.reset();
 }
 
 }  // namespace zelvik::db::detail

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/column_info.h"
-#include "platform/db/keyset_cache.h"
+#include "platform/db/file_stamp.h"
 #include "platform/db/statement.h"
 
 #include <QString>
@@ -47,12 +47,14 @@ public:
     // "oid", the first that no column of the table takes for itself. A table
     // whose columns take all three raises 3061.
     QString rowIdName(const QString& table) const;
+    static QString rowIdName(const QString& table, const std::vector<ColumnInfo>& columns);
 
-    // Valid only while a read transaction holds the file.
-    FileStamp fileStamp() const;
-    // The stamp under which the schema as this connection sees it may be kept:
-    // nothing while a write of its own is pending, which the file does not show yet.
-    std::optional<FileStamp> schemaStamp() const;
+    // The stamp of the file as it is on disk now.
+    std::optional<FileStamp> stampOnDisk() const;
+    // The stamp under which what this connection reads may be kept: only while
+    // a read transaction holds the file still and no write of its own is
+    // pending, which the file does not show yet.
+    std::optional<FileStamp> committedStamp() const;
 
     void attach(RecordsetState* recordset);
     void detach(RecordsetState* recordset);
@@ -68,9 +70,15 @@ private:
     // closes it again and raises the engine's error.
     static Handle openHandle(const QString& path, int flags);
 
+    friend class ReadTransaction;
+
     Handle db_;
     QString path_;
     std::vector<RecordsetState*> recordsets_;
+    // While a read transaction of this layer's holds the file, its stamp cannot
+    // change: it is read once for all the opening and reading done meanwhile.
+    mutable bool holding_ = false;
+    mutable std::optional<FileStamp> heldStamp_;
 };
 
 // A read transaction for the life of the guard (none when one is running).
@@ -83,6 +91,8 @@ public:
     void commit();
 
 private:
+    void release() const;
+
     const Connection& connection_;
     bool active_ = false;
 };

@@ -65,6 +65,8 @@ public:
     void close();
 
 private:
+    friend class ReadHold;
+
     explicit Database(std::shared_ptr<detail::Connection> connection);
     detail::Connection& connection() const;
     Recordset openRecordsetReading(const detail::Connection& open, const QString& tableNameOrSql);

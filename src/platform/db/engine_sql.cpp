@@ -236,10 +236,24 @@ QString unquotedName(const Token& token) {
     return name;
 }
 
-// "SELECT rowid FROM <table> <rest>", ordered by the statement's order and the row id.
-QString rowIdSelection(const Tokens& tokens, std::size_t table, const QString& rowId) {
+// The selection depends on nothing but its table's own rows: no condition, no other selection.
+bool selectsEveryRowOfItsTable(const Tokens& tokens) {
+    int selections = 0;
+    for (const Token& token : tokens) {
+        if (token.isWord("WHERE")) return false;
+        if (token.isWord("SELECT")) ++selections;
+    }
+    return selections == 1;
+}
+
+// "SELECT rowid FROM <table> <rest>", ordered by the statement's order and the
+// row id; for `twoRows` only the rows of row ids ?1 and ?2.
+QString rowIdSelection(const Tokens& tokens, std::size_t table, const QString& rowId, bool twoRows = false) {
     const Token rowIdWord{Token::Kind::Word, rowId};
     Tokens selection = {word("SELECT"), space(), rowIdWord, space(), word("FROM"), space(), tokens[table]};
+    if (twoRows) {
+        selection.insert(selection.end(), {space(), word("WHERE"), space(), rowIdWord, space(), word("IN (?1, ?2)")});
+    }
     selection.insert(selection.end(), tokens.begin() + static_cast<std::ptrdiff_t>(table + 1), tokens.end());
     while (!selection.empty() &&
            (selection.back().kind == Token::Kind::Space || selection.back().isSymbol(';'))) {
@@ -270,6 +284,7 @@ TranslatedSql translateSql(const QString& engineSql, const RowIdNameOf& rowIdNam
         result.singleTable = unquotedName(tokens[table]);
         result.rowIdSql = rowIdSelection(tokens, table, rowId);
         result.rowIdName = rowId;
+        if (selectsEveryRowOfItsTable(tokens)) result.rowPairSql = rowIdSelection(tokens, table, rowId, true);
     }
     rewriteOrderBy(tokens, rowId);
     result.sql = join(tokens);

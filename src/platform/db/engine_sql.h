@@ -18,6 +18,9 @@ struct TranslatedSql {
     QString singleTable;
     QString rowIdSql;
     QString rowIdName;
+    // Where the selection is all of the table's rows: the same selection of
+    // the two row ids ?1 and ?2, in the same order.
+    QString rowPairSql;
 };
 
 // The name that reaches a table's row id (a column may take "rowid" for itself).

@@ -9,9 +9,8 @@ namespace {
 
 struct Entry {
     QString path;
-    QString sql;
     FileStamp stamp;
-    std::shared_ptr<const RowIds> rowIds;
+    Keyset keyset;
 };
 
 // Every table of a file is opened in turn when the tables are listed, so
@@ -30,34 +29,53 @@ std::deque<Entry>& entries() {
     return cache;
 }
 
+void trim(std::deque<Entry>& cache) {
+    std::size_t kept = 0;
+    for (const Entry& entry : cache) kept += entry.keyset.rowIds->size();
+    while (cache.size() > 1 && (cache.size() > kMaxEntries || kept > kMaxRowIds)) {
+        kept -= cache.back().keyset.rowIds->size();
+        cache.pop_back();
+    }
+}
+
+// Takes out every entry of the file, those of state `stamp` in order.
+std::vector<Keyset> takeAll(const QString& path, const FileStamp& stamp) {
+    std::lock_guard guard(lock());
+    std::vector<Keyset> taken;
+    std::erase_if(entries(), [&](Entry& entry) {
+        if (entry.path != path) return false;
+        if (entry.stamp == stamp) taken.push_back(std::move(entry.keyset));
+        return true;
+    });
+    return taken;
+}
+
 }  // namespace
 
 std::shared_ptr<const RowIds> find(const QString& path, const QString& sql, const FileStamp& stamp) {
-    if (!stamp.usable) {
-        return nullptr;
-    }
     std::lock_guard guard(lock());
     for (const Entry& entry : entries()) {
-        if (entry.stamp == stamp && entry.path == path && entry.sql == sql) {
-            return entry.rowIds;
+        if (entry.stamp == stamp && entry.path == path && entry.keyset.sql == sql) {
+            return entry.keyset.rowIds;
         }
     }
     return nullptr;
 }
 
-void store(const QString& path, const QString& sql, const FileStamp& stamp, std::shared_ptr<const RowIds> rowIds) {
-    if (!stamp.usable) {
-        return;
-    }
+void store(const QString& path, const FileStamp& stamp, Keyset keyset) {
     std::lock_guard guard(lock());
     auto& cache = entries();
-    std::erase_if(cache, [&](const Entry& entry) { return entry.path == path && entry.sql == sql; });
-    cache.push_front({path, sql, stamp, std::move(rowIds)});
-    std::size_t kept = 0;
-    for (const Entry& entry : cache) kept += entry.rowIds->size();
-    while (cache.size() > 1 && (cache.size() > kMaxEntries || kept > kMaxRowIds)) {
-        kept -= cache.back().rowIds->size();
-        cache.pop_back();
+    std::erase_if(cache, [&](const Entry& entry) { return entry.path == path && entry.keyset.sql == keyset.sql; });
+    cache.push_front({path, stamp, std::move(keyset)});
+    trim(cache);
+}
+
+void carryForward(const QString& path, const FileStamp& from, const FileStamp& to, const Follow& follow) {
+    std::vector<Keyset> taken = takeAll(path, from);
+    // Stored oldest first, so that the cache keeps its order of use.
+    for (auto keyset = taken.rbegin(); keyset != taken.rend(); ++keyset) {
+        keyset->rowIds = follow(*keyset);
+        if (keyset->rowIds) store(path, to, std::move(*keyset));
     }
 }
 

@@ -1,35 +1,41 @@
 #pragma once
 
+#include "platform/db/file_stamp.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace zelvik::db::detail {
 
-// What identifies one state of a database file: the file itself and the change
-// counter SQLite raises with every committed write. Not usable for files in WAL
-// mode, whose counter does not move.
-struct FileStamp {
-    bool usable = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t modifiedNs = 0;
-    std::uint32_t changeCounter = 0;
-    std::uint32_t pageCount = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
 using RowIds = std::vector<std::int64_t>;
 
-// Row ids of a sorted selection, kept across openings of the same unchanged
+// The row ids of one table's sorted selection.
+struct Keyset {
+    QString sql;    // the selection of row ids, in order
+    QString table;  // the table whose rows they are
+    // The same selection of two row ids (?1, ?2) in the same order, where the
+    // selection depends on nothing but the table's own rows; empty otherwise.
+    QString pairSql;
+    std::shared_ptr<const RowIds> rowIds;
+};
+
+// Row ids of sorted selections, kept across openings of the same unchanged
 // file, so that stepping through a large table does not sort it every time.
 namespace keyset_cache {
 
 std::shared_ptr<const RowIds> find(const QString& path, const QString& sql, const FileStamp& stamp);
-void store(const QString& path, const QString& sql, const FileStamp& stamp, std::shared_ptr<const RowIds> rowIds);
+void store(const QString& path, const FileStamp& stamp, Keyset keyset);
+
+// After a write of this program's took the file from `from` to `to`, each
+// keyset kept for `from` is kept for `to` as `follow` gives it; one it gives
+// no row ids for goes. What was kept for other states of the file goes too.
+using Follow = std::function<std::shared_ptr<const RowIds>(const Keyset& kept)>;
+void carryForward(const QString& path, const FileStamp& from, const FileStamp& to, const Follow& follow);
+
 void clear();
 
 }  // namespace keyset_cache

@@ -1,6 +1,7 @@
 #include "platform/db/recordset_state.h"
 
 #include "platform/db/db_errors.h"
+#include "platform/db/own_write.h"
 #include "platform/db/sqlite_errors.h"
 #include "platform/db/text_compare.h"
 #include "platform/db/value_conversion.h"
@@ -43,8 +44,10 @@ std::shared_ptr<RecordsetState> RecordsetState::openTable(const std::shared_ptr<
     std::shared_ptr<RecordsetState> state(new RecordsetState(connection));
     state->table_ = storedName;
     state->columns_ = connection->columnsOf(storedName);
-    state->rowId_ = connection->rowIdName(storedName);
-    state->loadRowIds(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(state->rowId_, quoteIdentifier(storedName)));
+    state->rowId_ = Connection::rowIdName(storedName, state->columns_);
+    const QString table = quoteIdentifier(storedName);
+    state->loadRowIds(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(state->rowId_, table),
+                      QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (?1, ?2) ORDER BY %1").arg(state->rowId_, table));
     connection->attach(state.get());
     return state;
 }
@@ -55,7 +58,7 @@ std::shared_ptr<RecordsetState> RecordsetState::openQuery(const std::shared_ptr<
     if (!sql.singleTable.isEmpty()) {
         state->table_ = connection->storedTableName(sql.singleTable).value_or(sql.singleTable);
         state->rowId_ = sql.rowIdName;
-        state->loadRowIds(sql.rowIdSql);
+        state->loadRowIds(sql.rowIdSql, sql.rowPairSql);
         state->columns_ = connection->columnsOf(state->table_);
     } else {
         state->loadResult(sql.sql);
@@ -64,20 +67,17 @@ std::shared_ptr<RecordsetState> RecordsetState::openQuery(const std::shared_ptr<
     return state;
 }
 
-void RecordsetState::loadRowIds(const QString& rowIdSql) {
-    // Inside a transaction of the caller's the file does not show its own
-    // uncommitted writes, so the file's stamp cannot tell whether a kept keyset still holds.
-    const bool stampHolds = sqlite3_get_autocommit(connection_->handle()) != 0;
+void RecordsetState::loadRowIds(const QString& rowIdSql, const QString& rowPairSql) {
     ReadTransaction transaction(*connection_);
-    const FileStamp stamp = stampHolds ? connection_->fileStamp() : FileStamp{};
-    rowIds_ = keyset_cache::find(connection_->path(), rowIdSql, stamp);
+    const std::optional<FileStamp> stamp = connection_->committedStamp();
+    rowIds_ = stamp ? keyset_cache::find(connection_->path(), rowIdSql, *stamp) : nullptr;
     if (rowIds_ == nullptr) {
         auto rowIds = std::make_shared<RowIds>();
         Statement statement = connection_->prepare(rowIdSql);
         while (statement.step()) {
             rowIds->push_back(statement.columnInteger(0));
         }
-        keyset_cache::store(connection_->path(), rowIdSql, stamp, rowIds);
+        if (stamp) keyset_cache::store(connection_->path(), *stamp, {rowIdSql, table_, rowPairSql, rowIds});
         rowIds_ = std::move(rowIds);
     }
     transaction.commit();
@@ -391,6 +391,7 @@ void RecordsetState::insertBuffer() {
                                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                               .arg(quoteIdentifier(table_), names.join(QLatin1Char(',')),
                                                    places.join(QLatin1Char(',')));
+    OwnWrite write(*connection_);
     Statement statement = connection_->prepare(sql);
     int place = 1;
     for (std::size_t index = 0; index < columns_.size(); ++index) {
@@ -399,8 +400,10 @@ void RecordsetState::insertBuffer() {
         }
     }
     statement.run();
+    const std::int64_t added = sqlite3_last_insert_rowid(connection_->handle());
+    write.commit({WrittenChange::Kind::RowWritten, table_, added});
     const bool wasAfterLast = position_ >= size();
-    ownRowIds().push_back(sqlite3_last_insert_rowid(connection_->handle()));
+    ownRowIds().push_back(added);
     if (!deleted_.empty()) {
         deleted_.push_back(false);
     }
@@ -420,6 +423,7 @@ void RecordsetState::updateBuffer() {
     if (assignments.isEmpty()) {
         return;
     }
+    OwnWrite write(*connection_);
     Statement statement = connection_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                                    .arg(quoteIdentifier(table_), assignments.join(QLatin1Char(',')),
                                                         rowId_));
@@ -436,16 +440,20 @@ void RecordsetState::updateBuffer() {
         mode_ = EditMode::None;
         raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
     }
+    write.commit({WrittenChange::Kind::RowWritten, table_, editedRowId_});
 }
 
 void RecordsetState::deleteRecord() {
     requireUpdatable();
     mode_ = EditMode::None;
     requireCurrent();
+    const std::int64_t rowId = (*rowIds_)[static_cast<std::size_t>(position_)];
+    OwnWrite write(*connection_);
     Statement statement =
         connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table_), rowId_));
-    statement.bind(1, (*rowIds_)[static_cast<std::size_t>(position_)]);
+    statement.bind(1, rowId);
     statement.run();
+    write.commit({WrittenChange::Kind::RowDeleted, table_, rowId});
     cachedRowId_.reset();
     if (deleted_.empty()) {
         deleted_.assign(static_cast<std::size_t>(size()), false);

@@ -57,7 +57,7 @@ public:
 private:
     explicit RecordsetState(std::shared_ptr<Connection> connection);
 
-    void loadRowIds(const QString& rowIdSql);
+    void loadRowIds(const QString& rowIdSql, const QString& rowPairSql);
     void loadResult(const QString& sql);
 
     void requireOpen() const;

@@ -48,20 +48,17 @@ Entry& entryFor(const QString& path, const FileStamp& stamp) {
 }  // namespace
 
 std::optional<QStringList> tableNames(const QString& path, const FileStamp& stamp) {
-    if (!stamp.usable) return std::nullopt;
     std::lock_guard guard(lock());
     const Entry* entry = find(path, stamp);
     return entry != nullptr ? entry->tableNames : std::nullopt;
 }
 
 void storeTableNames(const QString& path, const FileStamp& stamp, const QStringList& names) {
-    if (!stamp.usable) return;
     std::lock_guard guard(lock());
     entryFor(path, stamp).tableNames = names;
 }
 
 std::optional<std::vector<ColumnInfo>> columns(const QString& path, const FileStamp& stamp, const QString& table) {
-    if (!stamp.usable) return std::nullopt;
     std::lock_guard guard(lock());
     const Entry* entry = find(path, stamp);
     if (entry == nullptr) return std::nullopt;
@@ -72,9 +69,19 @@ std::optional<std::vector<ColumnInfo>> columns(const QString& path, const FileSt
 
 void storeColumns(const QString& path, const FileStamp& stamp, const QString& table,
                   const std::vector<ColumnInfo>& columns) {
-    if (!stamp.usable) return;
     std::lock_guard guard(lock());
     entryFor(path, stamp).columns[table] = columns;
+}
+
+void carryForward(const QString& path, const FileStamp& from, const FileStamp& to, bool tableAdded) {
+    std::lock_guard guard(lock());
+    Entry* entry = find(path, from);
+    if (entry == nullptr) {
+        std::erase_if(entries(), [&](const Entry& kept) { return kept.path == path; });
+        return;
+    }
+    entry->stamp = to;
+    if (tableAdded) entry->tableNames.reset();
 }
 
 void clear() {

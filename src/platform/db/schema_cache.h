@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/column_info.h"
-#include "platform/db/keyset_cache.h"
+#include "platform/db/file_stamp.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +20,11 @@ void storeTableNames(const QString& path, const FileStamp& stamp, const QStringL
 std::optional<std::vector<ColumnInfo>> columns(const QString& path, const FileStamp& stamp, const QString& table);
 void storeColumns(const QString& path, const FileStamp& stamp, const QString& table,
                   const std::vector<ColumnInfo>& columns);
+
+// After a write of this program's took the file from `from` to `to`, what was
+// kept for `from` holds for `to`, but for the list of tables where the write
+// added one.
+void carryForward(const QString& path, const FileStamp& from, const FileStamp& to, bool tableAdded);
 
 void clear();
 

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/engine_sql.h"
+#include "platform/db/own_write.h"
 #include "platform/db/sqlite_errors.h"
 #include "platform/db/text_compare.h"
 
@@ -130,8 +131,10 @@ void TableDefs::append(TableDef& definition) {
     for (const FieldDef& field : definition.newFields_) {
         columns << quoteIdentifier(field.name) + QLatin1Char(' ') + declaredType(field.type, field.size);
     }
+    detail::OwnWrite write(*connection_);
     connection_->run(QStringLiteral("CREATE TABLE %1 (%2)")
                          .arg(quoteIdentifier(definition.name()), columns.join(QStringLiteral(", "))));
+    write.commit({detail::WrittenChange::Kind::TableCreated, definition.name()});
     definition.existing_ = true;
     definition.connection_ = connection_;
     tables_.push_back(definition);

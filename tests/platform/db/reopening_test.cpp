@@ -1,7 +1,6 @@
 #include "db_test_support.h"
 
-#include "platform/db/idle_handles.h"
-#include "platform/db/schema_cache.h"
+#include "platform/db/kept_file_states.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +104,20 @@ TEST_F(Reopening, ALockTakenMeanwhileIsReportedAsAtTheFirstOpening) {
     EXPECT_EQ(tablesNow(), QStringList{"Erste"});
 }
 
+// A lock met by a read leaves no transaction behind on the open database.
+TEST_F(Reopening, ALockMetByAReadLeavesNoTransactionOpen) {
+    Database database = Database::open(pathOf());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(pathOf()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_NE(errorNumberOf([&] { database.openRecordset(QStringLiteral("Erste")); }), 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(errorNumberOf([&] { database.beginTrans(); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { database.commitTrans(); }), 0);
+}
+
 TEST_F(Reopening, AFileInWalModeKeepsNoLogAfterItIsClosed) {
     otherProgram("PRAGMA journal_mode=WAL");
     EXPECT_EQ(tablesNow(), QStringList{"Erste"});
@@ -119,8 +132,7 @@ TEST_F(Reopening, AFileInWalModeKeepsNoLogAfterItIsClosed) {
 TEST_F(Reopening, NothingKeptGivesTheSameAnswers) {
     const QStringList tables = tablesNow();
     const QStringList columns = columnsNow(QStringLiteral("Erste"));
-    detail::idle_handles::closeAll();
-    detail::schema_cache::clear();
+    forgetKeptFileStates();
     EXPECT_EQ(tablesNow(), tables);
     EXPECT_EQ(columnsNow(QStringLiteral("Erste")), columns);
 }
