@@ -54,13 +54,11 @@ const LanguageTexts* textsFor(std::int16_t language) {
     return nullptr;
 }
 
-QString formCaption(const LabelRef& label) {
-    return form1().controlAs<forms::Label>(QString::fromLatin1(label.name), label.index).caption();
-}
+QString formCaption(form1_refs::ControlRef label) { return label(form1()).caption(); }
 
 QString keyValue(const SeildatenKey& key) {
-    if (key.typeCode) return QString::number(core::state().Leiterart);
-    return Trim(formCaption(key.label));
+    if (key.column == columns::Id::conductor_type) return QString::number(core::state().Leiterart);
+    return Trim(formCaption(columns::column(key.column).controls.displayLabel));
 }
 
 void writeSeildatenSection() {
