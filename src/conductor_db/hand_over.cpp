@@ -37,13 +37,11 @@ constexpr core::InterfaceText kFailureAfterPath{"\r\nkonnte nicht geschrieben we
 constexpr core::InterfaceText kNothingShown{"Es wird kein Seil angezeigt, das übergeben werden könnte.",
                                             "No conductor is shown that could be handed over."};
 
-QString formCaption(const LabelRef& label) {
-    return form1().controlAs<forms::Label>(QString::fromLatin1(label.name), label.index).caption();
-}
+QString formCaption(form1_refs::ControlRef label) { return label(form1()).caption(); }
 
 QString keyValue(const SeildatenKey& key) {
-    if (key.typeCode) return QString::number(core::state().Leiterart);
-    return Trim(formCaption(key.label));
+    if (key.column == columns::Id::conductor_type) return QString::number(core::state().Leiterart);
+    return Trim(formCaption(columns::column(key.column).controls.displayLabel));
 }
 
 // Stops at the first key that cannot be written: the rest would fail alike.

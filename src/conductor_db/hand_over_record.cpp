@@ -25,7 +25,7 @@ void putDouble(QByteArray& record, int offset, double value) {
     qToLittleEndian(std::bit_cast<std::uint64_t>(value), record.data() + offset);
 }
 
-void putNumber(QByteArray& record, const HandOverField& field, const QString& caption) {
+void putNumber(QByteArray& record, const columns::HandOverPlace& field, const QString& caption) {
     const QString trimmed = Trim(caption);
     const bool number = isHandOverNumber(trimmed);
     switch (field.rule) {
@@ -61,21 +61,22 @@ bool isHandOverNumber(const QString& caption) {
 
 QByteArray einseilDatensatz(const CaptionReader& caption, std::int16_t leiterart, std::int16_t leiteroberflaeche) {
     QByteArray record(kEinseilDatensatzLength, '\0');
-    for (const HandOverField& field : kEinseilDatensatz) {
+    for (const columns::Column& column : columns::kColumns) {
+        const columns::HandOverPlace& field = column.handOver;
         switch (field.rule) {
         case HandOverRule::Text: {
-            const QByteArray bytes = fixedAnsiText(caption(field.label), field.width);
-            std::memcpy(record.data() + field.offset, bytes.constData(), static_cast<std::size_t>(field.width));
+            const QByteArray bytes = fixedAnsiText(caption(column.controls.displayLabel), column.size);
+            std::memcpy(record.data() + field.offset, bytes.constData(), static_cast<std::size_t>(column.size));
             break;
         }
         case HandOverRule::Code:
             putSingle(record, field.offset,
-                      static_cast<float>(field.code == CodeSource::Leiterart ? leiterart : leiteroberflaeche));
+                      static_cast<float>(column.id == columns::Id::conductor_type ? leiterart : leiteroberflaeche));
             break;
-        case HandOverRule::Reserved:
+        case HandOverRule::None:
             break;
         default:
-            putNumber(record, field, caption(field.label));
+            putNumber(record, field, caption(column.controls.displayLabel));
             break;
         }
     }

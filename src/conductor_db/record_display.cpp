@@ -41,8 +41,8 @@ public:
         if (!layoutAndHeader()) return;
         const std::int16_t tabellenart = core::state().Tabellenart;
         if (tabellenart != 1 && tabellenart != 2) return;
-        if (!codeList(form_.Combo3, "conductor_type", core::state().Leiterart, 4, kTypeListStep)) return;
-        if (!codeList(form_.Combo2, "conductor_shape", core::state().Leiteroberflaeche, 2, kShapeListStep)) return;
+        if (!codeList(form_.Combo3, columns::column(columns::Id::conductor_type).name, core::state().Leiterart, 4, kTypeListStep)) return;
+        if (!codeList(form_.Combo2, columns::column(columns::Id::conductor_shape).name, core::state().Leiteroberflaeche, 2, kShapeListStep)) return;
         std::int16_t step = kFirstRowStep;
         for (const DisplayRow& row : displayRows()) {
             if (!showRow(row, row.ruleFor(tabellenart), step)) return;
@@ -117,6 +117,7 @@ private:
     bool showRow(const DisplayRow& row, RowRule rule, std::int16_t step) {
         forms::Control& label = row.valueLabel(form_);
         const auto setVisible = [&](bool visible) {
+            if (row.heading != nullptr) row.heading(form_).setVisible(visible);
             row.captionLabels.setVisible(form_, visible);
             label.setVisible(visible);
             row.unitLabels.setVisible(form_, visible);
@@ -134,6 +135,8 @@ private:
         case RowRule::Dash:
         case RowRule::DashMasked:
             break;
+        case RowRule::None:
+            return true;
         }
         ReadValue value;
         return steps({

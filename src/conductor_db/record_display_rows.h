@@ -1,26 +1,23 @@
 #pragma once
 
+#include "main_window/conductor_columns.h"
 #include "main_window/form1_control_ref.h"
 
+#include <cstdint>
 #include <span>
 
 // Which display label of the main window shows which column of a record, and
 // by which rule, for conductor tables and for busbar tables.
 namespace zelvik::conductor_db {
 
-enum class RowRule {
-    Dash,        // shown; "-" for a missing value, else the value as stored
-    DashMasked,  // as Dash, a present value with the mask "##0.00#"
-    Stored,      // shown; the value as stored, no test
-    Hidden,      // row hidden, empty value label
-    HiddenDash,  // row hidden, "-" in the value label
-};
+using RowRule = columns::DisplayRule;
 
 struct DisplayRow {
-    const char* column;  // as the display asks for it (the database ignores case)
+    const char* column;
     form1_refs::ControlRef valueLabel;
     form1_refs::LabelGroup captionLabels;
     form1_refs::LabelGroup unitLabels;
+    form1_refs::ControlRef heading;  // nullptr: none
     RowRule conductorTables;
     RowRule busbarTables;
 

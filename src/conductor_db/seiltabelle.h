@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/field_type.h"
+#include "main_window/conductor_columns.h"
 
 #include <QString>
 #include <QStringView>
@@ -9,31 +9,23 @@
 
 namespace zelvik::conductor_db {
 
-// Which table kinds use a column: both, conductor tables only, busbar tables
-// only, or none (reserve columns are created and never read or written).
-enum class ColumnKind { Both, Conductor, Busbar, Reserve };
+using ColumnKind = columns::ColumnKind;
+using ColumnSpec = columns::Column;
 
-struct ColumnSpec {
-    const char* name;
-    db::FieldType type;
-    int size;  // characters of a Text column, else 0
-    const char* unit;
-    ColumnKind kind;
-};
-
-inline constexpr int kSeiltabelleColumnCount = 67;
+inline constexpr int kSeiltabelleColumnCount = static_cast<int>(columns::kColumnCount);
 
 // The columns of every conductor and busbar table (`Seiltabelle`), in table
-// order. Creating, listing, reading, writing and printing all use this table.
-extern const std::array<ColumnSpec, kSeiltabelleColumnCount> kSeiltabelle;
+// order, as the one description of the columns holds them.
+inline const std::array<ColumnSpec, columns::kColumnCount>& kSeiltabelle = columns::kColumns;
 
 // The column of that name, looked up without regard to case as the database
 // does ("EMODUL" finds `EModul`); nullptr when there is none.
 const ColumnSpec* findColumn(QStringView name);
 
 // The fixed sort order for browsing and printing a table, by priority.
-inline constexpr std::array<const char*, 5> kFixedSortOrder = {"Seilquerschnitt", "Bezeichnung1", "Norm",
-                                                               "Normjahr", "Normmonat"};
+inline constexpr std::array<columns::Id, 5> kFixedSortOrder = {
+    columns::Id::Seilquerschnitt, columns::Id::Bezeichnung1, columns::Id::Norm, columns::Id::Normjahr,
+    columns::Id::Normmonat};
 
 // "SELECT * FROM [<table>] ORDER BY [Seilquerschnitt],[Bezeichnung1],[Norm],[Normjahr],[Normmonat];"
 QString sortedSelection(const QString& table);

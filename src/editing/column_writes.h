@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main_window/conductor_columns.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -13,13 +15,7 @@ class Form1;
 // to the database as text; the database converts it by the locale.
 namespace zelvik::editing {
 
-enum class WriteRule : std::uint8_t {
-    Grossschrift_oder_Strich,  // trimmed, upper case; "-" for an empty box
-    Text_oder_Strich,          // trimmed; "-" for an empty box
-    Zahl_oder_Null,            // trimmed; "0" for an empty box or exactly "-"
-    Code_oder_Null,            // the type or shape code as one digit, "0" for any other
-    Immer_Null,                // "0" whatever the boxes hold
-};
+using WriteRule = columns::WriteRule;
 
 // The value a rule gives a box text (the codes' rows take the code instead).
 QString applyRule(WriteRule rule, const QString& boxText);

@@ -5,6 +5,7 @@
 #include "conductor_db/record_browsing.h"
 #include "core/feldwert_lesen.h"
 #include "core/program_state.h"
+#include "main_window/conductor_columns.h"
 #include "main_window/field_pairs.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
@@ -69,7 +70,8 @@ void fillUnroundedCoreResistivity(Form1& form) {
             recordset.moveFirst();
             recordset.move(s.Datensatzposition);
         }
-        const QString stored = core::Feldwert_lesen(recordset, QStringLiteral("DC_Resist_traeger"));
+        const QString column = QString::fromLatin1(columns::column(columns::Id::DC_Resist_traeger).name);
+        const QString stored = core::Feldwert_lesen(recordset, column);
         form.Text85.setText(conductor_db::isMissingValue(stored) ? QString::fromLatin1(kNotApplicable) : Trim(stored));
     } catch (const NumberedError&) {
     }

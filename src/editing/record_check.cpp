@@ -2,8 +2,8 @@
 
 #include "core/input_error.h"
 #include "core/program_state.h"
+#include "main_window/conductor_columns.h"
 #include "main_window/form1.h"
-#include "main_window/form1_control_ref.h"
 #include "platform/basic/conversions.h"
 #include "platform/forms/tab_control.h"
 
@@ -13,89 +13,45 @@ namespace zelvik::editing {
 
 namespace {
 
-using form1_refs::B21;
-using form1_refs::ControlRef;
-using form1_refs::L1000;
-using form1_refs::one;
-using F = Form1;
-
-enum class Rule : std::uint8_t { Nicht_leer, Zahl_oder_Strich, TypeCode, ShapeCode };
-
-struct CheckRow {
-    ControlRef box;  // also the focus target
-    Rule rule;
-    ControlRef caption;
-    bool atTemperature = false;
-};
-
-constexpr Rule kText = Rule::Nicht_leer;
-constexpr Rule kNumber = Rule::Zahl_oder_Strich;
+using columns::Id;
+using Rule = columns::CheckRule;
 
 // Rows 1 to 9, alike in both kinds: the header, the two codes, cross section and diameter.
-constexpr CheckRow kFirstRows[] = {
-    {one<&F::Text1>, kText, B21<1>},
-    {one<&F::Text2>, kText, B21<2>},
-    {one<&F::Text11>, kText, B21<40>},
-    {one<&F::Text3>, kNumber, B21<42>},
-    {one<&F::Text4>, kNumber, B21<45>},
-    {one<&F::Combo3>, Rule::TypeCode, B21<62>},
-    {one<&F::Combo2>, Rule::ShapeCode, B21<66>},
-    {one<&F::Text5>, kNumber, B21<4>},
-    {one<&F::Text6>, kNumber, B21<8>},
+constexpr Id kFirstRows[] = {
+    Id::Bezeichnung1, Id::Bezeichnung2, Id::Norm, Id::Normjahr, Id::Normmonat, Id::conductor_type,
+    Id::conductor_shape, Id::Seilquerschnitt, Id::Seildurchmesser,
 };
 
 // Rows 10 to 48 of conductor tables.
-constexpr CheckRow kConductorRows[] = {
-    {one<&F::Text7>, kNumber, B21<10>},
-    {one<&F::Text67>, kNumber, B21<22>},
-    {one<&F::Text13>, kNumber, B21<49>},
-    {one<&F::Text12>, kNumber, B21<47>},
-    {one<&F::Text14>, kNumber, B21<51>},
-    {one<&F::Text8>, kNumber, B21<100>},
-    {one<&F::Text9>, kNumber, B21<12>},
-    {one<&F::Text10>, kNumber, B21<14>},
-    {one<&F::Text16>, kNumber, B21<14>, true},
-    {one<&F::Text24>, kNumber, B21<16>},
-    {one<&F::Text30>, kNumber, B21<16>, true},
-    {one<&F::Text40>, kNumber, B21<18>},
-    {one<&F::Text41>, kNumber, B21<18>, true},
-    {one<&F::Text42>, kNumber, B21<20>},
-    {one<&F::Text49>, kNumber, B21<20>, true},
-    {one<&F::Text50>, kNumber, B21<30>},
-    {one<&F::Text57>, kNumber, B21<30>, true},
-    {one<&F::Text58>, kNumber, B21<31>},
-    {one<&F::Text59>, kNumber, B21<31>, true},
-    {one<&F::Text18>, kNumber, L1000<0>},
-    {one<&F::Text19>, kNumber, L1000<1>},
-    {one<&F::Text26>, kNumber, L1000<2>},
-    {one<&F::Text27>, kNumber, L1000<3>},
-    {one<&F::Text60>, kNumber, L1000<128>},
-    {one<&F::Text61>, kNumber, L1000<134>},
-    {one<&F::Text78>, kNumber, L1000<136>},
-    {one<&F::Text79>, kNumber, L1000<161>},
-    {one<&F::Text80>, kNumber, L1000<162>},
-    {one<&F::Text81>, kNumber, L1000<42>},
-    {one<&F::Text20>, kNumber, L1000<6>},
-    {one<&F::Text21>, kNumber, L1000<7>},
-    {one<&F::Text28>, kNumber, L1000<8>},
-    {one<&F::Text29>, kNumber, L1000<9>},
-    {one<&F::Text82>, kNumber, L1000<133>},
-    {one<&F::Text83>, kNumber, L1000<135>},
-    {one<&F::Text84>, kNumber, L1000<137>},
-    {one<&F::Text85>, kNumber, L1000<165>},
-    {one<&F::Text86>, kNumber, L1000<166>},
-    {one<&F::Text87>, kNumber, L1000<43>},
+constexpr Id kConductorRows[] = {
+    Id::Seilgewicht, Id::Res_56_single, Id::EModul, Id::WDZ, Id::DCwiderstand20Leiter, Id::GMR,
+    Id::ACR_Frequenz_Plendor, Id::ACR1, Id::TACR1, Id::ACR2, Id::TACR2, Id::ACR3, Id::TACR3, Id::ACR4, Id::TACR4,
+    Id::ACR5, Id::TACR5, Id::ACR6, Id::TACR6, Id::DrahtzahlLeiter, Id::DrahtdurchmesserLeiter,
+    Id::DrahtlagenzahlLeiter, Id::Mantelquerschnitt, Id::Dichte_Leiterwerkstoff1, Id::c_leiter20, Id::beta_leiter20,
+    Id::DC_Resist_Leiter, Id::T_Koeff_DC_Resist_Leiter, Id::T_KoeffQuadrat_DC_resistivity20_Leiter,
+    Id::DrahtzahlTraeger, Id::DrahtdurchmesserTraeger, Id::KerndurchmesserTraeger, Id::KernquerschnittTraeger,
+    Id::Dichte_Traegerwerkstoff1, Id::c_traeger20, Id::beta_traeger20, Id::DC_Resist_traeger,
+    Id::T_Koeff_DC_Resist_traeger, Id::T_KoeffQuadrat_DC_resistivity20_Traeger,
 };
 
 // Rows 10 to 16 of busbar tables.
-constexpr CheckRow kBusbarRows[] = {
-    {one<&F::Text25>, kNumber, B21<6>},
-    {one<&F::Text7>, kNumber, B21<10>},
-    {one<&F::Text60>, kNumber, L1000<128>},
-    {one<&F::Text61>, kNumber, L1000<134>},
-    {one<&F::Text78>, kNumber, L1000<136>},
-    {one<&F::Text79>, kNumber, L1000<161>},
-    {one<&F::Text80>, kNumber, L1000<162>},
+constexpr Id kBusbarRows[] = {
+    Id::TBBWandstaerke, Id::Seilgewicht, Id::Dichte_Leiterwerkstoff1, Id::c_leiter20, Id::beta_leiter20,
+    Id::DC_Resist_Leiter, Id::T_Koeff_DC_Resist_Leiter,
+};
+
+// A row of the check: the column's box (also the focus target), rule and caption.
+struct CheckRow {
+    form1_refs::ControlRef box;
+    Rule rule;
+    form1_refs::ControlRef caption;
+    bool atTemperature;
+
+    explicit CheckRow(Id id)
+        : box(columns::column(id).controls.inputBox),
+          rule(columns::column(id).check),
+          caption(columns::column(id).checkCaption.label),
+          atTemperature(columns::column(id).checkCaption.atTemperature) {}
 };
 
 bool typeAllowed(std::int16_t leiterart, std::int16_t tabellenart) {
@@ -110,6 +66,7 @@ bool passes(Form1& form, const CheckRow& row, std::int16_t tabellenart) {
     case Rule::ShapeCode: return s.Leiteroberflaeche == 1 || s.Leiteroberflaeche == 2;
     case Rule::Nicht_leer:
     case Rule::Zahl_oder_Strich: break;
+    case Rule::None: return true;
     }
     const QString text = Trim(dynamic_cast<const forms::TextBox&>(row.box(form)).text());
     if (row.rule == Rule::Nicht_leer) return !text.isEmpty();
@@ -125,7 +82,7 @@ void report(Form1& form, const CheckRow& row) {
     forms::focusOnItsPage(row.box(form));
 }
 
-std::span<const CheckRow> rowsFor(std::int16_t tabellenart) {
+std::span<const Id> rowsFor(std::int16_t tabellenart) {
     if (tabellenart == 1) return kConductorRows;
     if (tabellenart == 2) return kBusbarRows;
     return {};
@@ -135,11 +92,12 @@ std::span<const CheckRow> rowsFor(std::int16_t tabellenart) {
 
 bool Eingaben_pruefen() {
     const std::int16_t tabellenart = core::state().Tabellenart;
-    const std::span<const CheckRow> kindRows = rowsFor(tabellenart);
+    const std::span<const Id> kindRows = rowsFor(tabellenart);
     if (kindRows.empty()) return false;
     Form1& form = form1();
-    for (const std::span<const CheckRow> rows : {std::span<const CheckRow>(kFirstRows), kindRows}) {
-        for (const CheckRow& row : rows) {
+    for (const std::span<const Id> rows : {std::span<const Id>(kFirstRows), kindRows}) {
+        for (const Id id : rows) {
+            const CheckRow row(id);
             if (passes(form, row, tabellenart)) continue;
             report(form, row);
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/conductor_columns.h"
 #include "main_window/form1_control_ref.h"
 
 #include <cstdint>
@@ -10,9 +11,7 @@
 // this table in its order.
 namespace zelvik::field_panel {
 
-// Which values of Tabellenart a row applies to. `Any` rows are switched
-// whatever Tabellenart holds; the others only when it is 1 or 2.
-enum class ShownFor { Any, ConductorTables, BusbarTables, BothKinds };
+using ShownFor = columns::ShownFor;
 
 struct FieldPair {
     form1_refs::ControlRef inputBox;

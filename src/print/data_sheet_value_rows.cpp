@@ -1,5 +1,6 @@
 #include "print/data_sheet_value_rows.h"
 
+#include "main_window/conductor_columns.h"
 #include "platform/basic/conversions.h"
 
 #include <limits>
@@ -8,103 +9,34 @@ namespace zelvik::print::sheet_values {
 
 namespace {
 
-constexpr const char* kDash = "-";
+using columns::Id;
 
-constexpr ValueRow kConductorRows[] = {
-    {5350, 2900, "Seilquerschnitt", Rule::Dash},
-    {5650, 2900, "Seildurchmesser", Rule::Dash},
-    {5950, 2900, "Res_56_single", Rule::Dash},
-    {0, 2900, "Bemerkung", Rule::Note},
-    {5350, 8400, "Seilgewicht", Rule::Dash},
-    {5650, 8400, "WDZ", Rule::Dash},
-    {5950, 8400, "EModul", Rule::Dash},
-    {7350, 3700, "DCwiderstand20Leiter", Rule::Dash},
-    {7350, 8800, "GMR", Rule::Dash},
-    {7650, 3700, "ACR_Frequenz_Plendor", Rule::Dash},
-    {7950, 4500, "ACR1", Rule::Dash},
-    {8250, 4500, "ACR2", Rule::Dash},
-    {8550, 4500, "ACR3", Rule::Dash},
-    {8850, 4500, "ACR4", Rule::Dash},
-    {9150, 4500, "ACR5", Rule::Dash},
-    {9450, 4500, "ACR6", Rule::Dash},
-    {7950, 7400, "TACR1", Rule::Dash},
-    {8250, 7400, "TACR2", Rule::Dash},
-    {8550, 7400, "TACR3", Rule::Dash},
-    {8850, 7400, "TACR4", Rule::Dash},
-    {9150, 7400, "TACR5", Rule::Dash},
-    {9450, 7400, "TACR6", Rule::Dash},
-    {9750, 3700, "Stromstaerke", Rule::Dash},
-    {9750, 8800, "seiltemp_max", Rule::Dash},
-    {10050, 3700, "Berechnungsverfahren", Rule::Dash},
-    {10050, 8800, "bei_Windgeschwindigkeit", Rule::Dash},
-    {10350, 3700, "bei_Umgebungstemperatur", Rule::Dash},
-    {10350, 8800, "bei_Globalstrahlung", Rule::DashKeepingBlanks},
-    {11150, 4100, "DrahtzahlLeiter", Rule::Dash},
-    {11150, 9100, "DrahtzahlTraeger", Rule::Dash},
-    {11450, 4100, "DrahtdurchmesserLeiter", Rule::Dash},
-    {11450, 9100, "DrahtdurchmesserTraeger", Rule::Dash},
-    {11750, 4100, "DrahtlagenzahlLeiter", Rule::Dash},
-    {11750, 9100, "KerndurchmesserTraeger", Rule::Dash},
-    {12050, 4100, "Mantelquerschnitt", Rule::Dash},
-    {12050, 9100, "KernquerschnittTraeger", Rule::Dash},
-    {12350, 4100, "Dichte_Leiterwerkstoff1", Rule::Dash},
-    {12350, 9100, "Dichte_Traegerwerkstoff1", Rule::Dash},
-    {12650, 4100, "c_leiter20", Rule::Dash},
-    {12650, 9100, "c_traeger20", Rule::Dash},
-    {12950, 4100, "beta_leiter20", Rule::Dash},
-    {12950, 9100, "beta_traeger20", Rule::Dash},
-    {13250, 4100, "DC_Resist_Leiter", Rule::DashMasked},
-    {13250, 9100, "DC_Resist_traeger", Rule::DashMasked},
-    {13550, 4100, "T_Koeff_DC_Resist_Leiter", Rule::DashMasked},
-    {13550, 9100, "T_Koeff_DC_Resist_traeger", Rule::DashMasked},
-    {13850, 4100, "T_KoeffQuadrat_DC_resistivity20_Leiter", Rule::Dash},
-    {13850, 9100, "T_KoeffQuadrat_DC_resistivity20_Traeger", Rule::Dash},
+// The drawing order of both kinds; each kind prints the columns its sheet has.
+constexpr Id kDrawingOrder[] = {
+    Id::Seilquerschnitt, Id::Seildurchmesser, Id::Res_56_single, Id::TBBWandstaerke, Id::Bemerkung, Id::Seilgewicht,
+    Id::WDZ, Id::EModul, Id::DCwiderstand20Leiter, Id::GMR, Id::ACR_Frequenz_Plendor, Id::ACR1, Id::ACR2, Id::ACR3,
+    Id::ACR4, Id::ACR5, Id::ACR6, Id::TACR1, Id::TACR2, Id::TACR3, Id::TACR4, Id::TACR5, Id::TACR6,
+    Id::Stromstaerke, Id::seiltemp_max, Id::Berechnungsverfahren, Id::bei_Windgeschwindigkeit,
+    Id::bei_Umgebungstemperatur, Id::bei_Globalstrahlung, Id::DrahtzahlLeiter, Id::DrahtzahlTraeger,
+    Id::DrahtdurchmesserLeiter, Id::DrahtdurchmesserTraeger, Id::DrahtlagenzahlLeiter, Id::KerndurchmesserTraeger,
+    Id::Mantelquerschnitt, Id::KernquerschnittTraeger, Id::Dichte_Leiterwerkstoff1, Id::Dichte_Traegerwerkstoff1,
+    Id::c_leiter20, Id::c_traeger20, Id::beta_leiter20, Id::beta_traeger20, Id::DC_Resist_Leiter,
+    Id::DC_Resist_traeger, Id::T_Koeff_DC_Resist_Leiter, Id::T_Koeff_DC_Resist_traeger,
+    Id::T_KoeffQuadrat_DC_resistivity20_Leiter, Id::T_KoeffQuadrat_DC_resistivity20_Traeger,
 };
 
-constexpr ValueRow kBusbarRows[] = {
-    {5350, 2900, "Seilquerschnitt", Rule::Dash},
-    {5650, 2900, "Seildurchmesser", Rule::Dash},
-    {5950, 2900, "TBBWandstaerke", Rule::Dash},
-    {0, 2900, "Bemerkung", Rule::Note},
-    {5350, 8400, "Seilgewicht", Rule::Dash},
-    {5650, 8400, kDash, Rule::Fixed},
-    {5950, 8400, kDash, Rule::Fixed},
-    {7350, 3700, kDash, Rule::Fixed},
-    {7350, 8800, kDash, Rule::Fixed},
-    {7650, 3700, kDash, Rule::Fixed},
-    {7950, 4500, kDash, Rule::Fixed},
-    {8250, 4500, kDash, Rule::Fixed},
-    {8550, 4500, kDash, Rule::Fixed},
-    {8850, 4500, kDash, Rule::Fixed},
-    {9150, 4500, kDash, Rule::Fixed},
-    {9450, 4500, kDash, Rule::Fixed},
-    {9750, 3700, "Stromstaerke", Rule::Dash},
-    {9750, 8800, "seiltemp_max", Rule::Dash},
-    {10050, 3700, "Berechnungsverfahren", Rule::Dash, 9},
-    {10050, 8800, "bei_Windgeschwindigkeit", Rule::Dash},
-    {10350, 3700, "bei_Umgebungstemperatur", Rule::Dash},
-    {10350, 8800, "bei_Globalstrahlung", Rule::DashKeepingBlanks},
-    {11150, 4100, kDash, Rule::Fixed},
-    {11150, 9100, kDash, Rule::Fixed},
-    {11450, 4100, kDash, Rule::Fixed},
-    {11450, 9100, kDash, Rule::Fixed},
-    {11750, 4100, kDash, Rule::Fixed},
-    {11750, 9100, kDash, Rule::Fixed},
-    {12050, 4100, kDash, Rule::Fixed},
-    {12050, 9100, kDash, Rule::Fixed},
-    {12350, 4100, "Dichte_Leiterwerkstoff1", Rule::Dash},
-    {12350, 9100, kDash, Rule::Fixed},
-    {12650, 4100, "c_leiter20", Rule::Dash},
-    {12650, 9100, kDash, Rule::Fixed},
-    {12950, 4100, "beta_leiter20", Rule::Dash},
-    {12950, 9100, kDash, Rule::Fixed},
-    {13250, 4100, "DC_Resist_Leiter", Rule::Dash},
-    {13250, 9100, kDash, Rule::Fixed},
-    {13550, 4100, "T_Koeff_DC_Resist_Leiter", Rule::Dash},
-    {13550, 9100, kDash, Rule::Fixed},
-    {13850, 4100, kDash, Rule::Fixed},
-    {13850, 9100, kDash, Rule::Fixed},
-};
+std::vector<ValueRow> rowsOfKind(std::int16_t tabellenart) {
+    std::vector<ValueRow> rows;
+    for (const Id id : kDrawingOrder) {
+        const columns::Column& column = columns::column(id);
+        const columns::SheetPlace& place = column.sheet;
+        const Rule rule = place.rule.forKind(tabellenart);
+        if (rule == Rule::Absent) continue;
+        const char* printed = rule == Rule::Fixed ? "-" : column.name;
+        rows.push_back({place.y, place.x, printed, rule, tabellenart == 2 ? place.busbarSize : 10});
+    }
+    return rows;
+}
 
 struct CodeText {
     const char* german;
@@ -174,8 +106,10 @@ const NoteRule& noteRule(qsizetype length, std::int16_t tabellenart) {
 }  // namespace
 
 std::span<const ValueRow> valueRows(std::int16_t tabellenart) {
-    if (tabellenart == 1) return kConductorRows;
-    if (tabellenart == 2) return kBusbarRows;
+    static const std::vector<ValueRow> conductorRows = rowsOfKind(1);
+    static const std::vector<ValueRow> busbarRows = rowsOfKind(2);
+    if (tabellenart == 1) return conductorRows;
+    if (tabellenart == 2) return busbarRows;
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main_window/conductor_columns.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,13 +13,9 @@
 // busbar tables, in twips (left edge x, centred on the line y).
 namespace zelvik::print::sheet_values {
 
-enum class Rule {
-    Dash,               // the column's value; "-" when it is empty, blanks only or "0"
-    DashKeepingBlanks,  // the same, but a value of blanks only prints its blanks
-    DashMasked,         // the dash rule, then the number with one or two decimals
-    Fixed,              // the text of `column` itself, whatever the record holds
-    Note,               // the note, on one to three lines (notePieces)
-};
+// `Fixed` rows print the text of `column` itself; `Note` rows the note, on
+// one to three lines (notePieces); `Absent` rows are never among valueRows.
+using Rule = columns::SheetRule;
 
 struct ValueRow {
     int y;

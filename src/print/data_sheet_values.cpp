@@ -6,6 +6,7 @@
 #include "core/feldwert_lesen.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
+#include "main_window/conductor_columns.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
@@ -18,6 +19,7 @@ namespace zelvik::print {
 
 namespace {
 
+using columns::Id;
 using sheet_values::Rule;
 using sheet_values::ValueRow;
 
@@ -60,6 +62,7 @@ private:
     }
 
     QString read(const char* column) const { return core::Feldwert_lesen(recordset_, QString::fromLatin1(column)); }
+    QString read(Id column) const { return read(columns::column(column).name); }
     void readForTest(const char* column, ReadValue& value) const {
         value.text = read(column);
         value.read = true;
@@ -99,12 +102,12 @@ private:
     bool identification() {
         using sheet_values::kIdentificationX;
         return steps({
-            {10, [&] { place(kIdentificationX, 2850, read("Bezeichnung1")); }},
-            {11, [&] { place(kIdentificationX, 3350, Trim(read("Bezeichnung2"))); }},
-            {12, [&] { place(kIdentificationX, 3850, Trim(read("Norm"))); }},
+            {10, [&] { place(kIdentificationX, 2850, read(Id::Bezeichnung1)); }},
+            {11, [&] { place(kIdentificationX, 3350, Trim(read(Id::Bezeichnung2))); }},
+            {12, [&] { place(kIdentificationX, 3850, Trim(read(Id::Norm))); }},
             {13, [&] {
                  place(sheet_values::kValidSinceX, 3850,
-                       Trim(read("Normjahr")) + QStringLiteral(" / ") + Trim(read("Normmonat")));
+                       Trim(read(Id::Normjahr)) + QStringLiteral(" / ") + Trim(read(Id::Normmonat)));
              }},
         });
     }
@@ -134,9 +137,9 @@ private:
     bool typeAndShape(std::int16_t tabellenart) {
         const std::int16_t sprache = core::state().Sprache_Benutzeroberflaeche;
         return steps({{20, [&] { target_.setFontSize(kTypeAndShapeSize); }}}) &&
-               codeRow("conductor_type", sheet_values::kTypeY, 21,
+               codeRow(columns::column(Id::conductor_type).name, sheet_values::kTypeY, 21,
                        [&](int code) { return sheet_values::typeText(code, sprache, tabellenart); }) &&
-               codeRow("conductor_shape", sheet_values::kShapeY, 23,
+               codeRow(columns::column(Id::conductor_shape).name, sheet_values::kShapeY, 23,
                        [&](int code) { return sheet_values::shapeText(code, sprache); }) &&
                steps({{25, [&] { target_.setFontSize(kValueSize); }}});
     }

@@ -5,6 +5,7 @@
 #include "core/feldwert_lesen.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
+#include "main_window/conductor_columns.h"
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
 #include "print/overview_page_frame.h"
@@ -16,6 +17,8 @@
 namespace zelvik::print {
 
 namespace {
+
+using columns::Id;
 
 constexpr int kLandscape = 2;
 constexpr std::int32_t kRowsPerPage = 30;
@@ -33,21 +36,21 @@ constexpr int kValidSinceX = 8900;
 // A column that prints "-" for a value of "0" or none.
 struct MeasuredCell {
     int x;
-    const char* conductorColumn;
-    const char* busbarColumn;
+    Id conductorColumn;
+    Id busbarColumn;
 };
 
 // Columns 6 and 7, whatever the table kind.
 constexpr MeasuredCell kSizeCells[] = {
-    {9900, "Seilquerschnitt", "Seilquerschnitt"},
-    {10900, "Seildurchmesser", "Seildurchmesser"},
+    {9900, Id::Seilquerschnitt, Id::Seilquerschnitt},
+    {10900, Id::Seildurchmesser, Id::Seildurchmesser},
 };
 // Columns 8 to 11, for conductor and for busbar tables only.
 constexpr MeasuredCell kKindCells[] = {
-    {11900, "Seilgewicht", "TBBWandstaerke"},
-    {12900, "DCwiderstand20Leiter", "Seilgewicht"},
-    {13900, "Stromstaerke", "Stromstaerke"},
-    {14900, "seiltemp_max", "seiltemp_max"},
+    {11900, Id::Seilgewicht, Id::TBBWandstaerke},
+    {12900, Id::DCwiderstand20Leiter, Id::Seilgewicht},
+    {13900, Id::Stromstaerke, Id::Stromstaerke},
+    {14900, Id::seiltemp_max, Id::seiltemp_max},
 };
 
 QString dashForNone(const QString& value) {
@@ -128,7 +131,9 @@ private:
         return steps({{40, [&] { Tabellenseite_drucken(target_); }}, {41, [&] { output_.newPage(); }}});
     }
 
-    QString read(const char* column) const { return core::Feldwert_lesen(recordset_, QString::fromLatin1(column)); }
+    QString read(Id column) const {
+        return core::Feldwert_lesen(recordset_, QString::fromLatin1(columns::column(column).name));
+    }
     void place(int x, const QString& text) { printCentredOn(target_, x, rowTop_, text); }
 
     bool printRow(std::int32_t position) {
@@ -146,11 +151,11 @@ private:
              }},
             {21, [&] { setRowFont(); }},
             {22, [&] { place(kNumberX, integerToText(position + 1)); }},
-            {23, [&] { place(kDesignation1X, read("Bezeichnung1")); }},
-            {24, [&] { place(kDesignation2X, Trim(read("Bezeichnung2"))); }},
-            {25, [&] { place(kStandardX, Trim(read("Norm"))); }},
+            {23, [&] { place(kDesignation1X, read(Id::Bezeichnung1)); }},
+            {24, [&] { place(kDesignation2X, Trim(read(Id::Bezeichnung2))); }},
+            {25, [&] { place(kStandardX, Trim(read(Id::Norm))); }},
             // Two blanks before the slash, as every overview printed so far has it.
-            {26, [&] { place(kValidSinceX, Trim(read("Normjahr")) + QStringLiteral("  / ") + Trim(read("Normmonat"))); }},
+            {26, [&] { place(kValidSinceX, Trim(read(Id::Normjahr)) + QStringLiteral("  / ") + Trim(read(Id::Normmonat))); }},
             {27, [&] { measured(kSizeCells[0]); }},
             {28, [&] { measured(kSizeCells[1]); }},
             {29, [&] { if (kindColumns) measured(kKindCells[0]); }},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/program_state.h"
+#include "main_window/conductor_columns.h"
 #include "main_window/form1_control_ref.h"
 
 #include <QString>
@@ -23,14 +24,21 @@ enum class Feeds : std::uint8_t {
     Nothing,      // checked like a bound, never stored
 };
 
+// The column a box compares, and the letter case the statement writes it in
+// where that is not the table's (nullptr: the table's).
+struct Compared {
+    columns::Id id;
+    const char* writtenAs = nullptr;
+};
+
 struct CriteriaBox {
     form1_refs::ControlRef box;
     // The field name: the caption of the first label, or both captions joined by a blank.
     form1_refs::ControlRef rowLabel;
     form1_refs::ControlRef headLabel;
     Feeds feeds;
-    // The column as the statement writes it; the comparison of a bound (">=" or "<=").
-    const char* column;
+    // The column (none for Nothing) and the comparison of a bound (">=" or "<=").
+    Compared column;
     const char* comparison;
     QString core::ProgramState::*pattern;
     std::int16_t core::Suchgrenzen::*integer;
@@ -38,6 +46,9 @@ struct CriteriaBox {
 };
 
 std::span<const CriteriaBox> criteriaBoxes();
+
+// The column's name as the statement writes it.
+QString columnOf(const CriteriaBox& row);
 
 // The box's text without blanks at either end.
 QString entryOf(Form1& form, const CriteriaBox& row);

@@ -52,7 +52,7 @@ void sqlcommand_where_gesamt_11() {
     for (const bool patterns : {true, false}) {
         for (const CriteriaBox& row : criteriaBoxes()) {
             if ((row.feeds == Feeds::Pattern) != patterns || !isGiven(row, s)) continue;
-            const QString column = table + QLatin1String(row.column);
+            const QString column = table + columnOf(row);
             clauses << (patterns ? patternClause(column, s.*row.pattern) : boundClause(row, column, s.Such_Grenzen));
         }
     }

@@ -1,6 +1,7 @@
 #include "search/simple_search_sql.h"
 
 #include "core/program_state.h"
+#include "main_window/conductor_columns.h"
 #include "search/sql_text.h"
 
 namespace zelvik::search {
@@ -9,16 +10,16 @@ namespace {
 
 struct Criterion {
     QString core::ProgramState::*value;
-    const char* column;
+    columns::Id column;
     bool isText;  // a like-pattern ("-": none); else a number ("0": none)
 };
 
 constexpr Criterion kCriteria[] = {
-    {&core::ProgramState::Such_Bezeichnung1, "Bezeichnung1", true},
-    {&core::ProgramState::Such_Bezeichnung2, "Bezeichnung2", true},
-    {&core::ProgramState::Such_Norm, "Norm", true},
-    {&core::ProgramState::Such_Normjahr, "Normjahr", false},
-    {&core::ProgramState::Such_Normmonat, "Normmonat", false},
+    {&core::ProgramState::Such_Bezeichnung1, columns::Id::Bezeichnung1, true},
+    {&core::ProgramState::Such_Bezeichnung2, columns::Id::Bezeichnung2, true},
+    {&core::ProgramState::Such_Norm, columns::Id::Norm, true},
+    {&core::ProgramState::Such_Normjahr, columns::Id::Normjahr, false},
+    {&core::ProgramState::Such_Normmonat, columns::Id::Normmonat, false},
 };
 
 bool isGiven(const Criterion& criterion, const QString& value) {
@@ -34,7 +35,7 @@ QString simpleConditions(const QString& columnPrefix) {
         const QString& value = s.*criterion.value;
         if (!isGiven(criterion, value)) continue;
         if (!conditions.isEmpty()) conditions += QStringLiteral(" And ");
-        conditions += columnPrefix + QLatin1String(criterion.column) + QStringLiteral(" like ") +
+        conditions += columnPrefix + QLatin1String(columns::column(criterion.column).name) + QStringLiteral(" like ") +
                       (criterion.isText ? likeLiteral(value) : value);
     }
     return conditions;

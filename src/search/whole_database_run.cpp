@@ -6,6 +6,7 @@
 #include "core/error_handler.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
+#include "main_window/conductor_columns.h"
 #include "main_window/form1.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/db/database.h"
@@ -24,16 +25,31 @@
 
 namespace zelvik::search {
 
+namespace {
+
+using columns::Id;
+
+// The column as the copy names it: its name, or the letter case the
+// statement has always written it in.
+const char* copied(Id id, const char* writtenAs = nullptr) {
+    return writtenAs != nullptr ? writtenAs : columns::column(id).name;
+}
+
+}  // namespace
+
 const char* const kCopyList[kCopyListSize] = {
-    "Bezeichnung1", "Bezeichnung2", "Norm", "Normjahr", "Normmonat",
-    "Seilquerschnitt", "Seildurchmesser", "Res_56_single", "Seilgewicht", "WDZ",
-    "EModul", "Bemerkung", "DCwiderstand20Leiter", "Stromstaerke", "DrahtzahlLeiter",
-    "DrahtdurchmesserLeiter", "DrahtlagenzahlLeiter", "Mantelquerschnitt", "DrahtzahlTraeger",
-    "DrahtdurchmesserTraeger", "KerndurchmesserTraeger", "KernquerschnittTraeger", "Seiltemp_max",
-    "Dichte_Leiterwerkstoff1", "c_leiter20", "beta_leiter20", "Dichte_Traegerwerkstoff1", "c_traeger20",
-    "beta_traeger20", "T_Koeff_DC_Resist_Leiter", "T_Koeff_DC_Resist_traeger", "DC_Resist_Leiter",
-    "DC_Resist_traeger", "conductor_type", "bei_Windgeschwindigkeit", "bei_Umgebungstemperatur",
-    "Berechnungsverfahren", "bei_Globalstrahlung",
+    copied(Id::Bezeichnung1), copied(Id::Bezeichnung2), copied(Id::Norm), copied(Id::Normjahr),
+    copied(Id::Normmonat), copied(Id::Seilquerschnitt), copied(Id::Seildurchmesser), copied(Id::Res_56_single),
+    copied(Id::Seilgewicht), copied(Id::WDZ), copied(Id::EModul), copied(Id::Bemerkung),
+    copied(Id::DCwiderstand20Leiter), copied(Id::Stromstaerke), copied(Id::DrahtzahlLeiter),
+    copied(Id::DrahtdurchmesserLeiter), copied(Id::DrahtlagenzahlLeiter), copied(Id::Mantelquerschnitt),
+    copied(Id::DrahtzahlTraeger), copied(Id::DrahtdurchmesserTraeger), copied(Id::KerndurchmesserTraeger),
+    copied(Id::KernquerschnittTraeger), copied(Id::seiltemp_max, "Seiltemp_max"),
+    copied(Id::Dichte_Leiterwerkstoff1), copied(Id::c_leiter20), copied(Id::beta_leiter20),
+    copied(Id::Dichte_Traegerwerkstoff1), copied(Id::c_traeger20), copied(Id::beta_traeger20),
+    copied(Id::T_Koeff_DC_Resist_Leiter), copied(Id::T_Koeff_DC_Resist_traeger), copied(Id::DC_Resist_Leiter),
+    copied(Id::DC_Resist_traeger), copied(Id::conductor_type), copied(Id::bei_Windgeschwindigkeit),
+    copied(Id::bei_Umgebungstemperatur), copied(Id::Berechnungsverfahren), copied(Id::bei_Globalstrahlung),
 };
 
 namespace {

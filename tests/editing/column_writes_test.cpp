@@ -247,3 +247,28 @@ TEST_F(ColumnWrites, ATextThatIsNoNumberInAnUncheckedBoxStoresNothing) {
 
 }  // namespace
 }  // namespace zelvik::edit_test
+
+namespace zelvik::edit_test {
+namespace {
+
+// The store keeps its own order of assignment; it must write each column the
+// description gives a write rule for the kind, once.
+TEST_F(ColumnWrites, EachKindWritesTheColumnsWithAWriteRuleOnce) {
+    showFullConductor();
+    for (const std::int16_t kind : {1, 2}) {
+        const std::vector<editing::ColumnValue> values =
+            kind == 1 ? editing::Seildaten(window()) : editing::Stromschienendaten(window());
+        std::map<QString, int> written;
+        for (const editing::ColumnValue& value : values) ++written[value.column];
+        std::size_t withRule = 0;
+        for (const columns::Column& column : columns::kColumns) {
+            const bool hasRule = column.write.forKind(kind) != WriteRule::None;
+            if (hasRule) ++withRule;
+            EXPECT_EQ(written[QString::fromLatin1(column.name)], hasRule ? 1 : 0) << "kind " << kind << " " << column.name;
+        }
+        EXPECT_EQ(values.size(), withRule);
+    }
+}
+
+}  // namespace
+}  // namespace zelvik::edit_test

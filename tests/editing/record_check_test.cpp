@@ -2,81 +2,45 @@
 
 #include "editing/record_check.h"
 #include "editing/record_store.h"
+#include "main_window/conductor_columns.h"
 
 #include <set>
-#include <span>
+#include <vector>
 
 namespace zelvik::edit_test {
 namespace {
 
-constexpr int kNo = forms::kNoIndex;
+using columns::CheckRule;
+using columns::Column;
+using columns::ColumnKind;
 
-struct Row {
-    const char* box;
-    int index;
-    const char* captionLabel;
-    int captionIndex;
-    bool atTemperature;
-};
-
-// Rows 8 on; rows 1 to 7 (header and codes) are tested on their own below.
-constexpr Row kConductorRows[] = {
-    {"Text5", kNo, "Bezeichnung21", 4, false},   {"Text6", kNo, "Bezeichnung21", 8, false},
-    {"Text7", kNo, "Bezeichnung21", 10, false},  {"Text67", kNo, "Bezeichnung21", 22, false},
-    {"Text13", kNo, "Bezeichnung21", 49, false}, {"Text12", kNo, "Bezeichnung21", 47, false},
-    {"Text14", kNo, "Bezeichnung21", 51, false}, {"Text8", kNo, "Bezeichnung21", 100, false},
-    {"Text9", kNo, "Bezeichnung21", 12, false},  {"Text10", kNo, "Bezeichnung21", 14, false},
-    {"Text16", kNo, "Bezeichnung21", 14, true},  {"Text24", kNo, "Bezeichnung21", 16, false},
-    {"Text30", kNo, "Bezeichnung21", 16, true},  {"Text40", kNo, "Bezeichnung21", 18, false},
-    {"Text41", kNo, "Bezeichnung21", 18, true},  {"Text42", kNo, "Bezeichnung21", 20, false},
-    {"Text49", kNo, "Bezeichnung21", 20, true},  {"Text50", kNo, "Bezeichnung21", 30, false},
-    {"Text57", kNo, "Bezeichnung21", 30, true},  {"Text58", kNo, "Bezeichnung21", 31, false},
-    {"Text59", kNo, "Bezeichnung21", 31, true},  {"Text18", kNo, "Label1000", 0, false},
-    {"Text19", kNo, "Label1000", 1, false},      {"Text26", kNo, "Label1000", 2, false},
-    {"Text27", kNo, "Label1000", 3, false},      {"Text60", kNo, "Label1000", 128, false},
-    {"Text61", kNo, "Label1000", 134, false},    {"Text78", kNo, "Label1000", 136, false},
-    {"Text79", kNo, "Label1000", 161, false},    {"Text80", kNo, "Label1000", 162, false},
-    {"Text81", kNo, "Label1000", 42, false},     {"Text20", kNo, "Label1000", 6, false},
-    {"Text21", kNo, "Label1000", 7, false},      {"Text28", kNo, "Label1000", 8, false},
-    {"Text29", kNo, "Label1000", 9, false},      {"Text82", kNo, "Label1000", 133, false},
-    {"Text83", kNo, "Label1000", 135, false},    {"Text84", kNo, "Label1000", 137, false},
-    {"Text85", kNo, "Label1000", 165, false},    {"Text86", kNo, "Label1000", 166, false},
-    {"Text87", kNo, "Label1000", 43, false},
-};
-
-constexpr Row kBusbarRows[] = {
-    {"Text5", kNo, "Bezeichnung21", 4, false},     {"Text6", kNo, "Bezeichnung21", 8, false},
-    {"Text25", kNo, "Bezeichnung21", 6, false},    {"Text7", kNo, "Bezeichnung21", 10, false},
-    {"Text60", kNo, "Label1000", 128, false},      {"Text61", kNo, "Label1000", 134, false},
-    {"Text78", kNo, "Label1000", 136, false},      {"Text79", kNo, "Label1000", 161, false},
-    {"Text80", kNo, "Label1000", 162, false},
-};
-
-constexpr Row kHeaderRows[] = {
-    {"Text1", kNo, "Bezeichnung21", 1, false},
-    {"Text2", kNo, "Bezeichnung21", 2, false},
-    {"Text11", kNo, "Bezeichnung21", 40, false},
-    {"Text3", kNo, "Bezeichnung21", 42, false},
-    {"Text4", kNo, "Bezeichnung21", 45, false},
-};
+// The boxes the check reads for a table kind, as the description of the
+// columns gives them: every column of the kind whose box has a rule.
+std::vector<const Column*> checkedBoxes(std::int16_t tableKind) {
+    const ColumnKind own = tableKind == 1 ? ColumnKind::Conductor : ColumnKind::Busbar;
+    std::vector<const Column*> rows;
+    for (const Column& column : columns::kColumns) {
+        const bool boxRule = column.check == CheckRule::Nicht_leer || column.check == CheckRule::Zahl_oder_Strich;
+        if (boxRule && (column.kind == ColumnKind::Both || column.kind == own)) rows.push_back(&column);
+    }
+    return rows;
+}
 
 class CheckTest : public EditTest {
 protected:
-    forms::TextBox& box(const Row& row) {
-        return dynamic_cast<forms::TextBox&>(*window().findControl(QString::fromLatin1(row.box), row.index));
+    forms::TextBox& box(const Column& row) {
+        return dynamic_cast<forms::TextBox&>(row.controls.inputBox(window()));
     }
-    QString captionOf(const Row& row) {
-        QString caption = window().findControl(QString::fromLatin1(row.captionLabel), row.captionIndex)->caption();
-        return row.atTemperature ? caption + QStringLiteral("at temperature") : caption;
+    QString captionOf(const Column& row) {
+        const QString caption = row.checkCaption.label(window()).caption();
+        return row.checkCaption.atTemperature ? caption + QStringLiteral("at temperature") : caption;
     }
 
     // An add with every checked box valid.
     void startValidAdd(std::int16_t tableKind) {
         tableKind == 1 ? showFullConductor() : showBusbar();
         startEdit(3);
-        for (const Row& row : kHeaderRows) box(row).setText(QStringLiteral("1"));
-        for (const Row& row : tableKind == 1 ? std::span<const Row>(kConductorRows) : std::span<const Row>(kBusbarRows))
-            box(row).setText(QStringLiteral("1"));
+        for (const Column* row : checkedBoxes(tableKind)) box(*row).setText(QStringLiteral("1"));
         core::state().Leiterart = tableKind == 1 ? 2 : 3;
         core::state().Leiteroberflaeche = 1;
     }
@@ -94,26 +58,23 @@ protected:
 TEST_F(CheckTest, EveryRowFailsInTurnNamingItsCaptionWithTheCaretInItsBoxOnItsPage) {
     std::set<int> pagesSeen;
     for (const std::int16_t kind : {1, 2}) {
-        const auto rows = kind == 1 ? std::span<const Row>(kConductorRows) : std::span<const Row>(kBusbarRows);
-        for (const std::span<const Row> table : {std::span<const Row>(kHeaderRows), rows}) {
-            for (const Row& row : table) {
-                SCOPED_TRACE(testing::Message() << "kind " << kind << " " << row.box);
-                startValidAdd(kind);
-                const bool textRow = &table.front() == &kHeaderRows[0] && QLatin1String(row.box) != QLatin1String("Text3") &&
-                                     QLatin1String(row.box) != QLatin1String("Text4");
-                box(row).setText(textRow ? QStringLiteral("   ") : QStringLiteral("x"));
-                const bool onAPage = box(row).container() == &window().SSTab3;
-                const int frontBefore = onAPage ? (box(row).page() + 1) % 3 : 2;
-                window().SSTab3.setTab(frontBefore);
-                if (window().Befehl9.canTakeFocus()) window().Befehl9.setFocus();
-                RecordedBoxes boxes;
-                EXPECT_FALSE(editing::Eingaben_pruefen());
-                EXPECT_EQ(namedCaption(boxes), captionOf(row));
-                EXPECT_EQ(window().SSTab3.tab(), onAPage ? box(row).page() : frontBefore);
-                EXPECT_EQ(window().activeControl(), &box(row));
-                if (onAPage) pagesSeen.insert(box(row).page());
-                window().Befehl8.userClick();
-            }
+        const std::vector<const Column*> rows = checkedBoxes(kind);
+        ASSERT_EQ(rows.size(), kind == 1 ? 46u : 14u);
+        for (const Column* row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " " << row->name);
+            startValidAdd(kind);
+            box(*row).setText(row->check == CheckRule::Nicht_leer ? QStringLiteral("   ") : QStringLiteral("x"));
+            const bool onAPage = box(*row).container() == &window().SSTab3;
+            const int frontBefore = onAPage ? (box(*row).page() + 1) % 3 : 2;
+            window().SSTab3.setTab(frontBefore);
+            if (window().Befehl9.canTakeFocus()) window().Befehl9.setFocus();
+            RecordedBoxes boxes;
+            EXPECT_FALSE(editing::Eingaben_pruefen());
+            EXPECT_EQ(namedCaption(boxes), captionOf(*row));
+            EXPECT_EQ(window().SSTab3.tab(), onAPage ? box(*row).page() : frontBefore);
+            EXPECT_EQ(window().activeControl(), &box(*row));
+            if (onAPage) pagesSeen.insert(box(*row).page());
+            window().Befehl8.userClick();
         }
     }
     EXPECT_EQ(pagesSeen, (std::set<int>{0, 1, 2})) << "boxes on every page failed in turn";
