@@ -66,12 +66,7 @@ void Tabellenauswahl_leeren() {
 bool Seiltabellen_auflisten(EmptyListing report, const core::ErrorTrap* trap) {
     core::ProgramState& s = core::state();
     db::Database database = Datenbank_oeffnen();
-    std::optional<db::ReadHold> hold;
-    try {
-        hold.emplace(database);
-    } catch (const NumberedError&) {
-        // A file that cannot be held is met again at the first table, where its error belongs.
-    }
+    std::optional<db::ReadHold> hold = db::holdIfPossible(database);
     s.Tabellenanzahl = 0;
     const db::TableDefs tables = database.tableDefs();
     db::Recordset recordset;

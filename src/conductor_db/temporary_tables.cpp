@@ -4,6 +4,7 @@
 #include "conductor_db/listing_test.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
+#include "platform/db/read_hold.h"
 
 namespace zelvik::conductor_db {
 
@@ -17,8 +18,10 @@ bool isTheTableToDrop(db::Database& database, const db::TableDef& table, const Q
     return table.name() == name && hasSeiltabelleStructure(recordset);
 }
 
-void dropTable(db::Database& database, const QString& name, db::Recordset& recordset) {
+void dropTable(db::Database& database, const QString& name, db::Recordset& recordset,
+               std::optional<db::ReadHold>& hold) {
     recordset.close();
+    hold.reset();  // the drop writes
     core::ProgramState& s = core::state();
     s.SQL_Text = QStringLiteral("Drop table [") + name + QStringLiteral("];");
     database.execute(s.SQL_Text);
@@ -30,17 +33,18 @@ void dropTemporaryTable(const QString& procedure, const QString& name) {
     const core::ErrorTrap trap = core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedure);
     db::Database database;
     db::TableDefs tables;
-    db::Recordset recordset;
     const auto opened = core::runNumberedSteps(trap, {{1, [&] {
         database = Datenbank_oeffnen();
         tables = database.tableDefs();
     }}});
     if (opened != core::StepsOutcome::Completed || !database.isSet()) return;
+    std::optional<db::ReadHold> hold = db::holdIfPossible(database);
+    db::Recordset recordset;
     const int count = tables.count();
     for (int index = 0; index < count; ++index) {
         const auto visited = core::runNumberedSteps(trap, {{2, [&] {
             const db::TableDef& table = tables.item(index);
-            if (isTheTableToDrop(database, table, name, recordset)) dropTable(database, name, recordset);
+            if (isTheTableToDrop(database, table, name, recordset)) dropTable(database, name, recordset, hold);
         }}});
         if (visited != core::StepsOutcome::Completed) return;
     }

@@ -144,7 +144,11 @@ QStringList Connection::tableNames() const {
 }
 
 std::optional<QString> Connection::storedTableName(const QString& name) const {
-    for (const QString& stored : tableNames()) {
+    const QStringList names = tableNames();
+    // The engine keeps no two names that differ in case only, so an exact match
+    // is the one match; most names asked for come from the list itself.
+    if (names.contains(name)) return name;
+    for (const QString& stored : names) {
         if (equalIgnoringCase(stored, name)) {
             return stored;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace zelvik::db {
 
@@ -18,11 +19,16 @@ class ReadHold {
 public:
     explicit ReadHold(const Database& database);
     ~ReadHold();
+    ReadHold(ReadHold&&) noexcept;
     ReadHold(const ReadHold&) = delete;
     ReadHold& operator=(const ReadHold&) = delete;
 
 private:
     std::unique_ptr<detail::ReadTransaction> reading_;
 };
+
+// A hold where the file allows one now; none where it does not, since a file
+// that cannot be held is met again at the walk's first table, where its error belongs.
+std::optional<ReadHold> holdIfPossible(const Database& database);
 
 }  // namespace zelvik::db
