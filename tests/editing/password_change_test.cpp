@@ -1,6 +1,7 @@
 #include "password_fixture.h"
 
 #include "support/failing_file_calls.h"
+#include "support/file_permissions_bind_root.h"
 
 namespace zelvik::edit_test {
 namespace {
@@ -178,6 +179,23 @@ TEST_F(PasswordChange, AFullDiskKeepsTheOldPasswordFileAndSaysSo) {
         EXPECT_EQ(QDir(QFileInfo(passwordPath()).path()).entryList({QStringLiteral("open.dat*")}, QDir::Files),
                   QStringList{QStringLiteral("open.dat")});
     }
+}
+
+// A password file made read-only keeps the password it holds: the change is
+// refused as a write into the file in place would be, and says so.
+TEST_F(PasswordChange, AReadOnlyPasswordFileKeepsItsPasswordAndSaysSo) {
+    const QByteArray old = storedBytes();
+    ASSERT_TRUE(QFile::setPermissions(passwordPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const testing::FilePermissionsBindRoot asAnyUser;
+    ASSERT_FALSE(testing::writable(passwordPath()));
+    MessageBoxScript boxes;
+    boxes.expect(QString::fromUtf8("Das neue Passwort konnte nicht gespeichert werden:\r\n") + passwordPath(),
+                 dialogs::box::Critical, kTitle, dialogs::box::AnswerOk);
+    changeWith({QStringLiteral("geheim"), QStringLiteral("neu"), QStringLiteral("neu")});
+    EXPECT_EQ(storedBytes(), old);
+    EXPECT_EQ(QDir(QFileInfo(passwordPath()).path())
+                  .entryList({QStringLiteral("open.dat*"), QStringLiteral(".open.dat*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("open.dat")});
 }
 
 }  // namespace

@@ -10,14 +10,29 @@ int FailingFileCalls::fail() {
     return -1;
 }
 
-void FailingFileCalls::onlyFor(const QString& target) { target_ = QFile::encodeName(target) + '.'; }
+void FailingFileCalls::onlyFor(const QString& target) { target_ = QFile::encodeName(target); }
+
+// The file itself, or a file beside it named after it.
+bool FailingFileCalls::aimedAtPath(const QByteArray& path) const {
+    return target_.isEmpty() || path == target_ || path.startsWith(target_ + '.');
+}
+
+int FailingFileCalls::opened(int descriptor, const QByteArray& path) {
+    if (descriptor >= 0 && !target_.isEmpty() && aimedAtPath(path)) aimedDescriptor_ = descriptor;
+    return descriptor;
+}
+
+int FailingFileCalls::openExisting(const QByteArray& path, int flags) {
+    return opened(FileCalls::openExisting(path, flags), path);
+}
 
 int FailingFileCalls::createNew(const QByteArray& path, mode_t mode) {
-    const bool aimedAt = target_.isEmpty() || path.startsWith(target_);
-    if (aimedAt && step_ == Step::Create) return fail();
-    const int descriptor = FileCalls::createNew(path, mode);
-    if (aimedAt && !target_.isEmpty()) aimedDescriptor_ = descriptor;
-    return descriptor;
+    if (aimedAtPath(path) && step_ == Step::Create) return fail();
+    return opened(FileCalls::createNew(path, mode), path);
+}
+
+ssize_t FailingFileCalls::read(int descriptor, char* data, std::size_t size) {
+    return step_ == Step::Read && aimed(descriptor) ? fail() : FileCalls::read(descriptor, data, size);
 }
 
 ssize_t FailingFileCalls::write(int descriptor, const char* data, std::size_t size) {
@@ -41,8 +56,12 @@ int FailingFileCalls::close(int descriptor) {
 }
 
 int FailingFileCalls::rename(const QByteArray& from, const QByteArray& to) {
-    const bool aimedAt = target_.isEmpty() || from.startsWith(target_);
-    return step_ == Step::Rename && aimedAt ? fail() : FileCalls::rename(from, to);
+    return step_ == Step::Rename && aimedAtPath(from) ? fail() : FileCalls::rename(from, to);
+}
+
+int FailingFileCalls::syncFolder(const QByteArray& folder) {
+    const bool aimedAt = target_.isEmpty() || target_.startsWith(folder + '/');
+    return step_ == Step::FolderSync && aimedAt ? fail() : FileCalls::syncFolder(folder);
 }
 
 }  // namespace zelvik::testing

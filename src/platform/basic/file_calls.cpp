@@ -1,5 +1,6 @@
 #include "platform/basic/file_calls.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,9 +18,16 @@ FileCalls* installed = nullptr;
 
 }  // namespace
 
+// Non-blocking, so that a pipe or device at the path fails instead of waiting for a partner.
+int FileCalls::openExisting(const QByteArray& path, int flags) {
+    return ::open(path.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
 int FileCalls::createNew(const QByteArray& path, mode_t mode) {
     return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
+
+ssize_t FileCalls::read(int descriptor, char* data, std::size_t size) { return ::read(descriptor, data, size); }
 
 ssize_t FileCalls::write(int descriptor, const char* data, std::size_t size) {
     return ::write(descriptor, data, size);
@@ -31,6 +39,17 @@ int FileCalls::close(int descriptor) { return ::close(descriptor); }
 
 int FileCalls::rename(const QByteArray& from, const QByteArray& to) {
     return std::rename(from.constData(), to.constData());
+}
+
+int FileCalls::syncFolder(const QByteArray& folder) {
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    int result = ::fsync(descriptor);
+    if (result != 0 && errno == EINVAL) result = 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return result;
 }
 
 FileCalls& fileCalls() { return installed ? *installed : systemCalls(); }

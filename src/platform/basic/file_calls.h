@@ -7,20 +7,28 @@
 
 namespace zelvik {
 
-// The system calls that write a file aside and put it in place. Each returns
-// what the system call returns and leaves errno set on failure. Tests put in
-// calls that fail at a chosen step, as a full disk or a broken device does.
+// The system calls that read a file, write a file aside or in place, and put
+// it in place. Each returns what the system call returns and leaves errno set
+// on failure. Tests put in calls that fail at a chosen step, as a full disk or
+// a broken device does.
 class FileCalls {
 public:
     virtual ~FileCalls() = default;
 
+    // An existing file, opened with these flags (O_RDONLY or O_WRONLY); -1 when
+    // it is missing (ENOENT) or cannot be opened so.
+    virtual int openExisting(const QByteArray& path, int flags);
     // A new file, opened for writing; -1 when it exists already or cannot be made.
     virtual int createNew(const QByteArray& path, mode_t mode);
+    virtual ssize_t read(int descriptor, char* data, std::size_t size);
     virtual ssize_t write(int descriptor, const char* data, std::size_t size);
     // Brings the written data onto the device (fsync).
     virtual int flush(int descriptor);
     virtual int close(int descriptor);
     virtual int rename(const QByteArray& from, const QByteArray& to);
+    // Brings the folder's entries onto the device, so that a rename in it is
+    // kept; a filesystem that keeps no folder entries apart counts as done.
+    virtual int syncFolder(const QByteArray& folder);
 };
 
 // The calls in use: the system's own unless a test has put others in.

@@ -1,153 +1,108 @@
 #include "platform/basic/file_replacement.h"
 
-#include "platform/basic/file_calls.h"
+#include "platform/basic/file_bytes.h"
+#include "platform/basic/in_place_write.h"
+#include "platform/basic/path_parts.h"
+#include "platform/basic/side_file.h"
+#include "platform/basic/writer_lock.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelvik {
 
-WriteOutcome WriteOutcome::failed(int systemError) { return WriteOutcome(systemError != 0 ? systemError : EIO); }
-
-bool WriteOutcome::diskFull() const { return error_ == ENOSPC || error_ == EDQUOT; }
-
 namespace {
 
-// Another program that keeps rewriting the file wins after this many tries.
+// Another program that keeps rewriting the file without waiting wins after this many tries.
 constexpr int kAttempts = 5;
+// As many links as the system itself follows in one path.
+constexpr int kMostLinks = 40;
 
-struct PresentContent {
-    int error = 0;
-    std::optional<QByteArray> bytes;  // nullopt: no file
-};
-
-PresentContent readPresent(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly)) return {EACCES, std::nullopt};
-    return {0, file.readAll()};
-}
-
-// A link is followed, so that the file it names gets the new content.
-QString resolvedTarget(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
-// The permissions of the file there; none for a new file, whose the umask decides.
-std::optional<mode_t> modeToKeep(const QByteArray& target) {
-    struct stat status {};
-    if (::stat(target.constData(), &status) == 0) return status.st_mode & 07777;
+// The file at the end of the chain of links; a link to a missing file names that file.
+std::optional<QByteArray> followLinks(QByteArray path) {
+    for (int hops = 0; hops <= kMostLinks; ++hops) {
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), link.data(), link.size());
+        if (length < 0) return std::nullopt;
+        if (length == link.size()) {
+            errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
+        link.truncate(length);
+        path = link.startsWith('/') ? link : folderOf(path) + '/' + link;
+    }
+    errno = ELOOP;
     return std::nullopt;
 }
 
-// The new content in a file beside the target; removed unless it was put in place.
-class SideFile {
-public:
-    explicit SideFile(const QByteArray& target) : target_(target) {}
-    ~SideFile() {
-        if (descriptor_ >= 0) fileCalls().close(descriptor_);
-        if (!path_.isEmpty()) ::unlink(path_.constData());
-    }
-    SideFile(const SideFile&) = delete;
-    SideFile& operator=(const SideFile&) = delete;
-
-    WriteOutcome write(const QByteArray& bytes);
-    WriteOutcome putInPlace();
-
-private:
-    WriteOutcome create();
-    WriteOutcome writeAll(const QByteArray& bytes);
-    WriteOutcome finish();
-
-    QByteArray target_;
-    QByteArray path_;
-    int descriptor_ = -1;
-};
-
-WriteOutcome SideFile::create() {
-    const std::optional<mode_t> mode = modeToKeep(target_);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray candidate =
-            target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".new";
-        descriptor_ = fileCalls().createNew(candidate, mode.value_or(0666));
-        if (descriptor_ >= 0) {
-            path_ = candidate;
-            if (mode) ::fchmod(descriptor_, *mode);
-            return WriteOutcome::written();
-        }
-        if (errno != EEXIST) return WriteOutcome::failed(errno);
-    }
-    return WriteOutcome::failed(EEXIST);
+// The system's error number when the user may not write the existing file,
+// as an in-place write would be refused; 0 for a writable or missing file.
+int refusal(const QByteArray& target) {
+    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return 0;
+    return errno;
 }
 
-WriteOutcome SideFile::writeAll(const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t count = fileCalls().write(descriptor_, data, left);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return WriteOutcome::failed(errno);
-        // A write that takes nothing without an error: the device is full.
-        if (count == 0) return WriteOutcome::failed(ENOSPC);
-        data += count;
-        left -= static_cast<std::size_t>(count);
+// Only an in-place write keeps the other names of a file and a device in the file's place.
+bool keptOnlyInPlace(const struct stat& status) { return !S_ISREG(status.st_mode) || status.st_nlink > 1; }
+
+// The rename took place but may not last: the old content goes back, so that
+// the file shows what the failure says.
+void putBack(const QByteArray& target, const std::optional<QByteArray>& old, const struct stat* kept) {
+    if (!old) {
+        ::unlink(target.constData());
+        return;
     }
-    return WriteOutcome::written();
+    SideFile back(target);
+    if (back.write(*old, kept)) back.putInPlace();
 }
 
-// Write errors of a device may show only when the data reaches it, or at the close.
-WriteOutcome SideFile::finish() {
-    if (fileCalls().flush(descriptor_) != 0) return WriteOutcome::failed(errno);
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (fileCalls().close(descriptor) != 0) return WriteOutcome::failed(errno);
-    return WriteOutcome::written();
+// The new content in the file's place: nullopt when another program changed
+// the file while it was being written, so that it must be made again.
+std::optional<WriteOutcome> putNewContent(const QByteArray& target, const PresentBytes& present,
+                                          const QByteArray& content) {
+    struct stat status {};
+    if (present.bytes && ::stat(target.constData(), &status) != 0) return WriteOutcome::failed(errno);
+    const struct stat* kept = present.bytes ? &status : nullptr;
+    if (kept && keptOnlyInPlace(*kept)) return writeInPlace(target, content, *present.bytes);
+    SideFile side(target);
+    if (WriteOutcome outcome = side.write(content, kept); !outcome)
+        return side.refusedHere() ? writeInPlace(target, content, *present.bytes) : outcome;
+    const PresentBytes now = readPresentBytes(target);
+    if (now.error != 0) return WriteOutcome::failed(now.error);
+    if (now.bytes != present.bytes) return std::nullopt;
+    const WriteOutcome outcome = side.putInPlace();
+    if (!outcome && side.renamed()) putBack(target, present.bytes, kept);
+    return outcome;
 }
 
-WriteOutcome SideFile::write(const QByteArray& bytes) {
-    if (WriteOutcome outcome = create(); !outcome) return outcome;
-    if (WriteOutcome outcome = writeAll(bytes); !outcome) return outcome;
-    return finish();
-}
-
-WriteOutcome SideFile::putInPlace() {
-    if (fileCalls().rename(path_, target_) != 0) return WriteOutcome::failed(errno);
-    path_.clear();
-    // The rename itself reaches the device with the folder's entry.
-    const QByteArray folder = QFileInfo(QString::fromLocal8Bit(target_)).absolutePath().toLocal8Bit();
-    const int folderDescriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
+WriteOutcome writeComposed(const QByteArray& target, const ContentComposer& compose) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const PresentBytes present = readPresentBytes(target);
+        if (present.error != 0) return WriteOutcome::failed(present.error);
+        const std::optional<QByteArray> content = compose(present.bytes);
+        if (!content) return WriteOutcome::failed(EINVAL);
+        if (const std::optional<WriteOutcome> outcome = putNewContent(target, present, *content)) return *outcome;
     }
-    return WriteOutcome::written();
+    return WriteOutcome::failed(EBUSY);
 }
 
 }  // namespace
 
 WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose) {
-    const QString target = resolvedTarget(path);
-    const QByteArray encodedTarget = QFile::encodeName(target);
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const PresentContent present = readPresent(target);
-        if (present.error != 0) return WriteOutcome::failed(present.error);
-        const std::optional<QByteArray> content = compose(present.bytes);
-        if (!content) return WriteOutcome::failed(EINVAL);
-        SideFile side(encodedTarget);
-        if (WriteOutcome outcome = side.write(*content); !outcome) return outcome;
-        const PresentContent now = readPresent(target);
-        if (now.error != 0) return WriteOutcome::failed(now.error);
-        if (now.bytes != present.bytes) continue;
-        return side.putInPlace();
-    }
-    return WriteOutcome::failed(EBUSY);
+    const std::optional<QByteArray> target = followLinks(QFile::encodeName(path));
+    if (!target) return WriteOutcome::failed(errno);
+    if (const int refused = refusal(*target)) return WriteOutcome::failed(refused);
+    const WriterLock lock(*target);
+    if (!lock) return WriteOutcome::failed(lock.error());
+    if (lock.excludesOthers()) removeStaleSideFiles(*target);
+    return writeComposed(*target, compose);
 }
 
 }  // namespace zelvik

@@ -1,6 +1,7 @@
 #include "platform/basic/record_file.h"
 
 #include "support/failing_file_calls.h"
+#include "support/file_contents.h"
 #include "support/full_filesystem.h"
 
 #include <QDir>
@@ -15,17 +16,8 @@ namespace {
 
 using testing::FailingFileCalls;
 using Step = FailingFileCalls::Step;
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using testing::bytesOf;
+using testing::writeBytes;
 
 class RecordFile : public ::testing::Test {
 protected:
@@ -79,22 +71,33 @@ TEST_P(RecordFileOnAFailingDevice, LeavesTheOldFileByteForByte) {
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Einseil1.dat")});
 }
 
-TEST_P(RecordFileOnAFailingDevice, LeavesAMissingFileMissing) {
+// A missing file has nothing to read.
+class MissingRecordFileOnAFailingDevice : public RecordFileOnAFailingDevice {};
+
+TEST_P(MissingRecordFileOnAFailingDevice, LeavesTheFileMissing) {
     FailingFileCalls device(GetParam().step, GetParam().error);
     const ScopedFileCalls installed(device);
     EXPECT_FALSE(writeFirstRecord(path(), QByteArray(714, 'N')));
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, RecordFileOnAFailingDevice,
-                         ::testing::Values(FailingCase{"FirstWrite", Step::FirstWrite, ENOSPC},
-                                           FailingCase{"MidWrite", Step::SecondWrite, ENOSPC},
-                                           FailingCase{"Flush", Step::Flush, EIO},
-                                           FailingCase{"FlushOfAFullDisk", Step::Flush, ENOSPC},
-                                           FailingCase{"Close", Step::Close, EIO},
-                                           FailingCase{"Rename", Step::Rename, EACCES},
-                                           FailingCase{"Create", Step::Create, EACCES}),
-                         [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
+const FailingCase kWriteSteps[] = {
+    {"FirstWrite", Step::FirstWrite, ENOSPC}, {"MidWrite", Step::SecondWrite, ENOSPC},
+    {"Flush", Step::Flush, EIO},              {"FlushOfAFullDisk", Step::Flush, ENOSPC},
+    {"Close", Step::Close, EIO},              {"Rename", Step::Rename, EACCES},
+    {"Create", Step::Create, ENOSPC},
+    // The rename is done but may not last: the old content goes back, as the failure says.
+    {"FolderSync", Step::FolderSync, EIO},
+};
+
+std::string caseName(const ::testing::TestParamInfo<FailingCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Steps, RecordFileOnAFailingDevice, ::testing::ValuesIn(kWriteSteps), caseName);
+
+// Part of the old content would make a new file that lacks the rest.
+INSTANTIATE_TEST_SUITE_P(Reading, RecordFileOnAFailingDevice,
+                         ::testing::Values(FailingCase{"Read", Step::Read, EIO}), caseName);
+INSTANTIATE_TEST_SUITE_P(Steps, MissingRecordFileOnAFailingDevice, ::testing::ValuesIn(kWriteSteps), caseName);
 
 // Another program appends a record while ours is being written: its record stays.
 class AppendingProgram : public FileCalls {

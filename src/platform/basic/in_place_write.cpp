@@ -1,0 +1,52 @@
+#include "platform/basic/in_place_write.h"
+
+#include "platform/basic/file_bytes.h"
+#include "platform/basic/file_calls.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zelvik {
+
+namespace {
+
+// A filesystem that reserves nothing leaves the full disk to the write itself.
+WriteOutcome reserve(int descriptor, qsizetype size) {
+    if (size == 0 || ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return WriteOutcome::written();
+    if (errno == ENOSPC || errno == EDQUOT) return WriteOutcome::failed(errno);
+    return WriteOutcome::written();
+}
+
+bool isPlainFile(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// A device at the name (a link to one) takes the bytes as they come; only a plain file ends after them.
+WriteOutcome overwrite(int descriptor, const QByteArray& bytes) {
+    if (::lseek(descriptor, 0, SEEK_SET) != 0) return WriteOutcome::failed(errno);
+    if (WriteOutcome outcome = writeAllBytes(descriptor, bytes); !outcome) return outcome;
+    if (isPlainFile(descriptor) && ::ftruncate(descriptor, bytes.size()) != 0) return WriteOutcome::failed(errno);
+    if (fileCalls().flush(descriptor) != 0) return WriteOutcome::failed(errno);
+    return WriteOutcome::written();
+}
+
+}  // namespace
+
+WriteOutcome writeInPlace(const QByteArray& target, const QByteArray& content, const QByteArray& old) {
+    const int descriptor = fileCalls().openExisting(target, O_WRONLY);
+    if (descriptor < 0) return WriteOutcome::failed(errno);
+    WriteOutcome outcome = reserve(descriptor, content.size());
+    if (outcome) {
+        outcome = overwrite(descriptor, content);
+        // As much of the old content back as the device takes; the failure is reported all the same.
+        if (!outcome) overwrite(descriptor, old);
+    }
+    // The flush settled the outcome: the close adds nothing to rely on.
+    fileCalls().close(descriptor);
+    return outcome;
+}
+
+}  // namespace zelvik

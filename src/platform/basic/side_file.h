@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/basic/write_outcome.h"
+
+#include <QByteArray>
+
+#include <sys/stat.h>
+
+namespace zelvik {
+
+// The new content of a file, written into a file beside it (NAME.<hex>.new),
+// brought onto the device whole, and only then renamed into the file's place;
+// removed unless it was put in place.
+class SideFile {
+public:
+    explicit SideFile(QByteArray target) : target_(std::move(target)) {}
+    ~SideFile();
+    SideFile(const SideFile&) = delete;
+    SideFile& operator=(const SideFile&) = delete;
+
+    // Writes the content into a new side file with the owner, group and mode of
+    // the file there (kept), or as the umask makes a new file (nullptr).
+    WriteOutcome write(const QByteArray& content, const struct stat* kept);
+    // Whether the write failed because the folder takes no new file from this
+    // user, or the new file cannot be given the owner and group of the file there.
+    bool refusedHere() const { return refusedHere_; }
+
+    // Renames it into place and brings the folder's entry onto the device.
+    WriteOutcome putInPlace();
+    bool renamed() const { return renamed_; }
+
+private:
+    WriteOutcome create(const struct stat* kept);
+    WriteOutcome keepAttributes(const struct stat& kept);
+    WriteOutcome finish();
+
+    QByteArray target_;
+    QByteArray path_;
+    int descriptor_ = -1;
+    bool refusedHere_ = false;
+    bool renamed_ = false;
+};
+
+// Removes the side files of this naming beside the target that a writer left
+// when it ended before its rename. Only while holding the target's writer
+// lock: then no writer is at work on one of them.
+void removeStaleSideFiles(const QByteArray& target);
+
+}  // namespace zelvik
