@@ -103,13 +103,15 @@ void frm_languageselect::Form_Load() {
 void frm_languageselect::OkButton_Click() {
     core::ProgramState& s = core::state();
     s.ShowDialog_Flag = chkShowOnStartup.value() == 1 ? core::flag::True : core::flag::False;
-    UnsavedLanguageChoice& unsaved = unsavedChoice();
-    if (!core::settings::writeUserSetting(core::settings::UserKey::ShowDialog, QString::number(s.ShowDialog_Flag)))
-        unsaved.showDialog = s.ShowDialog_Flag;
     const std::optional<std::int16_t> language =
         Option1.value() ? std::optional<std::int16_t>(2) : Option2.value() ? std::optional<std::int16_t>(1) : std::nullopt;
-    if (language && !core::settings::writeUserSetting(core::settings::UserKey::LangId, QString::number(*language)))
-        unsaved.language = language;
+    using core::settings::UserKey;
+    const QString showDialog = QString::number(s.ShowDialog_Flag);
+    const bool saved =
+        language ? core::settings::writeUserSettings({{UserKey::ShowDialog, showDialog},
+                                                      {UserKey::LangId, QString::number(*language)}})
+                 : core::settings::writeUserSetting(UserKey::ShowDialog, showDialog);
+    if (!saved) unsavedChoice() = UnsavedLanguageChoice{language, s.ShowDialog_Flag};
     unload();
 }
 

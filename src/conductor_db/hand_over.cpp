@@ -44,16 +44,13 @@ QString keyValue(const SeildatenKey& key) {
     return Trim(formCaption(columns::column(key.column).controls.displayLabel));
 }
 
-// Stops at the first key that cannot be written: the rest would fail alike.
+// The 34 keys in one write of the settings file: a program that reads the
+// section finds one conductor in it, the new one or the last.
 WriteOutcome writeSeildatenSection() {
-    const QString& iniFile = core::state().INI_Datei;
     const QString section = QString::fromLatin1(kSeildatenSection);
-    for (const SeildatenKey& key : kSeildatenKeys) {
-        const WriteOutcome outcome =
-            profile::writeProfileString(iniFile, section, QString::fromLatin1(key.key), keyValue(key));
-        if (!outcome) return outcome;
-    }
-    return WriteOutcome::written();
+    QList<profile::ProfileEntry> entries;
+    for (const SeildatenKey& key : kSeildatenKeys) entries.append({section, QString::fromLatin1(key.key), keyValue(key)});
+    return profile::writeProfileStrings(core::state().INI_Datei, entries);
 }
 
 // Messages of the hand-over's own; other languages than German get English.

@@ -3,7 +3,8 @@
 namespace zelvik::conductor_db {
 
 // Hands the shown conductor over to other programs: record 1 of the hand-over
-// file, then the 34 keys of section Seildaten, then the question whether to
+// file, then the 34 keys of section Seildaten (in one write of the settings
+// file: all new or all as before), then the question whether to
 // end the program, which ends unless the answer is No. When the file or the
 // keys cannot be written a message names the file (a full disk: the central
 // error handler's, for the step that failed), the file keeps its old bytes,

@@ -72,17 +72,27 @@ QString readIni(IniKey key) {
     return profile::readProfileString(state().INI_Datei, text(s.section), text(s.name), text(s.readDefault));
 }
 
-bool writeIni(IniKey key, const QString& value) {
-    const IniKeySpec& s = spec(key);
-    return profile::writeProfileString(state().INI_Datei, text(s.section), text(s.name), value).ok();
+bool writeIni(IniKey key, const QString& value) { return writeIni({{key, value}}); }
+
+bool writeIni(std::initializer_list<std::pair<IniKey, QString>> keysAndValues) {
+    QList<profile::ProfileEntry> entries;
+    for (const auto& [key, value] : keysAndValues) {
+        const IniKeySpec& s = spec(key);
+        entries.append({text(s.section), text(s.name), value});
+    }
+    return profile::writeProfileStrings(state().INI_Datei, entries).ok();
 }
 
 QString readUserSetting(UserKey key, const QString& defaultValue) {
     return profile::GetSetting(system::applicationName(), text(userSection), text(spec(key).name), defaultValue);
 }
 
-bool writeUserSetting(UserKey key, const QString& value) {
-    return profile::SaveSetting(system::applicationName(), text(userSection), text(spec(key).name), value);
+bool writeUserSetting(UserKey key, const QString& value) { return writeUserSettings({{key, value}}); }
+
+bool writeUserSettings(std::initializer_list<std::pair<UserKey, QString>> keysAndValues) {
+    QList<std::pair<QString, QString>> named;
+    for (const auto& [key, value] : keysAndValues) named.append({text(spec(key).name), value});
+    return profile::SaveSettings(system::applicationName(), text(userSection), named);
 }
 
 bool countsAsMissing(const QString& value) {

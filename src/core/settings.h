@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace zelvik::core::settings {
 
@@ -57,9 +59,13 @@ QString joinPath(const QString& folder, const QString& name);
 QString readIni(IniKey key);
 // Writes into INI_Datei; false when the write failed (most callers ignore it).
 bool writeIni(IniKey key, const QString& value);
+// Writes keys that belong together in one write of INI_Datei: all of them or none.
+bool writeIni(std::initializer_list<std::pair<IniKey, QString>> keysAndValues);
 
 QString readUserSetting(UserKey key, const QString& defaultValue);
 bool writeUserSetting(UserKey key, const QString& value);
+// Several keys in one write of the store: all of them or none.
+bool writeUserSettings(std::initializer_list<std::pair<UserKey, QString>> keysAndValues);
 
 // A value read with the default "Kein Eintrag gefunden" is missing when its
 // trimmed text is empty or begins with exactly that text.

@@ -170,9 +170,12 @@ void Form8::Command2_Click() {
 void Form8::Command1_Click() {
     core::ProgramState& s = core::state();
     if (!Firmenlogo_pfad_neu.isEmpty()) s.Firmenlogo_pfad = Firmenlogo_pfad_neu;
-    core::settings::writeIni(IniKey::Firmenlogo, s.Firmenlogo_pfad);
     for (int line = 0; line < 3; ++line) *addressLine(line) = addressCopies_[line] + QLatin1Char(' ');
-    for (int line = 0; line < 3; ++line) core::settings::writeIni(kAddressKeys[line], *addressLine(line));
+    // One write: another program never finds the new logo beside the old address.
+    core::settings::writeIni({{IniKey::Firmenlogo, s.Firmenlogo_pfad},
+                              {kAddressKeys[0], *addressLine(0)},
+                              {kAddressKeys[1], *addressLine(1)},
+                              {kAddressKeys[2], *addressLine(2)}});
 }
 
 void Form8::Command3_Click() { unload(); }

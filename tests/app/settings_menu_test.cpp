@@ -2,9 +2,11 @@
 #include "started_program.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
+#include "support/file_permissions_bind_root.h"
 #include "support/message_box_script.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <vector>
 
@@ -259,6 +261,26 @@ TEST_F(SettingsMenu, AFailedWriteGoesUnnoticedAndTheValueHoldsUntilTheEnd) {
     EXPECT_EQ(core::state().Firmenlogo_Option, 2);
     EXPECT_TRUE(menuItem("mFirmenlogo_nicht_ausgeben").checked());
     EXPECT_EQ(readIni("Seildatei", "Firmenlogooption"), "<missing>");
+}
+
+// A settings file made read-only is refused as a write in place would be: it
+// keeps its bytes, and the failure goes as unnoticed as any other.
+TEST_F(SettingsMenu, AReadOnlySettingsFileKeepsItsBytesAndTheValueHoldsUntilTheEnd) {
+    start();
+    QFile settings(iniPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray before = settings.readAll();
+    settings.close();
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const testing::FilePermissionsBindRoot asAnyUser;
+    ASSERT_FALSE(testing::writable(iniPath()));
+
+    menuItem("mFirmenlogo_nicht_ausgeben").userChoose();
+
+    EXPECT_EQ(core::state().Firmenlogo_Option, 2);
+    EXPECT_TRUE(menuItem("mFirmenlogo_nicht_ausgeben").checked());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), before);
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/number_format.h"
+#include "support/counted_file_calls.h"
 #include "support/failing_file_calls.h"
+#include "support/file_permissions_bind_root.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
+#include <QFile>
 
+#include <map>
 #include <vector>
 
 namespace zelvik::conductor_db {
@@ -147,6 +151,63 @@ TEST_F(HandOverSection, WritesTheThirtyFourKeysInOrderAndRewritesThemInPlace) {
     expected.replaceInStrings(QStringLiteral("Dichte_traegerwerkstoff1=7,78"), QStringLiteral("Dichte_traegerwerkstoff1="));
     expected.replaceInStrings(QStringLiteral("conductor_type=3"), QStringLiteral("conductor_type=0"));
     EXPECT_EQ(sectionLines(), expected);
+}
+
+TEST_F(HandOverSection, WritesEachFileOnceAndTheSectionAsOneReplacement) {
+    handOver(kGermanQuestion, 7);
+    testing::CountedFileCalls calls;
+    const ScopedFileCalls installed(calls);
+    form1().Bezeichnung2.setCaption(QStringLiteral("Falcon"));
+
+    handOver(kGermanQuestion, 7);
+
+    const std::map<QString, int> once = {{core::state().Einseildatei_pfad, 1}, {iniPath(), 1}};
+    EXPECT_EQ(calls.renamesTo, once);
+    EXPECT_EQ(calls.flushes, 2);
+    EXPECT_EQ(calls.folderSyncs, 2);
+    EXPECT_TRUE(sectionLines().contains(QStringLiteral("Bezeichnung2=Falcon")));
+}
+
+// A write that breaks off half-way leaves the section of the last hand-over,
+// byte for byte: never the new conductor's first keys beside the old one's last.
+TEST_F(HandOverSection, AWriteThatBreaksOffLeavesTheLastSectionByteForByte) {
+    handOver(kGermanQuestion, 7);
+    const QByteArray earlier = testing::fileBytes(iniPath());
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    form1().Label67.setCaption(QStringLiteral("95"));
+    testing::FailingFileCalls device(testing::FailingFileCalls::Step::SecondWrite, EIO);
+    device.onlyFor(iniPath());
+    const ScopedFileCalls installed(device);
+    {
+        MessageBoxScript script;
+        script.expect(ExpectedBox{QStringLiteral("Die Übergabedatei\r\n") + iniPath() +
+                                      QStringLiteral("\r\nkonnte nicht geschrieben werden !"),
+                                  16, QStringLiteral("Seil übergeben"), 1});
+        form1().Befehl1.click();
+    }
+    EXPECT_TRUE(device.failed());
+    EXPECT_EQ(testing::fileBytes(iniPath()), earlier);
+}
+
+// A settings file made read-only is refused, as a write into it in place would
+// be, even though the folder would take a new file.
+TEST_F(HandOverSection, AReadOnlySettingsFileIsNotReplaced) {
+    handOver(kGermanQuestion, 7);
+    const QByteArray earlier = testing::fileBytes(iniPath());
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QFile::Permissions readOnly = QFile::permissions(iniPath());
+    form1().Bezeichnung2.setCaption(QStringLiteral("Falcon"));
+    {
+        const testing::FilePermissionsBindRoot asAnyUser;
+        ASSERT_FALSE(testing::writable(iniPath()));
+        MessageBoxScript script;
+        script.expect(ExpectedBox{QStringLiteral("Die Übergabedatei\r\n") + iniPath() +
+                                      QStringLiteral("\r\nkonnte nicht geschrieben werden !"),
+                                  16, QStringLiteral("Seil übergeben"), 1});
+        form1().Befehl1.click();
+    }
+    EXPECT_EQ(testing::fileBytes(iniPath()), earlier);
+    EXPECT_EQ(QFile::permissions(iniPath()), readOnly);
 }
 
 struct Answer {

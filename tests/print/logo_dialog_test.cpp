@@ -1,5 +1,6 @@
 #include "main_window/form1.h"
 #include "print/logo_dialog.h"
+#include "support/counted_file_calls.h"
 #include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
 #include "support/program_fixture.h"
@@ -150,6 +151,21 @@ TEST_F(LogoDialog, ConfirmWithoutAChosenFileKeepsThePathAndStoresEveryLineWithAB
     EXPECT_TRUE(iniText().contains(QStringLiteral("Firmenadresse1=Leitungsbau Nord GmbH \n"))) << iniText().toStdString();
     EXPECT_TRUE(iniText().contains(QStringLiteral("Firmenadresse2= \n")));
     EXPECT_TRUE(iniText().contains(QStringLiteral("Firmenadresse3=24103 Kiel \n")));
+}
+
+// Another program reading the settings never finds a new logo beside an old address.
+TEST_F(LogoDialog, ConfirmStoresTheLogoAndTheAddressInOneWrite) {
+    writeIni("Seildatei", "Firmenadresse1", QStringLiteral("Alt "));
+    testing::CountedFileCalls calls;
+    const ScopedFileCalls installed(calls);
+    openFromMenu([](Form8& window) {
+        window.Text1.setText(QString());
+        window.Text1.userType(QStringLiteral("Neu"));
+        window.Command1.userClick();
+    });
+    EXPECT_EQ(calls.renamesTo, (std::map<QString, int>{{iniPath(), 1}}));
+    EXPECT_EQ(readIni("Seildatei", "Firmenadresse1"), QStringLiteral("Neu"));
+    EXPECT_EQ(readIni("Seildatei", "Firmenlogo"), core::state().Firmenlogo_pfad);
 }
 
 TEST_F(LogoDialog, AChosenLogoShowsAtOnceAndIsStoredOnConfirm) {

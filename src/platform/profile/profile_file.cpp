@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -45,12 +46,17 @@ QString readProfileString(const QString& filePath, const QString& section, const
 
 WriteOutcome writeProfileString(const QString& filePath, const QString& section, const QString& key,
                                 const QString& value) {
-    if (!fitsOnOneLine(section, key, value)) return WriteOutcome::failed(EINVAL);
+    return writeProfileStrings(filePath, {{section, key, value}});
+}
+
+WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries) {
+    const auto fits = [](const ProfileEntry& entry) { return fitsOnOneLine(entry.section, entry.key, entry.value); };
+    if (!std::all_of(entries.begin(), entries.end(), fits)) return WriteOutcome::failed(EINVAL);
     if (!QFileInfo(filePath).absoluteDir().exists()) return WriteOutcome::failed(ENOENT);
     return replaceFileContent(filePath, [&](const std::optional<QByteArray>& present) {
         const DecodedTextFile text = present ? readTextFile(*present) : DecodedTextFile{};
         ProfileDocument document = ProfileDocument::fromText(text.text);
-        document.setValue(section, key, value);
+        for (const ProfileEntry& entry : entries) document.setValue(entry.section, entry.key, entry.value);
         // Other programs read the file too: it is written back in the form it was
         // read in, so that the lines not written keep their bytes.
         return std::optional<QByteArray>(encodeTextFile(document.toText(), text.form));

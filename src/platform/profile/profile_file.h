@@ -2,6 +2,7 @@
 
 #include "platform/basic/file_replacement.h"
 
+#include <QList>
 #include <QString>
 
 namespace zelvik::profile {
@@ -22,5 +23,17 @@ QString readProfileString(const QString& filePath, const QString& section, const
 // (Windows-1252 or UTF-8).
 WriteOutcome writeProfileString(const QString& filePath, const QString& section, const QString& key,
                                 const QString& value);
+
+// One value of a group written together.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Adds or replaces the values, in their order, in one replacement of the file:
+// a reader finds all of them or none. Fails, writing none, as writeProfileString
+// fails for any one of them.
+WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries);
 
 }  // namespace zelvik::profile

@@ -35,9 +35,16 @@ QString GetSetting(const QString& applicationName, const QString& section, const
 
 bool SaveSetting(const QString& applicationName, const QString& section, const QString& key,
                  const QString& value) {
+    return SaveSettings(applicationName, section, {{key, value}});
+}
+
+bool SaveSettings(const QString& applicationName, const QString& section,
+                  const QList<std::pair<QString, QString>>& keysAndValues) {
     const QString path = userSettingsPath(applicationName);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    return writeProfileString(path, section, key, value).ok();
+    QList<ProfileEntry> entries;
+    for (const auto& [key, value] : keysAndValues) entries.append({section, key, value});
+    return writeProfileStrings(path, entries).ok();
 }
 
 }  // namespace zelvik::profile

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace zelvik::profile {
 
@@ -15,5 +18,8 @@ QString GetSetting(const QString& applicationName, const QString& section, const
 // Stores the text, creating the store's folder when needed; false when it cannot.
 bool SaveSetting(const QString& applicationName, const QString& section, const QString& key,
                  const QString& value);
+// Stores several keys of one section (key, text) in one write: all of them or none.
+bool SaveSettings(const QString& applicationName, const QString& section,
+                  const QList<std::pair<QString, QString>>& keysAndValues);
 
 }  // namespace zelvik::profile

@@ -167,6 +167,23 @@ TEST_F(ProfileFile, ReadAfterWriteGivesTheValueBack) {
     EXPECT_EQ(read("Seildatei", "Seildatenbankaccess"), QStringLiteral("/data/Zelvik V.6.1/seildat60.mdb"));
 }
 
+// Keys that belong together arrive together, in their order, or none of them.
+TEST_F(ProfileFile, AGroupOfKeysIsWrittenWholeOrNotAtAll) {
+    writeBytes("[Seildaten]\r\nNorm=DIN\r\n[Printer]\r\nDeviceName=Kyocera\r\n");
+    const QList<ProfileEntry> group = {{QStringLiteral("Seildaten"), QStringLiteral("Bezeichnung1"), QStringLiteral("Hawk")},
+                                       {QStringLiteral("Seildaten"), QStringLiteral("Norm"), QStringLiteral("EN 50182")},
+                                       {QStringLiteral("Neu"), QStringLiteral("Seiltemp_max "), QStringLiteral("80")}};
+    ASSERT_TRUE(writeProfileStrings(path(), group));
+    EXPECT_EQ(bytes(), QByteArray("[Seildaten]\r\nNorm=EN 50182\r\nBezeichnung1=Hawk\r\n[Printer]\r\n"
+                                  "DeviceName=Kyocera\r\n[Neu]\r\nSeiltemp_max=80\r\n"));
+
+    const QByteArray before = bytes();
+    QList<ProfileEntry> broken = group;
+    broken.append({QStringLiteral("Seildaten"), QStringLiteral("Bemerkung"), QStringLiteral("zwei\nZeilen")});
+    EXPECT_EQ(writeProfileStrings(path(), broken).systemError(), EINVAL);
+    EXPECT_EQ(bytes(), before);
+}
+
 using testing::FailingFileCalls;
 using Step = FailingFileCalls::Step;
 
