@@ -29,6 +29,7 @@ TEST_F(BoundaryErrors, AnErrorNoHandlerTrappedGetsTheCentralBoxAndTheProgramGoes
     const Case cases[] = {
         {"numbered", [] { throw NumberedError(9, QStringLiteral("Subscript out of range")); }, 9},
         {"standard", [] { throw std::runtime_error("bad"); }, 51},
+        {"anything else", [] { throw 42; }, 51},
     };
     startIn(2);
     for (const Case& row : cases) {

@@ -1,6 +1,7 @@
 #include "platform/forms/user_action.h"
 
 #include "platform/dialogs/message_box.h"
+#include "platform/system/program_end.h"
 
 namespace zelvik::forms {
 namespace {
@@ -40,8 +41,12 @@ void fromQt(const std::function<void()>& action) {
     } catch (const UserActionRefused&) {
     } catch (const NumberedError& error) {
         report(error);
+    } catch (const ProgramEnded&) {
+        throw;  // a test's stand-in for the end of the process, which nothing may stop
     } catch (const std::exception& error) {
         report(NumberedError(kInternalError, QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(error.what()))));
+    } catch (...) {
+        report(NumberedError(kInternalError, QStringLiteral("Internal error: unknown exception")));
     }
 }
 
