@@ -16,7 +16,7 @@ PresentBytes readPresentBytes(const QByteArray& path) {
     for (;;) {
         const ssize_t count = fileCalls().read(descriptor, buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR) continue;
-        // Part of the old content would compose a new file that lacks the rest.
+        // A file read only in part would give a new content that lacks the rest.
         if (count < 0) {
             present = {errno, std::nullopt};
             break;

@@ -94,7 +94,7 @@ std::string caseName(const ::testing::TestParamInfo<FailingCase>& info) { return
 
 INSTANTIATE_TEST_SUITE_P(Steps, RecordFileOnAFailingDevice, ::testing::ValuesIn(kWriteSteps), caseName);
 
-// Part of the old content would make a new file that lacks the rest.
+// A file read only in part would give a new content that lacks the rest.
 INSTANTIATE_TEST_SUITE_P(Reading, RecordFileOnAFailingDevice,
                          ::testing::Values(FailingCase{"Read", Step::Read, EIO}), caseName);
 INSTANTIATE_TEST_SUITE_P(Steps, MissingRecordFileOnAFailingDevice, ::testing::ValuesIn(kWriteSteps), caseName);
