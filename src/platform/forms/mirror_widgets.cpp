@@ -18,8 +18,11 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+
+#include <optional>
 
 namespace zelvik::forms {
 namespace {
@@ -250,6 +253,7 @@ void ComboWidget::keyPressEvent(QKeyEvent* event) {
 
 ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
     setStyle(fixedThumbStyle());
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int value) {
         auto* bar = static_cast<ScrollBar*>(control);
         if (bar == nullptr || syncing)
@@ -263,6 +267,56 @@ ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScro
         if (auto* bar = static_cast<ScrollBar*>(control))
             fromQt([bar] { bar->userReleaseThumb(); });
     });
+}
+
+namespace {
+
+std::optional<ScrollMove> scrollMoveFor(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return ScrollMove::SmallTowardsMin;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return ScrollMove::SmallTowardsMax;
+    case Qt::Key_PageUp: return ScrollMove::LargeTowardsMin;
+    case Qt::Key_PageDown: return ScrollMove::LargeTowardsMax;
+    case Qt::Key_Home: return ScrollMove::ToMin;
+    case Qt::Key_End: return ScrollMove::ToMax;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ScrollWidget::keyPressEvent(QKeyEvent* event) {
+    auto* bar = static_cast<ScrollBar*>(control);
+    const std::optional<ScrollMove> move = scrollMoveFor(*event);
+    if (bar == nullptr || !move) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!isSliderDown())
+        fromQt([&] { bar->userMove(*move); });
+}
+
+void ScrollWidget::focusInEvent(QFocusEvent* event) {
+    QScrollBar::focusInEvent(event);
+    if (auto* bar = static_cast<ScrollBar*>(control))
+        bar->followWidgetFocus();
+}
+
+// The style draws no focus on a scroll bar; a dotted frame round the thumb shows it.
+void ScrollWidget::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = partRect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 QRect ScrollWidget::partRect(QStyle::SubControl part) const {
