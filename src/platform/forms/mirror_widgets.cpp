@@ -5,6 +5,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
+#include "platform/forms/multi_line_text.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
@@ -361,14 +362,6 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event) {
         });
 }
 
-namespace {
-
-QString boxTextOf(const QString& plain) {
-    return QString(plain).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-}  // namespace
-
 MultiLineWidget::MultiLineWidget(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { followEdit(); });
@@ -376,18 +369,28 @@ MultiLineWidget::MultiLineWidget(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { followSelection(); });
 }
 
-int MultiLineWidget::boxPosition(int position) const {
-    const QString before = toPlainText().left(position);
-    return position + static_cast<int>(before.count(QLatin1Char('\n')));
+// As toPlainText, but a no-break space stays one: the box holds what was typed.
+QString MultiLineWidget::shownText() const {
+    QString text = document()->toRawText();
+    for (QChar& character : text) {
+        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
+            character = QLatin1Char('\n');
+    }
+    return text;
 }
 
-int MultiLineWidget::widgetPosition(const QString& boxText, int boxPosition) const {
-    return boxPosition - static_cast<int>(boxText.left(boxPosition).count(QStringLiteral("\r\n")));
+MultiLineWidget::BoxView MultiLineWidget::boxView() const {
+    const TextBox* box = boxOf(*this);
+    const int caret = textCursor().position();
+    const QString text = multi_line_text::afterEdit(box->text(), shownText(), caret);
+    return {text, multi_line_text::boxPosition(text, caret)};
 }
 
 void MultiLineWidget::followEdit() {
-    if (TextBox* box = boxOf(*this))
-        fromQt([&] { box->userEdited(boxTextOf(toPlainText()), boxPosition(textCursor().position())); });
+    if (TextBox* box = boxOf(*this)) {
+        const BoxView view = boxView();
+        fromQt([&] { box->userEdited(view.text, view.caret); });
+    }
 }
 
 void MultiLineWidget::followSelection() {
@@ -395,17 +398,17 @@ void MultiLineWidget::followSelection() {
     if (box == nullptr)
         return;
     const QTextCursor cursor = textCursor();
-    const int start = boxPosition(cursor.selectionStart());
-    box->userSelected(start, boxPosition(cursor.selectionEnd()) - start);
+    const int start = multi_line_text::boxPosition(box->text(), cursor.selectionStart());
+    box->userSelected(start, multi_line_text::boxPosition(box->text(), cursor.selectionEnd()) - start);
 }
 
 void MultiLineWidget::showBox(const QString& text, int selStart, int selLength) {
     const QSignalBlocker blocker(this);
-    const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (toPlainText() != plain)
+    const QString plain = multi_line_text::shown(text);
+    if (shownText() != plain)
         setPlainText(plain);
-    const int start = widgetPosition(text, selStart);
-    const int end = widgetPosition(text, selStart + selLength);
+    const int start = multi_line_text::shownPosition(text, selStart);
+    const int end = multi_line_text::shownPosition(text, selStart + selLength);
     QTextCursor cursor = textCursor();
     if (cursor.selectionStart() == start && cursor.selectionEnd() == end)
         return;
@@ -419,8 +422,10 @@ void MultiLineWidget::keyPressEvent(QKeyEvent* event) {
         *this, event, true, [this](QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); },
         [this](const QString& inserted) { insertPlainText(inserted); },
         [this] {
-            if (TextBox* box = boxOf(*this))
-                box->userTyped(boxTextOf(toPlainText()), boxPosition(textCursor().position()));
+            if (TextBox* box = boxOf(*this)) {
+                const BoxView view = boxView();
+                box->userTyped(view.text, view.caret);
+            }
         });
 }
 

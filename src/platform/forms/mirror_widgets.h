@@ -112,9 +112,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Positions in the box's text, where a line break counts two.
-    int boxPosition(int position) const;
-    int widgetPosition(const QString& boxText, int boxPosition) const;
+    // The box's text and caret for what the widget shows after a user's edit.
+    struct BoxView {
+        QString text;
+        int caret = 0;
+    };
+    QString shownText() const;
+    BoxView boxView() const;
     void followEdit();
     void followSelection();
 };
