@@ -12,7 +12,6 @@
 namespace zelvik::edit_test {
 namespace {
 
-using testing::ExpectedBox;
 using testing::MessageBoxScript;
 
 class TypedTextStore : public StoreTest {
@@ -32,16 +31,6 @@ protected:
         for (const QChar character : text)
             QTest::sendKeyEvent(QTest::Click, box.widget(), Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
-
-    static void handOverAnsweringNo() {
-        MessageBoxScript script;
-        script.expect(ExpectedBox{QStringLiteral("Das aktuell angezeigte Seil wurde \r\n"
-                                                 "zur Übergabe an andere Programme gespeichert. \r\n"
-                                                 "Wollen Sie das Programm \r\n"
-                                                 "Seil- und Stromschienen-Datenbank nun beenden ?\r\n"),
-                                  52, QStringLiteral("Seil übergeben"), dialogs::box::AnswerNo});
-        window().Befehl1.click();
-    }
 };
 
 TEST_F(TypedTextStore, MicroStaysMicroInTheRecordTheHandOverFileAndTheSection) {
@@ -60,7 +49,15 @@ TEST_F(TypedTextStore, MicroStaysMicroInTheRecordTheHandOverFileAndTheSection) {
     EXPECT_EQ(text(record, "Norm"), QStringLiteral("µ-norm ß"));
     ASSERT_EQ(window().Bezeichnung1.caption(), QStringLiteral("µ-LEITER")) << "the stored record is shown";
 
-    handOverAnsweringNo();
+    core::state().Sprache_Benutzeroberflaeche = kEnglish;
+    {
+        MessageBoxScript script;
+        script.expect(QStringLiteral("The presently viewed conductor is saved\r\nfor hand over to other applications\r\n"
+                                     "Do you want to close the application:\r\nSeil- und Stromschienen-Datenbank"),
+                      dialogs::box::YesNo + dialogs::box::Exclamation, QStringLiteral("Hand over conductor"),
+                      dialogs::box::AnswerNo);
+        window().Befehl1.click();
+    }
     const QByteArray handedOver = testing::fileBytes(core::state().Einseildatei_pfad);
     ASSERT_EQ(handedOver.size(), 714);
     EXPECT_EQ(handedOver.left(8), QByteArray("\xB5-LEITER"));

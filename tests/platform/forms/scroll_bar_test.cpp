@@ -10,6 +10,23 @@
 namespace zelvik::forms_test {
 namespace {
 
+// A shown window's bar with its range and value, and what its events saw.
+struct ShownBar {
+    ShownBar(int min, int max, int value) {
+        form.show();
+        bar().setMin(min);
+        bar().setMax(max);
+        bar().setValue(value);
+        bar().onChange = [this] { changesSeen.push_back(bar().value()); };
+        bar().onScroll = [this] { ++scrolls; };
+    }
+    forms::ScrollBar& bar() { return form.bar; }
+
+    TestForm form;
+    std::vector<int> changesSeen;  // the value Change saw, once per event
+    int scrolls = 0;
+};
+
 struct ScrollCase {
     const char* what;
     int min;
@@ -27,22 +44,13 @@ class ScrollBarTest : public testing::TestWithParam<ScrollCase> {};
 
 TEST_P(ScrollBarTest, ChangeFiresOnceForEveryRealChangeOfTheValue) {
     const ScrollCase& c = GetParam();
-    TestForm form;
-    form.show();
-    forms::ScrollBar& bar = form.bar;
-    bar.setMin(c.min);
-    bar.setMax(c.max);
-    bar.setValue(c.value);
-    std::vector<int> seen;
-    int scrolls = 0;
-    bar.onChange = [&] { seen.push_back(bar.value()); };
-    bar.onScroll = [&] { ++scrolls; };
+    ShownBar shown(c.min, c.max, c.value);
 
-    c.act(bar);
+    c.act(shown.bar());
 
-    EXPECT_EQ(bar.value(), c.expectedValue);
-    EXPECT_EQ(seen, c.changesSeen);
-    EXPECT_EQ(scrolls, c.scrolls);
+    EXPECT_EQ(shown.bar().value(), c.expectedValue);
+    EXPECT_EQ(shown.changesSeen, c.changesSeen);
+    EXPECT_EQ(shown.scrolls, c.scrolls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,22 +140,16 @@ class ScrollBarKeysTest : public testing::TestWithParam<KeyCase> {};
 // also where Min exceeds Max. Change fires once for a move and not at an end.
 TEST_P(ScrollBarKeysTest, AKeyMovesTheBarAndFiresChangeOnce) {
     const KeyCase& c = GetParam();
-    TestForm form;
-    form.show();
-    forms::ScrollBar& bar = form.bar;
-    bar.setMin(c.min);
-    bar.setMax(c.max);
-    bar.setValue(c.value);
+    ShownBar shown(c.min, c.max, c.value);
+    forms::ScrollBar& bar = shown.bar();
     bar.setSmallChange(2);
     bar.setLargeChange(5);
     bar.setFocus();
-    std::vector<int> seen;
-    bar.onChange = [&] { seen.push_back(bar.value()); };
 
     QTest::keyClick(bar.widget(), c.key);
 
     EXPECT_EQ(bar.value(), c.expectedValue);
-    EXPECT_EQ(seen, c.expectedValue == c.value ? std::vector<int>{} : std::vector<int>{c.expectedValue});
+    EXPECT_EQ(shown.changesSeen, c.expectedValue == c.value ? std::vector<int>{} : std::vector<int>{c.expectedValue});
     EXPECT_EQ(static_cast<forms::ScrollWidget*>(bar.widget())->value(), c.expectedValue) << "the widget shows it";
 }
 
