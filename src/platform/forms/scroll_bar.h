@@ -43,8 +43,6 @@ public:
     void userScroll(int value);
     // A user's key on the bar: Change as for any move, none at an end.
     void userMove(ScrollMove move);
-    // Where a move would take the bar from its value now.
-    int valueAfter(ScrollMove move) const;
     // A user drags the thumb: Scroll on every move, Change once on release.
     void userDrag(int value);
     void userReleaseThumb();
@@ -57,6 +55,8 @@ protected:
 private:
     bool inRange(int value) const;
     int clamped(int value) const;
+    // Where a move takes the bar from its value now.
+    int valueAfter(ScrollMove move) const;
     void changeValue(int value);
 
     Orientation orientation_;

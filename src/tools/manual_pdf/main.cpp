@@ -19,23 +19,56 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr double kPaperMarginMillimetres = 5;
-// The frame of the text within the paper's margins: 2 cm, in pixels of a 96 dpi screen.
-constexpr double kFrameMargin = 2 / 2.54 * 96;
+// Lengths of the text document count in pixels of a 96 dpi screen.
+constexpr double kDocumentDotsPerInch = 96;
+// The frame of the text within the paper's margins: 2 cm.
+constexpr double kFrameMargin = 2 / 2.54 * kDocumentDotsPerInch;
 constexpr int kResolution = 300;
-
-int fail(const QString& message) {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    return 1;
-}
 
 QPageLayout paperLayout() {
     const QMarginsF margins(kPaperMarginMillimetres, kPaperMarginMillimetres, kPaperMarginMillimetres,
                             kPaperMarginMillimetres);
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+}
+
+// What went wrong, or nothing.
+using Problem = std::optional<QString>;
+
+Problem readManual(const QString& path, QTextDocument& document) {
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1: %2").arg(path, source.errorString());
+    document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
+    document.setMarkdown(QString::fromUtf8(source.readAll()));
+    return std::nullopt;
+}
+
+Problem writeManual(QTextDocument& document, const QString& path) {
+    QSaveFile output(path);
+    if (!output.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, output.errorString());
+    QPdfWriter writer(&output);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(paperLayout());
+    writer.setTitle(document.begin().text());
+    writer.setCreator(QStringLiteral("zelvik60-manual-pdf"));
+
+    const double textWidth =
+        writer.pageLayout().paintRect(QPageLayout::Inch).width() * kDocumentDotsPerInch - 2 * kFrameMargin;
+    const QStringList missing = manual_pdf::shapeManual(document, textWidth);
+    if (!missing.isEmpty()) return QStringLiteral("picture not found: ") + missing.join(QStringLiteral(", "));
+    manual_pdf::layOutInPages(document, writer, kFrameMargin);
+    manual_pdf::keepTogether(document);
+    if (!manual_pdf::paintPages(document, writer, kFrameMargin))
+        return QStringLiteral("cannot write %1: the pages could not be painted").arg(path);
+    // A commit alone misses a write that fails as the file closes (a full disk).
+    if (!output.flush() || output.error() != QFileDevice::NoError || !output.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, output.errorString());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -48,36 +81,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: zelvik60-manual-pdf SOURCE.md OUTPUT.pdf\n");
         return 2;
     }
-    const QString sourcePath = QString::fromLocal8Bit(argv[1]);
-    const QString outputPath = QString::fromLocal8Bit(argv[2]);
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(sourcePath, source.errorString()));
     QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
-    document.setMarkdown(QString::fromUtf8(source.readAll()));
-
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-    QPdfWriter writer(&output);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(paperLayout());
-    writer.setTitle(document.begin().text());
-    writer.setCreator(QStringLiteral("zelvik60-manual-pdf"));
-
-    const double textWidth = writer.pageLayout().paintRect(QPageLayout::Inch).width() * 96 - 2 * kFrameMargin;
-    const QStringList missing = manual_pdf::shapeManual(document, textWidth);
-    for (const QString& picture : missing) fail(QStringLiteral("picture not found: %1").arg(picture));
-    if (!missing.isEmpty()) return 1;
-
-    manual_pdf::layOutInPages(document, writer, kFrameMargin);
-    manual_pdf::keepTogether(document);
-    if (!manual_pdf::paintPages(document, writer, kFrameMargin))
-        return fail(QStringLiteral("cannot write %1: the pages could not be painted").arg(outputPath));
-    // A commit alone misses a write that fails as the file closes (a full disk).
-    if (!output.flush() || output.error() != QFileDevice::NoError || !output.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-    return 0;
+    Problem problem = readManual(QString::fromLocal8Bit(argv[1]), document);
+    if (!problem) problem = writeManual(document, QString::fromLocal8Bit(argv[2]));
+    if (!problem) return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(*problem));
+    return 1;
 }
