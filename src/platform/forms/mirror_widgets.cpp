@@ -308,7 +308,8 @@ void ScrollWidget::focusInEvent(QFocusEvent* event) {
         bar->followWidgetFocus();
 }
 
-// The style draws no focus on a scroll bar; a dotted frame round the thumb shows it.
+// The style draws no focus on a scroll bar; a dotted frame round the thumb
+// shows it, after a click as after the Tab key.
 void ScrollWidget::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (!hasFocus())
@@ -316,6 +317,7 @@ void ScrollWidget::paintEvent(QPaintEvent* event) {
     QStylePainter painter(this);
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
+    focus.state |= QStyle::State_KeyboardFocusChange;
     focus.rect = partRect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -2, -2);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
