@@ -9,6 +9,9 @@
 #include "main_window/form1.h"
 #include "platform/db/keyset_cache.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -49,8 +52,31 @@ void BM_BrowseStepAfterChange(benchmark::State& state) {
     checkShown(state, records, step);
 }
 
+// A held arrow key on the bar that has the focus: the key repeat's events go
+// to the widget, Right and Left in turn between the last two positions, and
+// the window repaints. Each must show its record within a key repeat's
+// interval (about 33 ms).
+void BM_BrowseStepByHeldArrowKey(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    browse(records);
+    forms::ScrollBar& bar = form1().HScroll1;
+    bar.userScroll(records - 2);
+    bar.setFocus();
+    QWidget* widget = bar.widget();
+    int step = 0;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, step++ % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier, QString(),
+                      true);
+        QApplication::sendEvent(widget, &key);
+        // The window repaints before the next repeat comes.
+        QApplication::processEvents();
+    }
+    checkShown(state, records, step);
+}
+
 BENCHMARK(BM_BrowseStep)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseStepAfterChange)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseStepByHeldArrowKey)->Arg(100)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

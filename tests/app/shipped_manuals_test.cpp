@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <set>
 
 // The manuals the build lays beside the program, opened from the help menu as
@@ -114,6 +116,7 @@ TEST_F(ShippedManuals, EachHelpItemHandsItsFileFromTheProgramFolderToTheViewerIn
 
 struct ManualText {
     const char* file;
+    const char* source;  // in docs/
     const char* titleWord;  // on the first page
     bool german;
     int maxPages;
@@ -121,25 +124,64 @@ struct ManualText {
 };
 
 const ManualText kManuals[] = {
-    {"plendor_benutzerhandbuch.pdf", "Benutzerhandbuch", true, 40, 6},
-    {"zelvik_usermanual.pdf", "manual", false, 40, 6},
-    {"plendor_kurzbeschreibung.pdf", "Kurzbeschreibung", true, 2, 1},
-    {"zelvik_shortdescription.pdf", "description", false, 2, 1},
+    {"plendor_benutzerhandbuch.pdf", "plendor_benutzerhandbuch.md", "Benutzerhandbuch", true, 40, 6},
+    {"zelvik_usermanual.pdf", "zelvik_usermanual.md", "manual", false, 40, 6},
+    {"plendor_kurzbeschreibung.pdf", "plendor_kurzbeschreibung.md", "Kurzbeschreibung", true, 2, 1},
+    {"zelvik_shortdescription.pdf", "zelvik_shortdescription.md", "description", false, 2, 1},
 };
 
-// The pictures embedded in the file, as pdfimages lists them; -1 (and a
-// failure that names the package) without the tool.
-int picturesIn(const QString& path) {
+QString manualPath(const ManualText& manual) {
+    return kProgramFolder + QLatin1Char('/') + QString::fromLatin1(manual.file);
+}
+
+// The page (from 1) of each picture embedded in the file, in order, as
+// pdfimages lists them; none (and a failure that names the package) without the tool.
+std::vector<int> picturePages(const QString& path) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
     if (tool.isEmpty()) {
         ADD_FAILURE() << "pdfimages is missing: install the package poppler-utils";
-        return -1;
+        return {};
     }
     QProcess process;
     process.start(tool, {QStringLiteral("-list"), path});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return -1;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return static_cast<int>(lines.size()) - 2;  // below a heading of two lines
+    std::vector<int> pages;
+    for (const QString& line : lines.mid(2))  // below a heading of two lines
+        pages.push_back(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0).toInt());
+    return pages;
+}
+
+// The caption under each picture of the Markdown source, in order.
+QStringList captionsIn(const ManualText& manual) {
+    QFile source(QStringLiteral(ZELVIK_DOCS_FOLDER "/") + QString::fromLatin1(manual.source));
+    if (!source.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << source.fileName().toStdString();
+        return {};
+    }
+    static const QRegularExpression picture(QStringLiteral(R"(!\[[^\]]*\]\([^)]*\)\\\n\*([^*\n]+)\*)"));
+    QStringList captions;
+    for (const QRegularExpressionMatch& match : picture.globalMatch(QString::fromUtf8(source.readAll())))
+        captions << match.captured(1);
+    return captions;
+}
+
+// Whether the page holds the words of the text one after another.
+bool holdsInOrder(const testing::PdfPage& page, const QString& text) {
+    const QStringList wanted = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (std::size_t start = 0; start + wanted.size() <= page.words.size(); ++start) {
+        bool all = true;
+        for (qsizetype i = 0; i < wanted.size() && all; ++i) all = page.words[start + i].text == wanted[i];
+        if (all) return true;
+    }
+    return false;
+}
+
+// The lines of text on the page, its number at the foot not counted.
+int textLinesOn(const testing::PdfPage& page) {
+    std::set<int> lines;
+    for (const testing::PdfWord& word : page.words) lines.insert(static_cast<int>(word.yMin));
+    return static_cast<int>(lines.size()) - 1;
 }
 
 // Words only one of the two languages uses, and often.
@@ -164,7 +206,7 @@ bool contains(const std::vector<testing::PdfPage>& pages, const QString& text) {
 TEST(ShippedManualFiles, EachHasPagesTextInItsOwnLanguageTheStandardPasswordAndItsPictures) {
     for (const ManualText& manual : kManuals) {
         SCOPED_TRACE(manual.file);
-        const QString path = kProgramFolder + QLatin1Char('/') + QString::fromLatin1(manual.file);
+        const QString path = manualPath(manual);
         const std::vector<testing::PdfPage> pages = testing::readPdfWords(path);
         ASSERT_FALSE(pages.empty());
         EXPECT_LE(static_cast<int>(pages.size()), manual.maxPages);
@@ -179,7 +221,32 @@ TEST(ShippedManualFiles, EachHasPagesTextInItsOwnLanguageTheStandardPasswordAndI
 
         // The password messages send the user to the manual for it.
         EXPECT_TRUE(contains(pages, editing::kStandardPassword));
-        EXPECT_EQ(picturesIn(path), manual.pictures);
+        EXPECT_EQ(static_cast<int>(picturePages(path).size()), manual.pictures);
+    }
+}
+
+// Read page by page: each picture has its caption on its own page, and no page
+// carries only a line or two of text torn from the page before.
+TEST(ShippedManualFiles, APictureAndItsCaptionShareAPageAndNoPageHoldsJustALineOrTwo) {
+    for (const ManualText& manual : kManuals) {
+        SCOPED_TRACE(manual.file);
+        const std::vector<testing::PdfPage> pages = testing::readPdfWords(manualPath(manual));
+        ASSERT_FALSE(pages.empty());
+        const std::vector<int> pictures = picturePages(manualPath(manual));
+        const QStringList captions = captionsIn(manual);
+        ASSERT_EQ(static_cast<int>(pictures.size()), manual.pictures);
+        ASSERT_EQ(captions.size(), manual.pictures);
+        for (int picture = 0; picture < manual.pictures; ++picture) {
+            const int page = pictures[static_cast<std::size_t>(picture)];
+            ASSERT_TRUE(page >= 1 && page <= static_cast<int>(pages.size()));
+            EXPECT_TRUE(holdsInOrder(pages[static_cast<std::size_t>(page - 1)], captions[picture]))
+                << "\"" << captions[picture].toStdString() << "\" is not on page " << page << " with its picture";
+        }
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const bool holdsPicture = std::find(pictures.begin(), pictures.end(), page + 1) != pictures.end();
+            EXPECT_TRUE(holdsPicture || textLinesOn(pages[page]) >= 3)
+                << "page " << page + 1 << " holds " << textLinesOn(pages[page]) << " line(s) of text";
+        }
     }
 }
 

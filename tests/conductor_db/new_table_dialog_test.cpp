@@ -225,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Creation{"Busbar", "  kr 40 ", 2, "TBB: KR 40", true},
                       Creation{"BlankInsidePrefix", "TB B", 1, "TB B", true},
                       Creation{"PrefixNotAtStart", "xTBB", 1, "XTBB", true},
+                      // Upper case within Windows-1252: µ has no capital there.
+                      Creation{"MicroAndUmlauts", "µ-seil ärger ÿ", 1, "µ-SEIL ÄRGER Ÿ", true},
                       // Passes the prefix test, yet its upper-case name reads as a busbar table.
                       Creation{"PrefixOtherSpelling", "tBB1", 1, "TBB1", false}),
     [](const ::testing::TestParamInfo<Creation>& info) { return std::string(info.param.name); });

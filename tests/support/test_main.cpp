@@ -1,4 +1,5 @@
 #include "platform/printing/print_jobs.h"
+#include "support/fake_printers.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/unexpected_modal_window.h"
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     zelvik::testing::MessageBoxScript noBoxExpected;
     zelvik::testing::UnexpectedModalWindow noModalWindowExpected;
     zelvik::testing::installFailingProgramEnd();
-    // Nothing a test prints reaches a real printer.
+    // Nothing a test prints reaches a real printer, and no test sees the
+    // machine's printers: none is installed unless a test installs its own.
     zelvik::printing::routeJobs(zelvik::printing::JobRoute::Discard);
+    const zelvik::testing::FakePrinters noPrinterInstalled;
     return RUN_ALL_TESTS();
 }

@@ -156,6 +156,10 @@ function(run_driver out)
   set(ENV{XDG_CONFIG_HOME} "${CASE_WORK}/config")
   set(ENV{HOME} "${CASE_WORK}/home")
   set(ENV{QT_QPA_PLATFORM} offscreen)
+  # The script's output does not follow the machine's locale (decimal separator, texts).
+  set(ENV{LC_ALL} C.UTF-8)
+  unset(ENV{LANG})
+  unset(ENV{LANGUAGE})
   execute_process(COMMAND ${DRIVER_WRAPPER} ${DRIVER}
     INPUT_FILE ${SCRIPT}
     WORKING_DIRECTORY "${CASE_WORK}"

@@ -3,6 +3,7 @@
 #include "platform/basic/number_format.h"
 #include "platform/basic/number_text.h"
 #include "platform/basic/numbered_error.h"
+#include "platform/basic/text_encoding.h"
 
 #include <QList>
 
@@ -102,8 +103,15 @@ QString mapCodePoints(const QString& text, Map map) {
 }
 }  // namespace
 
+// A character of the code page keeps its form where its capital lies outside
+// it (µ, ƒ): upper-casing must not turn what a user typed into something the
+// code page, and so every file written from it, cannot hold.
 QString UCase(const QString& text) {
-    return mapCodePoints(text, [](char32_t c) { return QChar::toUpper(c); });
+    return mapCodePoints(text, [](char32_t c) {
+        const char32_t upper = QChar::toUpper(c);
+        if (upper != c && windows1252Byte(c) && !windows1252Byte(upper)) return c;
+        return upper;
+    });
 }
 
 QString LCase(const QString& text) {

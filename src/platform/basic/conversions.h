@@ -29,7 +29,8 @@ QString integerToText(std::int64_t value);
 
 // Strips blanks (only U+0020) at both ends.
 QString Trim(const QString& text);
-// Case mapping that keeps the length ("ß" stays "ß").
+// Case mapping that keeps the length ("ß" stays "ß"). UCase keeps a
+// Windows-1252 character whose capital Windows-1252 does not hold ("µ").
 QString UCase(const QString& text);
 QString LCase(const QString& text);
 

@@ -136,6 +136,11 @@ void Control::setFocus() {
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::followWidgetFocus() {
+    if (canTakeFocus())
+        form_.setActiveControl(this);
+}
+
 void Control::requireUserReach() const {
     if (!userMayActOn(form_))
         throw UserActionRefused(QStringLiteral("%1.%2 stands behind a modal window").arg(form_.name(), displayName()));

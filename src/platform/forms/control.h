@@ -99,6 +99,8 @@ public:
     bool canTakeFocus() const;
     // Error 5 when the control cannot take the focus.
     void setFocus();
+    // The widget took the focus by the user's hand (a click): the form's active control follows.
+    void followWidgetFocus();
 
     QWidget* widget() const { return widget_; }
     // The form builds and drops the mirrors with its window; a mirror needs

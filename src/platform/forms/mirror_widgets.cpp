@@ -5,6 +5,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
+#include "platform/forms/multi_line_text.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
@@ -18,8 +19,11 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+
+#include <optional>
 
 namespace zelvik::forms {
 namespace {
@@ -250,6 +254,7 @@ void ComboWidget::keyPressEvent(QKeyEvent* event) {
 
 ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
     setStyle(fixedThumbStyle());
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int value) {
         auto* bar = static_cast<ScrollBar*>(control);
         if (bar == nullptr || syncing)
@@ -263,6 +268,58 @@ ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScro
         if (auto* bar = static_cast<ScrollBar*>(control))
             fromQt([bar] { bar->userReleaseThumb(); });
     });
+}
+
+namespace {
+
+std::optional<ScrollMove> scrollMoveFor(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return ScrollMove::SmallTowardsMin;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return ScrollMove::SmallTowardsMax;
+    case Qt::Key_PageUp: return ScrollMove::LargeTowardsMin;
+    case Qt::Key_PageDown: return ScrollMove::LargeTowardsMax;
+    case Qt::Key_Home: return ScrollMove::ToMin;
+    case Qt::Key_End: return ScrollMove::ToMax;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ScrollWidget::keyPressEvent(QKeyEvent* event) {
+    auto* bar = static_cast<ScrollBar*>(control);
+    const std::optional<ScrollMove> move = scrollMoveFor(*event);
+    if (bar == nullptr || !move) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!isSliderDown())
+        fromQt([&] { bar->userMove(*move); });
+}
+
+void ScrollWidget::focusInEvent(QFocusEvent* event) {
+    QScrollBar::focusInEvent(event);
+    if (auto* bar = static_cast<ScrollBar*>(control))
+        bar->followWidgetFocus();
+}
+
+// The style draws no focus on a scroll bar; a dotted frame round the thumb
+// shows it, after a click as after the Tab key.
+void ScrollWidget::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    focus.rect = partRect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 QRect ScrollWidget::partRect(QStyle::SubControl part) const {
@@ -307,14 +364,6 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event) {
         });
 }
 
-namespace {
-
-QString boxTextOf(const QString& plain) {
-    return QString(plain).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-}  // namespace
-
 MultiLineWidget::MultiLineWidget(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { followEdit(); });
@@ -322,18 +371,28 @@ MultiLineWidget::MultiLineWidget(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { followSelection(); });
 }
 
-int MultiLineWidget::boxPosition(int position) const {
-    const QString before = toPlainText().left(position);
-    return position + static_cast<int>(before.count(QLatin1Char('\n')));
+// As toPlainText, but a no-break space stays one: the box holds what was typed.
+QString MultiLineWidget::shownText() const {
+    QString text = document()->toRawText();
+    for (QChar& character : text) {
+        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator)
+            character = QLatin1Char('\n');
+    }
+    return text;
 }
 
-int MultiLineWidget::widgetPosition(const QString& boxText, int boxPosition) const {
-    return boxPosition - static_cast<int>(boxText.left(boxPosition).count(QStringLiteral("\r\n")));
+MultiLineWidget::BoxView MultiLineWidget::boxView() const {
+    const TextBox* box = boxOf(*this);
+    const int caret = textCursor().position();
+    const QString text = multi_line_text::afterEdit(box->text(), shownText(), caret);
+    return {text, multi_line_text::boxPosition(text, caret)};
 }
 
 void MultiLineWidget::followEdit() {
-    if (TextBox* box = boxOf(*this))
-        fromQt([&] { box->userEdited(boxTextOf(toPlainText()), boxPosition(textCursor().position())); });
+    if (TextBox* box = boxOf(*this)) {
+        const BoxView view = boxView();
+        fromQt([&] { box->userEdited(view.text, view.caret); });
+    }
 }
 
 void MultiLineWidget::followSelection() {
@@ -341,17 +400,17 @@ void MultiLineWidget::followSelection() {
     if (box == nullptr)
         return;
     const QTextCursor cursor = textCursor();
-    const int start = boxPosition(cursor.selectionStart());
-    box->userSelected(start, boxPosition(cursor.selectionEnd()) - start);
+    const int start = multi_line_text::boxPosition(box->text(), cursor.selectionStart());
+    box->userSelected(start, multi_line_text::boxPosition(box->text(), cursor.selectionEnd()) - start);
 }
 
 void MultiLineWidget::showBox(const QString& text, int selStart, int selLength) {
     const QSignalBlocker blocker(this);
-    const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (toPlainText() != plain)
+    const QString plain = multi_line_text::shown(text);
+    if (shownText() != plain)
         setPlainText(plain);
-    const int start = widgetPosition(text, selStart);
-    const int end = widgetPosition(text, selStart + selLength);
+    const int start = multi_line_text::shownPosition(text, selStart);
+    const int end = multi_line_text::shownPosition(text, selStart + selLength);
     QTextCursor cursor = textCursor();
     if (cursor.selectionStart() == start && cursor.selectionEnd() == end)
         return;
@@ -365,8 +424,10 @@ void MultiLineWidget::keyPressEvent(QKeyEvent* event) {
         *this, event, true, [this](QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); },
         [this](const QString& inserted) { insertPlainText(inserted); },
         [this] {
-            if (TextBox* box = boxOf(*this))
-                box->userTyped(boxTextOf(toPlainText()), boxPosition(textCursor().position()));
+            if (TextBox* box = boxOf(*this)) {
+                const BoxView view = boxView();
+                box->userTyped(view.text, view.caret);
+            }
         });
 }
 

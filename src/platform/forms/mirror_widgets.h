@@ -74,19 +74,26 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A tab stop that takes the focus when clicked; its keys move the bar as the
+// scroll bar itself does (ScrollMove), whatever Qt's slider keys would do.
 class ScrollWidget : public QScrollBar, public Mirror {
 public:
     ScrollWidget(Qt::Orientation orientation, QWidget* parent);
     // Where the style puts a part of the bar (thumb, arrows, track) now.
     QRect partRect(QStyle::SubControl part) const;
     bool syncing = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TextBox;
 
 // A text box's widget owns the editing; the box follows its edit signal.
-// showBox writes the box's text and selection (CR LF line breaks, positions
-// in the box's text) with the widget's signals blocked, so nothing echoes back.
+// showBox writes the box's text and selection (positions in the box's text)
+// with the widget's signals blocked, so nothing echoes back.
 class LineEditWidget : public QLineEdit, public Mirror {
 public:
     explicit LineEditWidget(QWidget* parent);
@@ -105,9 +112,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Positions in the box's text, where a line break counts two.
-    int boxPosition(int position) const;
-    int widgetPosition(const QString& boxText, int boxPosition) const;
+    // The box's text and caret for what the widget shows after a user's edit.
+    struct BoxView {
+        QString text;
+        int caret = 0;
+    };
+    QString shownText() const;
+    BoxView boxView() const;
     void followEdit();
     void followSelection();
 };

@@ -83,6 +83,21 @@ void ScrollBar::userScroll(int value) {
     runUserEvent([&] { changeValue(value); });
 }
 
+void ScrollBar::userMove(ScrollMove move) { userScroll(valueAfter(move)); }
+
+int ScrollBar::valueAfter(ScrollMove move) const {
+    const int towardsMax = max_ >= min_ ? 1 : -1;
+    switch (move) {
+    case ScrollMove::SmallTowardsMin: return clamped(value_ - towardsMax * smallChange_);
+    case ScrollMove::SmallTowardsMax: return clamped(value_ + towardsMax * smallChange_);
+    case ScrollMove::LargeTowardsMin: return clamped(value_ - towardsMax * largeChange_);
+    case ScrollMove::LargeTowardsMax: return clamped(value_ + towardsMax * largeChange_);
+    case ScrollMove::ToMin: return min_;
+    case ScrollMove::ToMax: return max_;
+    }
+    return value_;
+}
+
 void ScrollBar::userDrag(int value) {
     requireUserReach();
     if (!inRange(value))

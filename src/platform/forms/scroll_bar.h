@@ -9,6 +9,12 @@ namespace zelvik::forms {
 
 enum class Orientation { Horizontal, Vertical };
 
+// What a key does to a scroll bar that has the focus: the arrows move by the
+// small change, Page Up and Page Down by the large change, Home and End to
+// the ends. "Towards Max" is towards the Max property, whichever way round
+// the range runs.
+enum class ScrollMove { SmallTowardsMin, SmallTowardsMax, LargeTowardsMin, LargeTowardsMax, ToMin, ToMax };
+
 // A scroll bar with 16-bit Min, Max and Value (Min may exceed Max). Change
 // runs on every real change of the value: by a user, by code, and by the
 // clamping when Min or Max changes; never for an unchanged value and not
@@ -35,6 +41,8 @@ public:
 
     // A user moves the bar to a value (arrow, track or a finished drag).
     void userScroll(int value);
+    // A user's key on the bar: Change as for any move, none at an end.
+    void userMove(ScrollMove move);
     // A user drags the thumb: Scroll on every move, Change once on release.
     void userDrag(int value);
     void userReleaseThumb();
@@ -47,6 +55,8 @@ protected:
 private:
     bool inRange(int value) const;
     int clamped(int value) const;
+    // Where a move takes the bar from its value now.
+    int valueAfter(ScrollMove move) const;
     void changeValue(int value);
 
     Orientation orientation_;

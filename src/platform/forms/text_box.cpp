@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_errors.h"
 #include "platform/forms/mirror_widgets.h"
+#include "platform/forms/text_edit.h"
 #include "platform/forms/user_action.h"
 
 #include <algorithm>
@@ -45,26 +46,6 @@ std::vector<std::int16_t> keysOf(const QString& text, bool multiLine) {
             keys.push_back(kEnter);
     }
     return keys;
-}
-
-struct TextEdit {
-    int start = 0;
-    int removed = 0;
-    QString inserted;
-};
-
-// The one change that turns `before` into `after`; where repeated characters
-// leave a choice, the change ends at the caret.
-TextEdit editBetween(const QString& before, const QString& after, int caret) {
-    const int shorter = static_cast<int>(std::min(before.size(), after.size()));
-    int prefix = 0;
-    while (prefix < std::min(shorter, std::max(caret, 0)) && before.at(prefix) == after.at(prefix))
-        ++prefix;
-    int suffix = 0;
-    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
-        ++suffix;
-    return {prefix, static_cast<int>(before.size()) - prefix - suffix,
-            after.mid(prefix, after.size() - prefix - suffix)};
 }
 
 }  // namespace

@@ -1,87 +1,74 @@
 // zelvik60-manual-pdf SOURCE.md OUTPUT.pdf: a manual written in Markdown as an
-// A4 PDF file. Each chapter (a heading of level 1 after the first) starts a
-// new page, pictures are shrunk to the text width, pages are numbered.
+// A4 PDF file with numbered pages. Chapters run on; a picture keeps its
+// caption and a heading the text it heads (page_breaks.h). A picture that
+// cannot be found or a file that cannot be written fails the run, and then
+// OUTPUT.pdf is left as it was.
+
+#include "manual_document.h"
+#include "page_breaks.h"
+#include "pdf_pages.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-// The text document's printing adds 2 cm of its own to the page's margins.
-constexpr double kMarginMillimetres = 5;
-constexpr double kPrintFrameMarginInches = 2 / 2.54;
+constexpr double kPaperMarginMillimetres = 5;
+// Lengths of the text document count in pixels of a 96 dpi screen.
+constexpr double kDocumentDotsPerInch = 96;
+// The frame of the text within the paper's margins: 2 cm.
+constexpr double kFrameMargin = 2 / 2.54 * kDocumentDotsPerInch;
 constexpr int kResolution = 300;
-// Picture sizes count in pixels of a 96 dpi screen, whatever the device.
-constexpr double kPictureDotsPerInch = 96;
 
-void startChaptersOnNewPages(QTextDocument& document) {
-    bool first = true;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() != 1) continue;
-        if (first) {
-            first = false;
-            continue;
-        }
-        QTextBlockFormat format;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).mergeBlockFormat(format);
-    }
+QPageLayout paperLayout() {
+    const QMarginsF margins(kPaperMarginMillimetres, kPaperMarginMillimetres, kPaperMarginMillimetres,
+                            kPaperMarginMillimetres);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
-// Tables span the text width with thin single lines.
-void shapeTables(QTextDocument& document) {
-    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
-    for (QTextFrame* frame : frames) {
-        auto* table = qobject_cast<QTextTable*>(frame);
-        if (table == nullptr) continue;
-        QTextTableFormat format = table->format();
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        format.setBorderCollapse(true);
-        format.setBorder(1);
-        format.setBorderBrush(Qt::darkGray);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setCellPadding(3);
-        format.setCellSpacing(0);
-        table->setFormat(format);
-    }
+// What went wrong, or nothing.
+using Problem = std::optional<QString>;
+
+Problem readManual(const QString& path, QTextDocument& document) {
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1: %2").arg(path, source.errorString());
+    document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
+    document.setMarkdown(QString::fromUtf8(source.readAll()));
+    return std::nullopt;
 }
 
-// Screenshots are wider than a page; they keep their proportions.
-void fitPicturesToWidth(QTextDocument& document, double textWidth) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextFragment piece = fragment.fragment();
-            if (!piece.isValid() || !piece.charFormat().isImageFormat()) continue;
-            QTextImageFormat image = piece.charFormat().toImageFormat();
-            const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(image.name()));
-            const QImage picture = resource.value<QImage>();
-            if (picture.isNull()) {
-                std::fprintf(stderr, "picture not found: %s\n", qPrintable(image.name()));
-                continue;
-            }
-            // Printing works on a copy that keeps added resources but not the base URL.
-            document.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
-            const double width = qMin<double>(picture.width(), textWidth);
-            image.setWidth(width);
-            image.setHeight(width * picture.height() / picture.width());
-            QTextCursor cursor(&document);
-            cursor.setPosition(piece.position());
-            cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(image);
-        }
-    }
+Problem writeManual(QTextDocument& document, const QString& path) {
+    QSaveFile output(path);
+    if (!output.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, output.errorString());
+    QPdfWriter writer(&output);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(paperLayout());
+    writer.setTitle(document.begin().text());
+    writer.setCreator(QStringLiteral("zelvik60-manual-pdf"));
+
+    const double textWidth =
+        writer.pageLayout().paintRect(QPageLayout::Inch).width() * kDocumentDotsPerInch - 2 * kFrameMargin;
+    const QStringList missing = manual_pdf::shapeManual(document, textWidth);
+    if (!missing.isEmpty()) return QStringLiteral("picture not found: ") + missing.join(QStringLiteral(", "));
+    manual_pdf::layOutInPages(document, writer, kFrameMargin);
+    manual_pdf::keepTogether(document);
+    if (!manual_pdf::paintPages(document, writer, kFrameMargin))
+        return QStringLiteral("cannot write %1: the pages could not be painted").arg(path);
+    // A commit alone misses a write that fails as the file closes (a full disk).
+    if (!output.flush() || output.error() != QFileDevice::NoError || !output.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, output.errorString());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -94,30 +81,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: zelvik60-manual-pdf SOURCE.md OUTPUT.pdf\n");
         return 2;
     }
-    QFile source(QString::fromLocal8Bit(argv[1]));
-    if (!source.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
     QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
-    document.setMarkdown(QString::fromUtf8(source.readAll()));
-
-    QPdfWriter writer(QString::fromLocal8Bit(argv[2]));
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
-                                               kMarginMillimetres),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(document.begin().text());
-    writer.setCreator(QStringLiteral("zelvik60-manual-pdf"));
-
-    const double textWidthInches =
-        writer.pageLayout().paintRect(QPageLayout::Inch).width() - 2 * kPrintFrameMarginInches;
-    fitPicturesToWidth(document, textWidthInches * kPictureDotsPerInch);
-    shapeTables(document);
-    startChaptersOnNewPages(document);
-    document.print(&writer);
-    return 0;
+    Problem problem = readManual(QString::fromLocal8Bit(argv[1]), document);
+    if (!problem) problem = writeManual(document, QString::fromLocal8Bit(argv[2]));
+    if (!problem) return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(*problem));
+    return 1;
 }

@@ -1,6 +1,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/number_format.h"
 #include "platform/basic/numbered_error.h"
+#include "platform/basic/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,28 @@ TEST_F(Conversions, CaseMappingKeepsTheLength) {
         EXPECT_EQ(UCase(text), QString::fromUtf8(c.upper));
         EXPECT_EQ(LCase(text), QString::fromUtf8(c.lower));
         EXPECT_EQ(UCase(text).size(), text.size());
+    }
+}
+
+// Upper case stays within Windows-1252: a letter becomes its capital only
+// where the code page holds that capital.
+TEST_F(Conversions, UpperCaseOfWindows1252LettersStaysInTheCodePage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"µ", "µ"}, {"ß", "ß"}, {"ƒ", "ƒ"}, {"ÿ", "Ÿ"}, {"š", "Š"}, {"œ", "Œ"}, {"ž", "Ž"},
+        {"äöü", "ÄÖÜ"}, {"àéîõø", "ÀÉÎÕØ"}, {"þð", "ÞÐ"}, {"µ-leiter", "µ-LEITER"},
+        {"Μ", "Μ"}, {"α", "Α"},  // beyond the code page Unicode's capitals apply
+    };
+    for (const auto& [text, upper] : cases) {
+        EXPECT_EQ(UCase(QString::fromUtf8(text)), QString::fromUtf8(upper)) << text;
+    }
+}
+
+TEST_F(Conversions, EveryWindows1252CharacterUpperCasesToOneTheCodePageHolds) {
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        const QString character = fromWindows1252(QByteArray(1, static_cast<char>(byte)));
+        const QString upper = UCase(character);
+        EXPECT_TRUE(toWindows1252(upper).has_value()) << "byte " << byte;
+        EXPECT_EQ(LCase(upper), LCase(character)) << "byte " << byte;
     }
 }
 

@@ -59,16 +59,17 @@ TEST_F(ToolkitTranslations, UnderAGermanLocaleTheButtonsSpeakGerman) {
 }
 
 // What the program does at its start, under the locale the process was started
-// with (the tests also run it under LC_ALL=de_DE.UTF-8 and LC_ALL=C).
+// with (the tests also run it under LC_ALL=de_DE.UTF-8 and LC_ALL=C): the
+// desktop's first language (LANGUAGE, else the locale) picks the translation.
 TEST_F(ToolkitTranslations, FollowTheSystemLocale) {
-    const QLocale system = QLocale::system();
+    const QLocale first(QLocale::system().uiLanguages().value(0, QStringLiteral("C")));
     QStringList expected;
-    if (system.language() == QLocale::German && germanTranslationInstalled())
+    if (first.language() == QLocale::German && germanTranslationInstalled())
         expected = {QStringLiteral("Ja"), QStringLiteral("Nein")};
-    else if (system.language() == QLocale::C || system.language() == QLocale::English)
+    else if (first.language() == QLocale::C || first.language() == QLocale::English)
         expected = {QStringLiteral("Yes"), QStringLiteral("No")};
     else
-        GTEST_SKIP() << "no expectation for the locale " << system.name().toStdString();
+        GTEST_SKIP() << "no expectation for the language " << first.name().toStdString();
     installToolkitTranslations();
     EXPECT_EQ(yesNoButtonTexts(), expected);
 }

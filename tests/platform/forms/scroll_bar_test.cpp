@@ -2,10 +2,30 @@
 
 #include "platform/forms/mirror_widgets.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <vector>
 
 namespace zelvik::forms_test {
 namespace {
+
+// A shown window's bar with its range and value, and what its events saw.
+struct ShownBar {
+    ShownBar(int min, int max, int value) {
+        form.show();
+        bar().setMin(min);
+        bar().setMax(max);
+        bar().setValue(value);
+        bar().onChange = [this] { changesSeen.push_back(bar().value()); };
+        bar().onScroll = [this] { ++scrolls; };
+    }
+    forms::ScrollBar& bar() { return form.bar; }
+
+    TestForm form;
+    std::vector<int> changesSeen;  // the value Change saw, once per event
+    int scrolls = 0;
+};
 
 struct ScrollCase {
     const char* what;
@@ -24,22 +44,13 @@ class ScrollBarTest : public testing::TestWithParam<ScrollCase> {};
 
 TEST_P(ScrollBarTest, ChangeFiresOnceForEveryRealChangeOfTheValue) {
     const ScrollCase& c = GetParam();
-    TestForm form;
-    form.show();
-    forms::ScrollBar& bar = form.bar;
-    bar.setMin(c.min);
-    bar.setMax(c.max);
-    bar.setValue(c.value);
-    std::vector<int> seen;
-    int scrolls = 0;
-    bar.onChange = [&] { seen.push_back(bar.value()); };
-    bar.onScroll = [&] { ++scrolls; };
+    ShownBar shown(c.min, c.max, c.value);
 
-    c.act(bar);
+    c.act(shown.bar());
 
-    EXPECT_EQ(bar.value(), c.expectedValue);
-    EXPECT_EQ(seen, c.changesSeen);
-    EXPECT_EQ(scrolls, c.scrolls);
+    EXPECT_EQ(shown.bar().value(), c.expectedValue);
+    EXPECT_EQ(shown.changesSeen, c.changesSeen);
+    EXPECT_EQ(shown.scrolls, c.scrolls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,6 +119,89 @@ TEST(ScrollBarLimits, KeepsItsValueWhileTheWindowIsHidden) {
     form.bar.setValue(6);
     EXPECT_EQ(form.bar.value(), 6);
     EXPECT_TRUE(refused([&] { form.bar.userScroll(2); }));
+}
+
+struct KeyCase {
+    const char* what;
+    int min;
+    int max;
+    int value;
+    Qt::Key key;
+    int expectedValue;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+
+class ScrollBarKeysTest : public testing::TestWithParam<KeyCase> {};
+
+// Real key events on the widget of a bar with the focus: the arrows move by the
+// small change (2), the page keys by the large change (5), Home and End to Min
+// and Max; Right, Down, Page Down and End towards Max, the others towards Min,
+// also where Min exceeds Max. Change fires once for a move and not at an end.
+TEST_P(ScrollBarKeysTest, AKeyMovesTheBarAndFiresChangeOnce) {
+    const KeyCase& c = GetParam();
+    ShownBar shown(c.min, c.max, c.value);
+    forms::ScrollBar& bar = shown.bar();
+    bar.setSmallChange(2);
+    bar.setLargeChange(5);
+    bar.setFocus();
+
+    QTest::keyClick(bar.widget(), c.key);
+
+    EXPECT_EQ(bar.value(), c.expectedValue);
+    EXPECT_EQ(shown.changesSeen, c.expectedValue == c.value ? std::vector<int>{} : std::vector<int>{c.expectedValue});
+    EXPECT_EQ(static_cast<forms::ScrollWidget*>(bar.widget())->value(), c.expectedValue) << "the widget shows it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollBarKeysTest,
+    testing::Values(KeyCase{"Right", 0, 20, 10, Qt::Key_Right, 12}, KeyCase{"Down", 0, 20, 10, Qt::Key_Down, 12},
+                    KeyCase{"Left", 0, 20, 10, Qt::Key_Left, 8}, KeyCase{"Up", 0, 20, 10, Qt::Key_Up, 8},
+                    KeyCase{"Page Down", 0, 20, 10, Qt::Key_PageDown, 15},
+                    KeyCase{"Page Up", 0, 20, 10, Qt::Key_PageUp, 5}, KeyCase{"Home", 0, 20, 10, Qt::Key_Home, 0},
+                    KeyCase{"End", 0, 20, 10, Qt::Key_End, 20},
+                    KeyCase{"Right at Max", 0, 20, 20, Qt::Key_Right, 20},
+                    KeyCase{"Left at Min", 0, 20, 0, Qt::Key_Left, 0},
+                    KeyCase{"Page Down near Max stops at Max", 0, 20, 18, Qt::Key_PageDown, 20},
+                    KeyCase{"Page Up near Min stops at Min", 0, 20, 3, Qt::Key_PageUp, 0},
+                    KeyCase{"reversed range: Right towards Max", 20, 0, 10, Qt::Key_Right, 8},
+                    KeyCase{"reversed range: Page Up towards Min", 20, 0, 10, Qt::Key_PageUp, 15},
+                    KeyCase{"reversed range: Home to Min", 20, 0, 10, Qt::Key_Home, 20},
+                    KeyCase{"reversed range: End to Max", 20, 0, 10, Qt::Key_End, 0},
+                    KeyCase{"another key moves nothing", 0, 20, 10, Qt::Key_A, 10}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(ScrollBarFocus, AClickOnTheBarGivesItTheFocusAndItsKeysThen) {
+    TestForm form;
+    form.show();
+    form.box.setFocus();
+    QWidget* widget = form.bar.widget();
+    ASSERT_NE(widget, nullptr);
+    QApplication::setActiveWindow(widget->window());
+
+    const QRect thumb = static_cast<forms::ScrollWidget*>(widget)->partRect(QStyle::SC_ScrollBarSlider);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, thumb.center());
+
+    EXPECT_EQ(form.activeControl(), &form.bar);
+    EXPECT_TRUE(widget->hasFocus());
+    QTest::keyClick(widget, Qt::Key_End);
+    EXPECT_EQ(form.bar.value(), 10);
+}
+
+TEST(ScrollBarFocus, TabStopsAtTheBarAndLeavesIt) {
+    TestForm form;
+    form.show();
+    QApplication::setActiveWindow(form.bar.widget()->window());
+    form.list.setFocus();
+
+    QTest::keyClick(form.list.widget(), Qt::Key_Tab);
+    EXPECT_EQ(form.activeControl(), &form.bar);
+    EXPECT_TRUE(form.bar.widget()->hasFocus());
+
+    QTest::keyClick(form.bar.widget(), Qt::Key_Tab);
+    EXPECT_EQ(form.activeControl(), &form.check);
+    QTest::keyClick(form.check.widget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(form.activeControl(), &form.bar);
 }
 
 // The thumb marks a position: one size, that of an arrow button, for an empty

@@ -235,6 +235,77 @@ TEST(WidgetKeys, SelStartAndSelLengthReadTheWidgetsSelection) {
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f.widget())->textCursor().selectedText(), QStringLiteral("b\u2029c"));
 }
 
+// A note stored by another program may end its lines with a bare LF or CR.
+struct LineEndCase {
+    const char* what;
+    const char* initial;
+    const char* afterX;      // "x" typed at the end of the second line
+    int caretAfterX;         // SelStart then, in the box's text
+    const char* afterEnter;  // Enter typed there instead
+    const char* selected;    // four characters from the third on
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.what; }
+
+class NoteLineEndsTest : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(NoteLineEndsTest, TypingKeepsTheOtherLineEndsAndThePositionsCountEveryCharacter) {
+    const LineEndCase& c = GetParam();
+    BoxFixture f(Kind::MultiLine);
+    f.setText(QString::fromUtf8(c.initial));
+    const auto toEndOfSecondLine = [&] {
+        f.key(Qt::Key_Home, Qt::ControlModifier);
+        f.key(Qt::Key_Down);
+        f.key(Qt::Key_End);
+    };
+
+    toEndOfSecondLine();
+    f.keys(QStringLiteral("x"));
+    EXPECT_EQ(f.box().text(), QString::fromUtf8(c.afterX));
+    EXPECT_EQ(f.box().selStart(), c.caretAfterX);
+    EXPECT_EQ(f.box().selLength(), 0);
+    EXPECT_EQ(f.changes, 1);
+
+    f.setText(QString::fromUtf8(c.initial));
+    toEndOfSecondLine();
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.box().text(), QString::fromUtf8(c.afterEnter));
+
+    f.setText(QString::fromUtf8(c.initial));
+    f.key(Qt::Key_Home, Qt::ControlModifier);
+    f.key(Qt::Key_Right);
+    f.key(Qt::Key_Right);
+    for (int key = 0; key < 4; ++key) f.key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(f.box().selStart(), 2);
+    EXPECT_EQ(f.box().selText(), QString::fromUtf8(c.selected));
+
+    f.box().setSelStart(2);
+    f.box().setSelLength(static_cast<int>(QString::fromUtf8(c.selected).size()));
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f.widget())->textCursor().selectedText(), QStringLiteral("ns\u2029z"))
+        << "a selection set by code shows the same characters";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NoteLineEndsTest,
+    ::testing::Values(LineEndCase{"bare LF", "eins\nzwei\ndrei", "eins\nzweix\ndrei", 10, "eins\nzwei\r\n\ndrei",
+                                  "ns\nz"},
+                      LineEndCase{"bare CR", "eins\rzwei\rdrei", "eins\rzweix\rdrei", 10, "eins\rzwei\r\n\rdrei",
+                                  "ns\rz"},
+                      LineEndCase{"CR LF", "eins\r\nzwei\r\ndrei", "eins\r\nzweix\r\ndrei", 11,
+                                  "eins\r\nzwei\r\n\r\ndrei", "ns\r\nz"},
+                      LineEndCase{"mixed", "eins\r\nzwei\ndrei\rvier", "eins\r\nzweix\ndrei\rvier", 11,
+                                  "eins\r\nzwei\r\n\ndrei\rvier", "ns\r\nz"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A no-break space typed is one in the box, not a blank.
+TEST(WidgetKeys, ANoBreakSpaceStaysOneInTheNote) {
+    BoxFixture f(Kind::MultiLine);
+    f.setText(QStringLiteral("a\nb"));
+    f.toEnd();
+    f.keys(QStringLiteral("\u00a0c"));
+    EXPECT_EQ(f.box().text(), QStringLiteral("a\nb\u00a0c"));
+}
+
 TEST(WidgetKeys, TextSetByCodeEchoesNoChangeBack) {
     BoxFixture f(Kind::SingleLine);
     f.box().setText(QStringLiteral("code"));

@@ -108,6 +108,9 @@ TEST_F(PrinterState, AskingWhetherAJobCouldStartRefusesAsTheFirstDrawingWouldAnd
 }
 
 TEST_F(PrinterState, DiscardedJobsAreNumberedAndNameTheirDevice) {
+    testing::FakePrinters printers;
+    printers.names = {QStringLiteral("Tinte"), QStringLiteral("Laser")};
+    printers.defaultName = QStringLiteral("Laser");
     routeJobs(JobRoute::Discard);
     printer().line(0, 0, 10, 10);
     printer().EndDoc();
@@ -123,7 +126,8 @@ TEST_F(PrinterState, DiscardedJobsAreNumberedAndNameTheirDevice) {
     EXPECT_EQ(jobs[1].orientation, 2);
     EXPECT_EQ(jobs[1].pages, 2);
     EXPECT_EQ(jobs[1].file, QString());
-    EXPECT_EQ(jobs[1].device, QString());
+    EXPECT_EQ(jobs[0].device, QStringLiteral("Laser"));
+    EXPECT_EQ(jobs[1].device, QStringLiteral("Laser"));
     EXPECT_TRUE(takeFinishedJobs().empty());
 }
 

@@ -33,14 +33,13 @@ void routePrinter(const QStringList& arguments) {
         throw UserActionRefused(QStringLiteral("printer pdf \"PATH\", printer discard or printer device"));
 }
 
-// The installed printers as a script names them, in place of the system's
-// from the first 'printers' on; the printers before come back with the driver's end.
+// The installed printers as a script names them, in place of the system's:
+// none until the first 'printers', so that no script sees the machine's
+// printers. The printers before come back with the driver's end.
 class ScriptedPrinters : public printing::PrinterRegistry {
 public:
-    ScriptedPrinters() = default;
-    ~ScriptedPrinters() override {
-        if (installed_) printing::installPrinterRegistry(previous_);
-    }
+    ScriptedPrinters() : previous_(printing::installPrinterRegistry(this)) {}
+    ~ScriptedPrinters() override { printing::installPrinterRegistry(previous_); }
     ScriptedPrinters(const ScriptedPrinters&) = delete;
     ScriptedPrinters& operator=(const ScriptedPrinters&) = delete;
 
@@ -61,15 +60,14 @@ public:
         }
         names_ = names;
         defaultName_ = marked.isEmpty() ? names.value(0) : marked;
-        if (!installed_) previous_ = printing::installPrinterRegistry(this);
-        installed_ = true;
+        // The printer in use starts afresh, as after a change of the system's printers.
+        printing::installPrinterRegistry(this);
     }
 
 private:
     QStringList names_;
     QString defaultName_;
-    bool installed_ = false;
-    const printing::PrinterRegistry* previous_ = nullptr;
+    const printing::PrinterRegistry* previous_;
 };
 
 struct Opener {

@@ -72,6 +72,22 @@ ControlType& targetAs(const QString& word, const char* what) {
     return *control;
 }
 
+// A key on a scroll bar by its key code: Page Up 33, Page Down 34, End 35,
+// Home 36, Left 37, Up 38, Right 39, Down 40.
+forms::ScrollMove scrollMoveOf(int keyCode) {
+    switch (keyCode) {
+    case 33: return forms::ScrollMove::LargeTowardsMin;
+    case 34: return forms::ScrollMove::LargeTowardsMax;
+    case 35: return forms::ScrollMove::ToMax;
+    case 36: return forms::ScrollMove::ToMin;
+    case 37:
+    case 38: return forms::ScrollMove::SmallTowardsMin;
+    case 39:
+    case 40: return forms::ScrollMove::SmallTowardsMax;
+    default: throw CommandFailed(QStringLiteral("a scroll bar takes the key codes 33 to 40"));
+    }
+}
+
 // FORM alone: the control that has the focus there, as a key press reaches it.
 forms::Control& keyTarget(const QString& word) {
     if (parseTarget(word)) return targetControl(word);
@@ -253,6 +269,8 @@ void ScriptDriver::key(const QStringList& arguments) {
         list->userKey(code);
     else if (auto* button = dynamic_cast<forms::CommandButton*>(&control))
         button->userKey(code);
+    else if (auto* bar = dynamic_cast<forms::ScrollBar*>(&control))
+        bar->userMove(scrollMoveOf(code));
     else
         throw CommandFailed(QStringLiteral("%1 takes no keys").arg(arguments[0]));
 }

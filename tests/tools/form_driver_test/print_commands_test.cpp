@@ -70,6 +70,8 @@ TEST_F(PrintCommands, PrintersReplaceTheInstalledOnesAndAStarMarksTheDefault) {
         {"printers \"Buero Laser\" \"PDF\"", "listindex=0 items=[\"Buero Laser\",\"PDF\"]"},
         {"printers \"Buero Laser\" \"*PDF\"", "listindex=1 items=[\"Buero Laser\",\"PDF\"]"},
         {"printers", "listindex=-1 items=[]"},
+        // Without a 'printers' line the script sees none, whatever the machine has.
+        {"", "listindex=-1 items=[]"},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(given.printers);

@@ -1,0 +1,277 @@
+#include "page_breaks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace manual_pdf {
+namespace {
+
+// Fewer lines than this of a paragraph, rows of a table or lines of a text's
+// end, alone on a page, read as torn off.
+constexpr int kFewestOnAPage = 2;
+constexpr int kFewestOnTheLastPage = 3;
+// Every fix moves only what follows it, so this many always suffice for a manual.
+constexpr int kMostFixes = 1000;
+
+// A paragraph, heading, list item or picture of the text, or a table.
+struct Element {
+    QTextBlock block;
+    QTextTable* table = nullptr;
+};
+
+// The pages something lies on, and how many lines (of a table: rows below its
+// heading) the first and the last of them hold.
+struct Span {
+    int first = 0;
+    int last = 0;
+    int onFirst = 0;
+    int onLast = 0;
+    int lines = 0;
+
+    void add(int page) {
+        if (lines == 0) first = page;
+        onFirst += page == first ? 1 : 0;
+        onLast = page == last && lines > 0 ? onLast + 1 : 1;
+        last = std::max(last, page);
+        ++lines;
+    }
+};
+
+class Pages {
+public:
+    explicit Pages(const QTextDocument& document) : document_(document) {}
+
+    int pageAt(double y) const { return static_cast<int>(std::floor(y / document_.pageSize().height())); }
+    int lastPage() const { return document_.pageCount() - 1; }
+
+    Span ofBlock(const QTextBlock& block) const {
+        const QTextLayout* layout = block.layout();
+        const double top = document_.documentLayout()->blockBoundingRect(block).top();
+        Span span;
+        for (int index = 0; index < layout->lineCount(); ++index) span.add(pageAt(top + layout->lineAt(index).y()));
+        return span;
+    }
+
+    // From the first page of any of its cells' lines to the last.
+    Span ofRow(const QTextTable& table, int row) const {
+        Span span;
+        span.first = lastPage() + 1;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                const Span lines = ofBlock(it.currentBlock());
+                if (lines.lines == 0) continue;
+                span.first = std::min(span.first, lines.first);
+                span.last = std::max(span.last, lines.last);
+            }
+        }
+        return span;
+    }
+
+    Span ofTable(const QTextTable& table) const {
+        Span span;
+        for (int row = table.format().headerRowCount(); row < table.rows(); ++row) span.add(ofRow(table, row).first);
+        return span;
+    }
+
+    Span of(const Element& element) const {
+        return element.table != nullptr ? ofTable(*element.table) : ofBlock(element.block);
+    }
+
+private:
+    const QTextDocument& document_;
+};
+
+std::vector<Element> elementsOf(const QTextDocument& document) {
+    std::vector<Element> elements;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()))
+            elements.push_back({QTextBlock(), table});
+        else if (it.currentBlock().isValid())
+            elements.push_back({it.currentBlock(), nullptr});
+    }
+    return elements;
+}
+
+bool holdsPicture(const QTextBlock& block) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        if (fragment.fragment().charFormat().isImageFormat()) return true;
+    }
+    return false;
+}
+
+// A heading, a picture (its caption follows it), or a paragraph of one line
+// before a picture, a table or a list.
+bool introduces(const Pages& pages, const Element& element, const Element& next) {
+    if (element.table != nullptr || element.block.textList() != nullptr) return false;
+    if (element.block.blockFormat().headingLevel() > 0 || holdsPicture(element.block)) return true;
+    const bool nextIsShown = next.table != nullptr || holdsPicture(next.block) || next.block.textList() != nullptr;
+    return nextIsShown && pages.ofBlock(element.block).lines == 1;
+}
+
+// What must go to the next page where a list leaves a single item alone on a
+// page: the first item with it, or the item before the last one.
+std::optional<std::size_t> listItemToMove(const Pages& pages, const std::vector<Element>& elements,
+                                          std::size_t index) {
+    const QTextList* list = elements[index].block.textList();
+    if (list->count() < 2 * kFewestOnAPage) return std::nullopt;
+    const int item = list->itemNumber(elements[index].block);
+    const auto pageOfItem = [&](int number) { return pages.ofBlock(list->item(number)).first; };
+    const int page = pageOfItem(item);
+    if (item == 0 && pageOfItem(1) > page) return index;
+    if (item == list->count() - 1 && pageOfItem(item - 1) < page) return index - 1;
+    return std::nullopt;
+}
+
+// What must go to the next page so that the element is not torn apart: a
+// picture, a paragraph or a table with a single line or row on a page.
+std::optional<std::size_t> toMoveForElement(const Pages& pages, const std::vector<Element>& elements,
+                                            std::size_t index) {
+    const Element& element = elements[index];
+    if (element.table == nullptr && element.block.textList() != nullptr)
+        return listItemToMove(pages, elements, index);
+    const Span span = pages.of(element);
+    if (span.first == span.last) return std::nullopt;
+    const bool torn = (element.table == nullptr && holdsPicture(element.block)) || span.onFirst < kFewestOnAPage ||
+                      span.onLast < kFewestOnAPage;
+    return torn ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+// The lines (of a table: rows) that follow the element on its last page, up to `enough`.
+int linesFollowingOnItsPage(const Pages& pages, const std::vector<Element>& elements, std::size_t index, int enough) {
+    const int page = pages.of(elements[index]).last;
+    int lines = 0;
+    for (std::size_t next = index + 1; next < elements.size() && lines < enough; ++next) {
+        const Span span = pages.of(elements[next]);
+        if (span.first > page) break;
+        lines += span.first == span.last ? span.lines : span.onFirst;
+    }
+    return lines;
+}
+
+// A heading needs two lines of its text below it; anything else that
+// introduces needs what it introduces to start on its page.
+bool standsApartFromNext(const Pages& pages, const std::vector<Element>& elements, std::size_t index) {
+    if (index + 1 >= elements.size() || !introduces(pages, elements[index], elements[index + 1])) return false;
+    if (elements[index].block.blockFormat().headingLevel() > 0)
+        return linesFollowingOnItsPage(pages, elements, index, kFewestOnAPage) < kFewestOnAPage;
+    return pages.of(elements[index + 1]).first > pages.of(elements[index]).last;
+}
+
+std::optional<std::size_t> toMove(const Pages& pages, const std::vector<Element>& elements, std::size_t index) {
+    if (std::optional<std::size_t> torn = toMoveForElement(pages, elements, index)) return torn;
+    return standsApartFromNext(pages, elements, index) ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+bool breaksBefore(const QTextBlock& block) {
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+bool breaksBefore(const Element& element) {
+    if (element.table != nullptr)
+        return element.table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    return breaksBefore(element.block);
+}
+
+void breakBefore(const QTextBlock& block) {
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).mergeBlockFormat(format);
+}
+
+void breakBefore(const Element& element) {
+    if (element.table == nullptr) {
+        breakBefore(element.block);
+        return;
+    }
+    QTextTableFormat format = element.table->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    element.table->setFormat(format);
+}
+
+using Fix = std::function<void()>;
+
+// A break before the element, or before what introduces it; none where there is one already.
+std::optional<Fix> moveToNextPage(const Pages& pages, const std::vector<Element>& elements, std::size_t index) {
+    while (index > 0 && introduces(pages, elements[index - 1], elements[index])) --index;
+    if (index == 0 || breaksBefore(elements[index])) return std::nullopt;
+    const Element element = elements[index];
+    return [element] { breakBefore(element); };
+}
+
+// A row of the table split across two pages goes to the next one whole: each
+// of its cells starts there, and the layout then moves the row.
+std::optional<Fix> moveSplitRow(const Pages& pages, const QTextTable& table) {
+    for (int row = table.format().headerRowCount(); row < table.rows(); ++row) {
+        const Span span = pages.ofRow(table, row);
+        if (span.first == span.last) continue;
+        std::vector<QTextBlock> starts;
+        for (int column = 0; column < table.columns(); ++column) starts.push_back(table.cellAt(row, column).begin().currentBlock());
+        if (std::all_of(starts.begin(), starts.end(), [](const QTextBlock& block) { return breaksBefore(block); })) continue;
+        return [starts] {
+            for (const QTextBlock& block : starts) breakBefore(block);
+        };
+    }
+    return std::nullopt;
+}
+
+// The text's last page holds only a line or two: what stood before them follows them there.
+std::optional<Fix> fillLastPage(const Pages& pages, const std::vector<Element>& elements) {
+    int onLastPage = 0;
+    std::size_t firstOnIt = elements.size();
+    for (std::size_t index = elements.size(); index-- > 0;) {
+        const Span span = pages.of(elements[index]);
+        if (span.last < pages.lastPage()) break;
+        onLastPage += span.first == span.last ? span.lines : span.onLast;
+        firstOnIt = index;
+    }
+    if (pages.lastPage() == 0 || onLastPage >= kFewestOnTheLastPage || firstOnIt == elements.size()) return std::nullopt;
+    const bool whollyOnIt = pages.of(elements[firstOnIt]).first == pages.lastPage();
+    return moveToNextPage(pages, elements, whollyOnIt && firstOnIt > 0 ? firstOnIt - 1 : firstOnIt);
+}
+
+std::optional<Fix> firstFix(const QTextDocument& document) {
+    const Pages pages(document);
+    const std::vector<Element> elements = elementsOf(document);
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        if (const std::optional<std::size_t> moved = toMove(pages, elements, index)) {
+            if (std::optional<Fix> fix = moveToNextPage(pages, elements, *moved)) return fix;
+        }
+        if (elements[index].table != nullptr) {
+            if (std::optional<Fix> fix = moveSplitRow(pages, *elements[index].table)) return fix;
+        }
+    }
+    return fillLastPage(pages, elements);
+}
+
+void layOutAnew(QTextDocument& document) {
+    // The layout follows a change lazily; pages are read from a finished one.
+    document.markContentsDirty(0, document.characterCount());
+    document.pageCount();
+}
+
+}  // namespace
+
+void keepTogether(QTextDocument& document) {
+    // The first problem is settled first: a fix moves only what follows it.
+    for (int fixes = 0; fixes < kMostFixes; ++fixes) {
+        layOutAnew(document);
+        const std::optional<Fix> fix = firstFix(document);
+        if (!fix) return;
+        (*fix)();
+    }
+}
+
+}  // namespace manual_pdf
