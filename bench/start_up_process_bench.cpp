@@ -107,7 +107,9 @@ void BM_TableKindSwitch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StartUpToTheChooser)->Arg(7)->Arg(77)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableKindSwitch)->Arg(7)->Arg(77)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each iteration runs two processes for a few milliseconds of time measured:
+// a fixed number of them, not as many as fill the usual minimum time.
+BENCHMARK(BM_TableKindSwitch)->Arg(7)->Arg(77)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
