@@ -45,6 +45,8 @@ inline QString dataHomeWith(int tables) {
     return home;
 }
 
-inline QString databaseFileIn(const QString& dataHome) { return dataHome + QStringLiteral("/Zelvik V.6.1/seildat60.mdb"); }
+inline QString databaseFileIn(const QString& dataHome) {
+    return dataHome + QStringLiteral("/Zelvik V.6.1/seildat60.mdb");
+}
 
 }  // namespace bench_support

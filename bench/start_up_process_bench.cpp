@@ -15,13 +15,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <optional>
 
 namespace {
 
 using bench_support::failBenchmark;
 
-constexpr int kSwitchPairs = 10;
+constexpr int kSwitchPairs = 25;
 
 QString driverPath() {
     const QString chosen = qEnvironmentVariable("FORM_DRIVER");
@@ -37,13 +38,19 @@ QString configHomeFor(const QString& dataHome) {
     return home;
 }
 
-// The script's output, or nothing when the driver did not end.
-std::optional<QString> runDriver(int tables, const QString& script) {
+QProcessEnvironment environmentFor(int tables) {
+    static std::map<int, QProcessEnvironment> environments;
+    if (const auto found = environments.find(tables); found != environments.end()) return found->second;
     const QString dataHome = bench_support::dataHomeWith(tables);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHomeFor(dataHome));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environments[tables] = environment;
+}
+
+// The script's output, or nothing when the driver did not end.
+std::optional<QString> runDriver(const QProcessEnvironment& environment, const QString& script) {
     QProcess driver;
     driver.setProcessEnvironment(environment);
     driver.start(driverPath(), {});
@@ -75,9 +82,11 @@ bool listedTheTables(const std::optional<QString>& output, int tables) {
 
 // Seconds of one driver run of the script; nothing when it did not list the tables.
 std::optional<double> timedRun(int switchPairs, int tables) {
+    const QProcessEnvironment environment = environmentFor(tables);
+    const QString script = scriptWith(switchPairs, tables);
     QElapsedTimer timer;
     timer.start();
-    const std::optional<QString> output = runDriver(tables, scriptWith(switchPairs, tables));
+    const std::optional<QString> output = runDriver(environment, script);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     if (!listedTheTables(output, tables)) return std::nullopt;
     return seconds;

@@ -138,7 +138,8 @@ TEST_P(FirstAskReads, TheOpeningReadsTheFieldsOnlyAndTheFirstAskTheRecords) {
     EXPECT_GT(counter.bytes() - beforeAsking, fileSize / 2) << "the first ask read the records";
 }
 
-INSTANTIATE_TEST_SUITE_P(Asks, FirstAskReads, ::testing::Combine(::testing::ValuesIn(kSources), ::testing::ValuesIn(kAsks)),
+INSTANTIATE_TEST_SUITE_P(Asks, FirstAskReads,
+                         ::testing::Combine(::testing::ValuesIn(kSources), ::testing::ValuesIn(kAsks)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
