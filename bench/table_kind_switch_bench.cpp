@@ -1,9 +1,11 @@
 // The user switches the table kind from the menu bar: the setting is saved,
 // the chooser lists the tables of the new kind (every table of the file is
 // opened for the listing test) and the main window is relabelled. Also the
-// start-up, which lists the tables the same way once.
+// start-up, which lists the tables the same way once, with what it reads of
+// the database file: the tables' fields, none of their records.
 
-#include "filled_tables.h"
+#include "bench_failure.h"
+#include "kind_tables.h"
 #include "window_bench_main.h"
 
 #include "app/form1_handlers.h"
@@ -11,47 +13,26 @@
 #include "app/startup.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
-#include "platform/forms/form_manager.h"
 #include "platform/profile/user_settings.h"
 #include "platform/system/system_services.h"
+#include "support/database_file_reads.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
-
-#include <map>
 
 namespace {
 
 using namespace zelvik;
+using bench_support::failBenchmark;
 
-constexpr int kRecordsPerTable = 30;
-
-// A data folder whose database holds `tables` tables, half of each kind.
-QString dataFolderWith(int tables) {
-    static QTemporaryDir root;
-    static std::map<int, QString> folders;
-    if (const auto found = folders.find(tables); found != folders.end()) return found->second;
-    const QString folder = root.filePath(QStringLiteral("data%1/Zelvik V.6.1").arg(tables));
-    QDir().mkpath(folder);
-    const QString file = folder + QStringLiteral("/seildat60.mdb");
-    QStringList names;
-    for (int index = 0; index < tables; ++index) {
-        names << (index % 2 == 0 ? QStringLiteral("LEITER %1").arg(index, 3, 10, QLatin1Char('0'))
-                                 : QStringLiteral("TBB: SCHIENE %1").arg(index, 3, 10, QLatin1Char('0')));
-    }
-    std::vector<bench_support::FilledTable> filled;
-    for (const QString& name : names) filled.push_back({name, kRecordsPerTable, QStringLiteral("'SEIL ' || i")});
-    bench_support::createFilledDatabase(file, filled);
-    folders[tables] = folder;
-    return folder;
-}
+// More than the schema of the largest database here, far less than its records.
+constexpr std::int64_t kMostBytesReadAtStartUp = 1 << 20;
 
 // The program started on that database, German, without the language dialog.
 void startOn(int tables) {
     app::resetProgram();
-    const QString data = QFileInfo(dataFolderWith(tables)).absolutePath();
+    const QString data = bench_support::dataHomeWith(tables);
     qputenv("XDG_DATA_HOME", data.toUtf8());
     qputenv("XDG_CONFIG_HOME", (data + QStringLiteral("/config")).toUtf8());
     profile::SaveSetting(zelvik::system::applicationName(), QStringLiteral("MultiLang"), QStringLiteral("LangId"),
@@ -60,6 +41,11 @@ void startOn(int tables) {
                          QStringLiteral("0"));
     app::S00_Start_Programminitialisierung();
     form1().show();
+}
+
+int listedOfTheKind(int tables) {
+    return core::state().Tabellenart == 2 ? bench_support::busbarTablesOf(tables)
+                                          : bench_support::conductorTablesOf(tables);
 }
 
 void BM_TableKindSwitch(benchmark::State& state) {
@@ -74,16 +60,28 @@ void BM_TableKindSwitch(benchmark::State& state) {
         else
             app::form1_handlers::m_conductortables_Click(form);
     }
-    const int listed = busbars ? tables / 2 : (tables + 1) / 2;
-    if (core::state().Tabellenanzahl != listed) state.SkipWithError("the chooser did not list one kind's tables");
+    if (core::state().Tabellenanzahl != listedOfTheKind(tables))
+        failBenchmark(state, "the chooser did not list one kind's tables");
 }
 
+// Every start is a first one for the database layer: nothing kept of the
+// file, so that what it reads is what a new process reads.
 void BM_StartUp(benchmark::State& state) {
     const int tables = static_cast<int>(state.range(0));
-    for (auto _ : state) startOn(tables);
+    const QString file = bench_support::databaseFileIn(bench_support::dataHomeWith(tables));
+    std::int64_t mostRead = 0;
+    for (auto _ : state) {
+        const testing::DatabaseFileReadCounter counter;
+        startOn(tables);
+        mostRead = std::max(mostRead, counter.bytes());
+    }
+    state.counters["read_kB"] = static_cast<double>(mostRead) / 1024.0;
+    state.counters["file_kB"] = static_cast<double>(QFileInfo(file).size()) / 1024.0;
     // The start-up lists the kind the previous run left in the settings.
-    const int listed = core::state().Tabellenart == 2 ? tables / 2 : (tables + 1) / 2;
-    if (core::state().Tabellenanzahl != listed) state.SkipWithError("the chooser did not list the tables");
+    if (core::state().Tabellenanzahl != listedOfTheKind(tables))
+        failBenchmark(state, "the chooser did not list the tables");
+    else if (mostRead > kMostBytesReadAtStartUp)
+        failBenchmark(state, "the start-up read the tables' records");
 }
 
 BENCHMARK(BM_TableKindSwitch)->Arg(7)->Arg(77)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 // with the application object the windows need and the main window's handlers
 // bound, the program reset at the end as at its own end.
 
+#include "bench_failure.h"
+
 #include "app/form1_event_map.h"
 #include "app/program_reset.h"
 
@@ -23,7 +25,7 @@ inline int runWindowBenchmarks(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     zelvik::app::resetProgram();
-    return 0;
+    return anyBenchmarkFailed() ? 1 : 0;
 }
 
 }  // namespace bench_support

@@ -5,10 +5,15 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/db/database.h"
+#include "platform/db/kept_file_states.h"
+#include "support/database_file_reads.h"
 #include "support/message_box_script.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <set>
 
@@ -166,6 +171,50 @@ INSTANTIATE_TEST_SUITE_P(
                       NoTableCase{"OnlyConductorTables", 2, {"Leiter", "tbb klein"}},
                       NoTableCase{"UnknownKind", 3, {"Leiter", "TBB: Rohr"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ten tables of 300 records, as another program fills them: many pages of
+// records against a few of the tables' fields.
+void fillTenTables(const QString& path) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    for (int number = 1; number <= 10; ++number) {
+        const QByteArray fill =
+            QStringLiteral("INSERT INTO \"Leiter %1\" (Bezeichnung1, Bezeichnung2, Norm, Normjahr, Seilquerschnitt) "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                           "SELECT printf('%03d-%.40c', i, 'A'), printf('%.40c', 'B'), printf('%.40c', 'N'), 2000, i "
+                           "FROM n")
+                .arg(number, 2, 10, QLatin1Char('0'))
+                .toUtf8();
+        ASSERT_EQ(sqlite3_exec(other, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    }
+    sqlite3_close(other);
+}
+
+// The listing opens every table for its fields; none of their records is
+// read, at the start nor when the chooser is filled again after a change.
+TEST_F(OpeningTest, TheListingReadsTheTablesFieldsButNoRecord) {
+    {
+        db::Database database = createFile();
+        createNumberedTables(database, "Leiter %1", 1, 10);
+    }
+    fillTenTables(defaultDatabasePath());
+    const std::int64_t fileSize = QFileInfo(defaultDatabasePath()).size();
+    db::forgetKeptFileStates();
+    const testing::DatabaseFileReadCounter counter;
+
+    S00_Seildatenbank_oeffnen();
+    ASSERT_EQ(shownButtons().size(), 10);
+    EXPECT_LT(counter.bytes(), fileSize / 10);
+
+    {
+        db::Database database = db::Database::open(defaultDatabasePath());
+        createSeiltabelle(database, QStringLiteral("Leiter 11"));
+    }
+    const std::int64_t beforeRelisting = counter.bytes();
+    Seiltabellen_neu_auflisten();
+    EXPECT_EQ(shownButtons().size(), 11);
+    EXPECT_LT(counter.bytes() - beforeRelisting, fileSize / 10);
+}
 
 TEST_F(OpeningTest, AMissingFileIsReportedByBothDropsAndTheListing) {
     {

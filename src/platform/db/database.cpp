@@ -78,7 +78,7 @@ TableDef Database::createTableDef(const QString& name) const {
 
 Recordset Database::openRecordset(const QString& tableNameOrSql) {
     const detail::Connection& open = connection();
-    // One look at the file finds the table, its columns and its rows.
+    // One look at the file finds the table and its columns; its records are read when first asked for.
     detail::ReadTransaction reading(open);
     Recordset recordset = openRecordsetReading(open, tableNameOrSql);
     reading.commit();

@@ -13,9 +13,9 @@ struct Entry {
     Keyset keyset;
 };
 
-// Every table of a file is opened in turn when the tables are listed, so
-// many small selections are kept, but only so many row ids in all (8 MiB):
-// the oldest entry goes first, the newest always stays.
+// A printout of every table reads each in turn, so many small selections
+// are kept, but only so many row ids in all (8 MiB): the oldest entry goes
+// first, the newest always stays.
 constexpr std::size_t kMaxEntries = 256;
 constexpr std::size_t kMaxRowIds = std::size_t{1} << 20;
 

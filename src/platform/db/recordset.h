@@ -47,8 +47,12 @@ private:
 
 // Records of one table (stored order) or of one SELECT statement (its order,
 // ties broken by insertion order, so that a position always names the same
-// record). A default-constructed recordset is "not set" (error 91 on use);
-// a closed one, or one whose database was closed, raises 3420.
+// record). Opening one over a table, or over a selection of one table's rows,
+// reads its fields only: which records it holds, and in what order, is fixed
+// when a position, a count or a record is first asked of it or a record is
+// added through it, so that it shows what was written between its opening and
+// then. A default-constructed recordset is "not set" (error 91 on use); a
+// closed one, or one whose database was closed, raises 3420.
 class Recordset {
 public:
     Recordset() = default;

@@ -46,8 +46,9 @@ std::shared_ptr<RecordsetState> RecordsetState::openTable(const std::shared_ptr<
     state->columns_ = connection->columnsOf(storedName);
     state->rowId_ = Connection::rowIdName(storedName, state->columns_);
     const QString table = quoteIdentifier(storedName);
-    state->loadRowIds(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(state->rowId_, table),
-                      QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (?1, ?2) ORDER BY %1").arg(state->rowId_, table));
+    state->rowIdsToLoad_ = RowIdSelection{
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(state->rowId_, table),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (?1, ?2) ORDER BY %1").arg(state->rowId_, table)};
     connection->attach(state.get());
     return state;
 }
@@ -58,7 +59,9 @@ std::shared_ptr<RecordsetState> RecordsetState::openQuery(const std::shared_ptr<
     if (!sql.singleTable.isEmpty()) {
         state->table_ = connection->storedTableName(sql.singleTable).value_or(sql.singleTable);
         state->rowId_ = sql.rowIdName;
-        state->loadRowIds(sql.rowIdSql, sql.rowPairSql);
+        // Preparing reads no record but finds a wrong name or clause at the opening.
+        connection->prepare(sql.rowIdSql);
+        state->rowIdsToLoad_ = RowIdSelection{sql.rowIdSql, sql.rowPairSql};
         state->columns_ = connection->columnsOf(state->table_);
     } else {
         state->loadResult(sql.sql);
@@ -141,23 +144,23 @@ long RecordsetState::previousLive(long position) const {
     return position;
 }
 
-long RecordsetState::recordCount() const {
-    requireOpen();
+long RecordsetState::recordCount() {
+    requireRows();
     return live_;
 }
 
-bool RecordsetState::eof() const {
-    requireOpen();
+bool RecordsetState::eof() {
+    requireRows();
     return live_ == 0 || position_ >= size();
 }
 
-bool RecordsetState::bof() const {
-    requireOpen();
+bool RecordsetState::bof() {
+    requireRows();
     return live_ == 0 || position_ < 0;
 }
 
-void RecordsetState::requireAnyRecord() const {
-    requireOpen();
+void RecordsetState::requireAnyRecord() {
+    requireRows();
     if (live_ == 0) {
         raise(error::NoCurrentRecord, QStringLiteral("No current record (the recordset is empty)"));
     }
@@ -212,8 +215,8 @@ void RecordsetState::move(long rows) {
     }
 }
 
-std::optional<std::int64_t> RecordsetState::bookmark() const {
-    requireOpen();
+std::optional<std::int64_t> RecordsetState::bookmark() {
+    requireRows();
     if (table_.isEmpty() || live_ == 0 || position_ < 0 || position_ >= size() || !isLive(position_)) {
         return std::nullopt;
     }
@@ -221,7 +224,7 @@ std::optional<std::int64_t> RecordsetState::bookmark() const {
 }
 
 void RecordsetState::moveToBookmark(std::int64_t rowId) {
-    requireOpen();
+    requireRows();
     mode_ = EditMode::None;
     if (!table_.isEmpty()) {
         const auto found = std::find(rowIds_->begin(), rowIds_->end(), rowId);
@@ -311,6 +314,13 @@ void RecordsetState::requireOpen() const {
     }
 }
 
+void RecordsetState::requireRows() {
+    requireOpen();
+    if (!rowIdsToLoad_) return;
+    loadRowIds(rowIdsToLoad_->inOrder, rowIdsToLoad_->ofTwo);
+    rowIdsToLoad_.reset();
+}
+
 void RecordsetState::requireUpdatable() const {
     requireOpen();
     if (table_.isEmpty()) {
@@ -318,8 +328,8 @@ void RecordsetState::requireUpdatable() const {
     }
 }
 
-void RecordsetState::requireCurrent() const {
-    requireOpen();
+void RecordsetState::requireCurrent() {
+    requireRows();
     if (live_ == 0 || position_ < 0 || position_ >= size()) {
         raise(error::NoCurrentRecord, QStringLiteral("No current record"));
     }
@@ -379,6 +389,8 @@ void RecordsetState::update() {
 }
 
 void RecordsetState::insertBuffer() {
+    // The new record joins the end of the records as they were before it.
+    requireRows();
     QStringList names;
     QStringList places;
     for (std::size_t index = 0; index < columns_.size(); ++index) {

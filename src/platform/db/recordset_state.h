@@ -13,9 +13,11 @@
 
 namespace zelvik::db::detail {
 
-// The working part of a Recordset. Records are addressed by SQLite row id in
-// the order fixed at opening; a result that is not one table's rows is held
-// in memory and cannot be updated.
+// The working part of a Recordset. Records are addressed by SQLite row id. A
+// table's recordset learns its fields at opening and reads no record until a
+// position, a count or a record is first asked of it: then it loads its row
+// ids, and that order and membership hold from there on. A result that is not
+// one table's rows is held in memory from the opening and cannot be updated.
 class RecordsetState {
 public:
     static std::shared_ptr<RecordsetState> openTable(const std::shared_ptr<Connection>& connection,
@@ -30,15 +32,15 @@ public:
     void close();
     void closeQuietly() noexcept;
 
-    long recordCount() const;
-    bool eof() const;
-    bool bof() const;
+    long recordCount();
+    bool eof();
+    bool bof();
     void moveFirst();
     void moveLast();
     void moveNext();
     void movePrevious();
     void move(long rows);
-    std::optional<std::int64_t> bookmark() const;
+    std::optional<std::int64_t> bookmark();
     void moveToBookmark(std::int64_t rowId);
 
     int fieldCount() const;
@@ -61,10 +63,12 @@ private:
     void loadResult(const QString& sql);
 
     void requireOpen() const;
+    // Open, with its row ids loaded if this is the first ask for them.
+    void requireRows();
     void requireUpdatable() const;
-    void requireCurrent() const;
+    void requireCurrent();
     void requirePending() const;
-    void requireAnyRecord() const;
+    void requireAnyRecord();
 
     long size() const { return static_cast<long>(rowIds_->size()); }
     bool isLive(long position) const;
@@ -80,6 +84,12 @@ private:
     QString table_;  // empty for a result held in memory
     QString rowId_;  // the name that reaches the table's row id
     std::vector<ColumnInfo> columns_;
+    struct RowIdSelection {
+        QString inOrder;
+        QString ofTwo;  // see Keyset::pairSql
+    };
+    // Until the first ask for a position, a count or a record.
+    std::optional<RowIdSelection> rowIdsToLoad_;
     std::shared_ptr<const RowIds> rowIds_;
     std::vector<bool> deleted_;  // empty until a record is deleted
     long live_ = 0;
