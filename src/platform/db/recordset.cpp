@@ -126,6 +126,10 @@ std::optional<std::int64_t> Recordset::bookmark() const { return state().bookmar
 
 void Recordset::moveToBookmark(std::int64_t bookmark) { state().moveToBookmark(bookmark); }
 
+std::optional<RecordIdentity> Recordset::identity() const { return state().identity(); }
+
+RecordFinding Recordset::moveToRecord(const RecordIdentity& identity) { return state().moveToRecord(identity); }
+
 EditMode Recordset::editMode() const {
     return state().editMode();
 }
