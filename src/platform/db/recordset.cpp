@@ -122,10 +122,6 @@ void Recordset::cancelUpdate() {
     state().cancelUpdate();
 }
 
-std::optional<std::int64_t> Recordset::bookmark() const { return state().bookmark(); }
-
-void Recordset::moveToBookmark(std::int64_t bookmark) { state().moveToBookmark(bookmark); }
-
 std::optional<RecordIdentity> Recordset::identity() const { return state().identity(); }
 
 RecordFinding Recordset::moveToRecord(const RecordIdentity& identity) { return state().moveToRecord(identity); }
