@@ -122,14 +122,25 @@ void Statement::bind(int position, std::int64_t number) {
 
 void Statement::bind(int position, const StoredCell& cell) {
     using Storage = StoredCell::Storage;
+    const char* bytes = cell.bytes.constData();
     const auto size = static_cast<int>(cell.bytes.size());
     int rc = SQLITE_OK;
     switch (cell.storage) {
-    case Storage::Null: rc = sqlite3_bind_null(statement_, position); break;
-    case Storage::Integer: rc = sqlite3_bind_int64(statement_, position, std::bit_cast<sqlite3_int64>(cell.number)); break;
-    case Storage::Real: rc = sqlite3_bind_double(statement_, position, std::bit_cast<double>(cell.number)); break;
-    case Storage::Text: rc = sqlite3_bind_text(statement_, position, cell.bytes.constData(), size, SQLITE_TRANSIENT); break;
-    case Storage::Blob: rc = sqlite3_bind_blob(statement_, position, cell.bytes.constData(), size, SQLITE_TRANSIENT); break;
+    case Storage::Null:
+        rc = sqlite3_bind_null(statement_, position);
+        break;
+    case Storage::Integer:
+        rc = sqlite3_bind_int64(statement_, position, std::bit_cast<sqlite3_int64>(cell.number));
+        break;
+    case Storage::Real:
+        rc = sqlite3_bind_double(statement_, position, std::bit_cast<double>(cell.number));
+        break;
+    case Storage::Text:
+        rc = sqlite3_bind_text(statement_, position, bytes, size, SQLITE_TRANSIENT);
+        break;
+    case Storage::Blob:
+        rc = sqlite3_bind_blob(statement_, position, bytes, size, SQLITE_TRANSIENT);
+        break;
     }
     if (rc != SQLITE_OK) {
         raiseSqliteError(db_, rc, QStringLiteral("binding a stored value"));

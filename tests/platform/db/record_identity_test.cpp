@@ -16,7 +16,9 @@ const QString kTable = QStringLiteral("Leiter");
 // Another program with its own connection to the file.
 class OtherProgram {
 public:
-    explicit OtherProgram(const QString& path) { EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &handle_), SQLITE_OK); }
+    explicit OtherProgram(const QString& path) {
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &handle_), SQLITE_OK);
+    }
     ~OtherProgram() { sqlite3_close(handle_); }
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
@@ -79,8 +81,8 @@ const OtherWrite kOtherWrites[] = {
     {"ChangesTheRecord", "UPDATE Leiter SET Norm = 'DIN' WHERE Name = 'c'", RecordFinding::Changed},
     {"RenamesTheRecord", "UPDATE Leiter SET Name = 'c2' WHERE Name = 'c'", RecordFinding::Changed},
     // The new record takes the deleted one's row id: nothing tells this from a change.
-    {"DeletesItAndAddsOneThatTakesItsRowId", "DELETE FROM Leiter WHERE Name = 'c'; INSERT INTO Leiter (Name) VALUES ('d')",
-     RecordFinding::Changed},
+    {"DeletesItAndAddsOneThatTakesItsRowId",
+     "DELETE FROM Leiter WHERE Name = 'c'; INSERT INTO Leiter (Name) VALUES ('d')", RecordFinding::Changed},
     {"AddsAColumn", "ALTER TABLE Leiter ADD COLUMN Zusatz TEXT", RecordFinding::Changed},
     {"DeletesTheRecord", "DELETE FROM Leiter WHERE Name = 'c'", RecordFinding::Removed},
     {"DeletesItAndCompacts", "DELETE FROM Leiter WHERE Name = 'c'; VACUUM", RecordFinding::Removed},
@@ -188,7 +190,8 @@ TEST_F(RecordIdentityTest, IsFoundThroughASelectionThatListsIt) {
 
     Recordset others = database_.openRecordset(QStringLiteral("SELECT * FROM [Leiter] WHERE [Name] <> 'c';"));
     others.moveFirst();
-    EXPECT_EQ(others.moveToRecord(identity), RecordFinding::Removed) << "a selection cannot show a row it does not list";
+    EXPECT_EQ(others.moveToRecord(identity), RecordFinding::Removed)
+        << "a selection cannot show a row it does not list";
     EXPECT_EQ(others.field(QStringLiteral("Name")).value().toText(), QStringLiteral("b"));
 }
 
