@@ -60,7 +60,7 @@ void DisplayStep::run() {
             if (hasRecords_ == branch) action();
         };
     };
-    s.shownRecordId.reset();
+    s.shownRecord.reset();
     core::runNumberedSteps(core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedureName()), {
         {4, [&] { openDatabase(0); }},
         {5, [&] { if (s.Anzeigequelle == 0) s.SQL_Text = currentTableSelection(s.aktuelle_Tabelle); }},
@@ -93,7 +93,8 @@ void DisplayStep::run() {
         {35, [&] { form.refresh(); }},
         {36, [&] { if (first()) recordset_.moveFirst(); }},
         {no(36, 37), [&] {
-             s.shownRecordId = recordset_.bookmark();
+             // Taken before the display reads the record, so that both come from one read.
+             s.shownRecord = recordset_.identity();
              S11_einlesen_seildaten_access(recordset_);
          }},
         {no(37, 38), [&] { recordset_.close(); }},
@@ -165,6 +166,13 @@ db::Recordset Anzeigequelle_oeffnen(db::Database& database) {
     }
 }
 
+db::RecordFinding moveToShownRecord(db::Recordset& recordset) {
+    const core::ProgramState& s = core::state();
+    if (s.shownRecord) return recordset.moveToRecord(*s.shownRecord);
+    recordset.move(s.Datensatzposition);
+    return db::RecordFinding::Found;
+}
+
 void Blaettermodus_Schaltflaechen(Form1& form) {
     for (form1_refs::ControlRef button : kParkedButtons) {
         button(form).setTop(kParkedTop);
@@ -195,7 +203,7 @@ void Anzeigemodus_herstellen() {
 
 void Seilanzeige_loeschen() {
     core::ProgramState& s = core::state();
-    s.shownRecordId.reset();
+    s.shownRecord.reset();
     Form1& form = form1();
     for (form1_refs::ControlRef label : kHeaderLabels) label(form).setCaption(QString());
     form.Combo3.setListIndex(0);

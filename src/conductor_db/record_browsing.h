@@ -37,6 +37,13 @@ void Seilanzeige_loeschen();
 // Any other value opens nothing (an unset recordset). Errors go to the caller.
 db::Recordset Anzeigequelle_oeffnen(db::Database& database);
 
+// Makes the record the window shows current in its source opened anew: the
+// record found by what the display read of it (shownRecord), never another
+// that other programs' writes moved to the bar's position; while none is
+// shown, the record Datensatzposition records on from the current one.
+// Found, or what became of the shown record. Errors go to the caller.
+db::RecordFinding moveToShownRecord(db::Recordset& recordset);
+
 // The statement source 0 opens: every column of the table in the fixed sort
 // order, the name bracketed so that no character of it can end the name early.
 QString currentTableSelection(const QString& tableName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/record_identity.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -112,16 +114,17 @@ struct ProgramState {
     std::int16_t Leiterart = 0;          // conductor type code 0 to 4
     std::int16_t Leiteroberflaeche = 0;  // shape code 0 to 2
     std::int16_t Tabelle_loeschen_Modus = flag::False;  // -1 while the chooser marks a table to delete
-    // The identity of the shown record, so that deleting it never reaches the
-    // one another program moved to its position; none while none is shown.
-    std::optional<std::int64_t> shownRecordId;
+    // The shown record as the display read it, so that what acts on it (store,
+    // delete, print) finds that record and no other; none while none is shown.
+    std::optional<db::RecordIdentity> shownRecord;
 
     // Edit, search and print state
     std::int16_t Aenderungsmodus = 0;
     // -1 from the switch to input layout for an edit until the store or Cancel ends it.
     std::int16_t Aenderungsmodus_aktiv = flag::False;
-    // The identity of the record edit mode started from, which a modify stores into.
-    std::optional<std::int64_t> editedRecordId;
+    // The shown record when edit mode started: the boxes hold its values, and
+    // a modify stores into it only while the file still holds it so.
+    std::optional<db::RecordIdentity> editedRecord;
     std::int16_t Passwort_aktion = 0;
     std::int16_t Passwortschutz_aus = flag::False;
     QString Passwort_eingabe;

@@ -57,19 +57,15 @@ void selectCode(forms::ComboBox& list, std::int16_t& code, std::int16_t highest)
 }
 
 // The resistivity of the core as stored, not as the display rounds it; a
-// failed read leaves the box with the label's text.
+// failed read, or a record the file no longer holds as shown, leaves the box
+// with the label's text.
 void fillUnroundedCoreResistivity(Form1& form) {
-    const core::ProgramState& s = core::state();
     try {
         db::Database database = conductor_db::Datenbank_oeffnen();
         db::Recordset recordset = conductor_db::Anzeigequelle_oeffnen(database);
         if (recordset.recordCount() <= 0) return;
-        if (s.shownRecordId) {
-            recordset.moveToBookmark(*s.shownRecordId);
-        } else {
-            recordset.moveFirst();
-            recordset.move(s.Datensatzposition);
-        }
+        recordset.moveFirst();
+        if (conductor_db::moveToShownRecord(recordset) != db::RecordFinding::Found) return;
         const QString column = QString::fromLatin1(columns::column(columns::Id::DC_Resist_traeger).name);
         const QString stored = core::Feldwert_lesen(recordset, column);
         form.Text85.setText(conductor_db::isMissingValue(stored) ? QString::fromLatin1(kNotApplicable) : Trim(stored));

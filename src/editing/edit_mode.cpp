@@ -69,7 +69,7 @@ void Aenderungsmodus_starten() {
     form3Slot().unload();
     field_panel::Eingabefelder_einblenden();
     s.Aenderungsmodus_aktiv = core::flag::True;
-    s.editedRecordId = s.shownRecordId;
+    s.editedRecord = s.shownRecord;
     if (isEditKind(kind)) setTitle(form, kind);
     hideBrowseFace(form);
     if (isEditKind(kind)) {

@@ -24,6 +24,13 @@ constexpr core::InterfaceText kQuestion{
     "Wollen Sie wirklich das aktuell angezeigte Seil\n\raus der Seildatenbank entfernen ?",
     "Do you want to delete the presently viewed\n\rconductor from the conductor database ?"};
 constexpr core::InterfaceText kQuestionTitle{"Seil entfernen", "Delete conductor"};
+constexpr core::InterfaceText kNothingDeleted{
+    "Das Seil wurde inzwischen von einem anderen Programm\r\n"
+    "geändert oder aus der Seildatenbank entfernt.\r\n"
+    "Es wurde kein Seil entfernt !\r\n",
+    "The conductor has been changed or removed from the conductor database\r\n"
+    "by another application in the meantime.\r\n"
+    "No conductor has been deleted !\r\n"};
 constexpr core::InterfaceText kNoConductor{
     "In der aktuellen Seiltabelle bzw. Abfrage befindet sich kein Leiterseil !\n\r",
     "There is no conductor in this conductor table !\n\r"};
@@ -37,7 +44,8 @@ public:
 private:
     core::StepFlow ask();
     void setScrollBarValue();
-    void findShownRecord();
+    core::StepFlow findShownRecord();
+    void reportNothingDeleted();
     std::int16_t settle(std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
                         const QString& datei);
     bool positionVanished() const;
@@ -68,12 +76,25 @@ void RecordRemoval::setScrollBarValue() {
     }
 }
 
-// By its identity: another program may have moved a different record to its position.
-void RecordRemoval::findShownRecord() {
-    if (s_.shownRecordId)
-        recordset_.moveToBookmark(*s_.shownRecordId);
-    else
-        recordset_.move(s_.Datensatzposition);
+// By its identity: another program may have moved a different record to its
+// position, or changed the shown one.
+core::StepFlow RecordRemoval::findShownRecord() {
+    if (conductor_db::moveToShownRecord(recordset_) == db::RecordFinding::Found) return core::StepFlow::Next;
+    reportNothingDeleted();
+    return core::StepFlow::Leave;
+}
+
+// The file no longer holds the shown record as shown: nothing is deleted, and
+// the window shows what now stands at the bar.
+void RecordRemoval::reportNothingDeleted() {
+    recordset_.close();
+    database_.close();
+    if (const std::optional<QString> text = core::inInterfaceLanguage(kNothingDeleted)) {
+        s_.Meldungstext = *text;
+        dialogs::MsgBox(s_.Meldungstext, dialogs::box::Ok + dialogs::box::Exclamation,
+                        core::inInterfaceLanguage(kQuestionTitle));
+    }
+    conductor_db::S10_anzeige_seilx_access();
 }
 
 // The source still holds records, but not the shown one: nothing was deleted.
@@ -115,7 +136,7 @@ void RecordRemoval::run() {
             {4, [this] { database_ = conductor_db::Datenbank_oeffnen(); }},
             {5, [this] { recordset_ = conductor_db::Anzeigequelle_oeffnen(database_); }},
             {6, [this] { recordset_.moveFirst(); }},
-            {7, [this] { findShownRecord(); }},
+            {7, [this] { return findShownRecord(); }},
             {8, [this] {
                  recordset_.deleteRecord();
                  deleted_ = true;

@@ -24,13 +24,20 @@ namespace {
 
 constexpr std::int16_t kFirstColumnStep = 100;
 
-// The shown record was deleted by another program while the user edited it.
+// Another program removed or changed the edited record while the user edited it.
 constexpr core::InterfaceText kStoredAsNewTitle{"Ändern", "Modify conductor data"};
-constexpr core::InterfaceText kStoredAsNew{
+constexpr core::InterfaceText kRemovedStoredAsNew{
     "Das Seil wurde inzwischen von einem anderen Programm\r\n"
     "aus der Seildatenbank entfernt.\r\n"
     "Ihre Änderungen wurden als neues Seil gespeichert !\r\n",
     "The conductor has been removed from the conductor database\r\n"
+    "by another application in the meantime.\r\n"
+    "Your changes have been saved as a new conductor !\r\n"};
+constexpr core::InterfaceText kChangedStoredAsNew{
+    "Das Seil wurde inzwischen von einem anderen Programm\r\n"
+    "geändert.\r\n"
+    "Ihre Änderungen wurden als neues Seil gespeichert !\r\n",
+    "The conductor has been changed\r\n"
     "by another application in the meantime.\r\n"
     "Your changes have been saved as a new conductor !\r\n"};
 
@@ -58,8 +65,8 @@ private:
     std::size_t firstColumn_ = 0;
     std::size_t update_ = 0;
     bool turned_ = false;
-    bool found_ = false;
-    bool recordGone_ = false;
+    // What became of the edited record, once a modify looked for it.
+    std::optional<db::RecordFinding> finding_;
 };
 
 std::vector<core::NumberedStep> RecordStore::steps() {
@@ -102,16 +109,10 @@ void RecordStore::writeColumns(std::vector<core::NumberedStep>& list) {
 }
 
 // A modify finds the record edit mode started from by its identity, not by its
-// position, which another program's inserts and deletes shift.
+// position, which another program's writes shift.
 void RecordStore::findRecord() {
-    if (s_.Aenderungsmodus == 1 && s_.editedRecordId) {
-        try {
-            recordset_.moveToBookmark(*s_.editedRecordId);
-            found_ = true;
-        } catch (const NumberedError& error) {
-            recordGone_ = error.number() == db::error::NoCurrentRecord;
-            throw;
-        }
+    if (s_.Aenderungsmodus == 1 && s_.editedRecord) {
+        finding_ = recordset_.moveToRecord(*s_.editedRecord);
         return;
     }
     if (s_.Datensatzanzahl <= 0) return;
@@ -120,18 +121,21 @@ void RecordStore::findRecord() {
 }
 
 // Whatever the error handler let pass, a modify never edits the record that
-// merely stands where the edited one stood.
+// merely stands where the edited one stood, nor one another program changed:
+// the user's version is added beside it.
 void RecordStore::startEdit() {
     if (s_.Aenderungsmodus != 1) return recordset_.addNew();
-    if (s_.editedRecordId && !found_)
-        throw NumberedError(db::error::NoCurrentRecord, QStringLiteral("The edited record was not found"));
+    if (s_.editedRecord && finding_ != db::RecordFinding::Found)
+        throw NumberedError(db::error::NoCurrentRecord, QStringLiteral("The edited record was not found as shown"));
     recordset_.edit();
 }
 
 void RecordStore::update() {
     recordset_.update();
-    if (!recordGone_) return;
-    if (const std::optional<QString> text = core::inInterfaceLanguage(kStoredAsNew)) {
+    if (!finding_ || *finding_ == db::RecordFinding::Found) return;
+    const core::InterfaceText& message =
+        *finding_ == db::RecordFinding::Changed ? kChangedStoredAsNew : kRemovedStoredAsNew;
+    if (const std::optional<QString> text = core::inInterfaceLanguage(message)) {
         s_.Meldungstext = *text;
         dialogs::MsgBox(*text, dialogs::box::Ok + dialogs::box::Exclamation, core::inInterfaceLanguage(kStoredAsNewTitle));
     }

@@ -4,12 +4,15 @@
 #include "conductor_db/display_rules.h"
 #include "conductor_db/record_browsing.h"
 #include "core/feldwert_lesen.h"
+#include "core/interface_text.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
 #include "main_window/conductor_columns.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
 #include "platform/db/database.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/printing/printer.h"
 #include "print/data_sheet_value_rows.h"
 #include "print/sheet_text.h"
 
@@ -29,6 +32,15 @@ constexpr std::int16_t kFirstRowStep = 100;
 constexpr std::int16_t kStepsPerRow = 2;
 // The highest type code; the shape codes end earlier and find no text above 2.
 constexpr int kHighestCode = 4;
+
+constexpr core::InterfaceText kShownRecordGoneTitle{"Drucken", "Print"};
+constexpr core::InterfaceText kShownRecordGone{
+    "Das angezeigte Seil wurde inzwischen von einem anderen Programm\r\n"
+    "geändert oder aus der Seildatenbank entfernt.\r\n"
+    "Es wurde nichts gedruckt !\r\n",
+    "The presently viewed conductor has been changed or removed\r\n"
+    "by another application in the meantime.\r\n"
+    "Nothing has been printed !\r\n"};
 
 // One value read for a test: a failed read leaves `read` false.
 struct ReadValue {
@@ -88,7 +100,7 @@ private:
              }},
             {3, [&] { recordset_.moveFirst(); }},
             {4, [&] { s.Datensatzposition = form1().HScroll1.value(); }},
-            {5, [&] { recordset_.move(s.Datensatzposition); }},
+            {5, [&] { return moveToShownRecord(); }},
             {6, [&] {
                  target_.setFontName(QStringLiteral("Arial"));
                  target_.setFontItalic(false);
@@ -97,6 +109,24 @@ private:
                  target_.setFontUnderline(false);
              }},
         });
+    }
+
+    // The record the window shows, found by what it showed: never a neighbour
+    // that another program's writes moved to the bar's position.
+    core::StepFlow moveToShownRecord() {
+        if (conductor_db::moveToShownRecord(recordset_) == db::RecordFinding::Found) return core::StepFlow::Next;
+        reportShownRecordGone();
+        return core::StepFlow::Leave;
+    }
+
+    // Nothing of the sheet reaches paper.
+    static void reportShownRecordGone() {
+        printing::printer().KillDoc();
+        if (const std::optional<QString> text = core::inInterfaceLanguage(kShownRecordGone)) {
+            core::state().Meldungstext = *text;
+            dialogs::MsgBox(*text, dialogs::box::Ok + dialogs::box::Exclamation,
+                            core::inInterfaceLanguage(kShownRecordGoneTitle));
+        }
     }
 
     bool identification() {

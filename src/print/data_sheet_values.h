@@ -5,9 +5,12 @@
 namespace zelvik::print {
 
 // Writes the values of the record the main window shows into the data sheet
-// on the target: it reopens the browse source (Anzeigequelle), goes to the
-// record scroll bar's position and reads every column itself. Each error
-// goes to the central error handler, whose answer decides whether it goes on.
+// on the target: it reopens the browse source (Anzeigequelle), finds the shown
+// record by what the window showed (the record scroll bar's position while
+// none is shown) and reads every column itself. When the file no longer holds
+// that record as shown, it says so, prints no value and drops the printer's
+// open job. Each error goes to the central error handler, whose answer
+// decides whether it goes on.
 void Ausdruck_Seil_Datenblatt(printing::DrawingSurface& target);
 
 }  // namespace zelvik::print

@@ -126,11 +126,15 @@ TEST_F(RecordRemoval, FromTheSearchResultTheRecordLeavesOnlyTheResult) {
 }
 
 // Another program removed the shown record meanwhile: nothing else may be
-// deleted in its place, and the bar's record is shown anew.
+// deleted in its place, the user is told, and the bar's record is shown anew.
 TEST_F(RecordRemoval, ARemovedRecordDeletesNothingAndShowsTheBarsRecordAnew) {
     showRecord(kConductorTable, 1, 2);
     executeRaw("DELETE FROM \"LEITER A\" WHERE Bezeichnung1 = 'NULL-SEIL'");
-    deleteShown({question(dialogs::box::AnswerYes)});
+    deleteShown({question(dialogs::box::AnswerYes),
+                 {QStringLiteral("Das Seil wurde inzwischen von einem anderen Programm\r\n"
+                                 "geändert oder aus der Seildatenbank entfernt.\r\n"
+                                 "Es wurde kein Seil entfernt !\r\n"),
+                  dialogs::box::Ok + dialogs::box::Exclamation, QStringLiteral("Seil entfernen")}});
     EXPECT_EQ(namesIn(kConductorTable), (QStringList{kFull, QStringLiteral("0")}));
     expectBar(1, 1);
     expectCounters("2", "2");

@@ -122,9 +122,9 @@ void Recordset::cancelUpdate() {
     state().cancelUpdate();
 }
 
-std::optional<std::int64_t> Recordset::bookmark() const { return state().bookmark(); }
+std::optional<RecordIdentity> Recordset::identity() const { return state().identity(); }
 
-void Recordset::moveToBookmark(std::int64_t bookmark) { state().moveToBookmark(bookmark); }
+RecordFinding Recordset::moveToRecord(const RecordIdentity& identity) { return state().moveToRecord(identity); }
 
 EditMode Recordset::editMode() const {
     return state().editMode();

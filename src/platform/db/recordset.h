@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/field_type.h"
+#include "platform/db/record_identity.h"
 #include "platform/db/value.h"
 
 #include <QString>
@@ -81,13 +82,15 @@ public:
     // past either end leaves EOF or BOF set without an error.
     void move(long rows);
 
-    // The identity of the current record (its row id), which stays with the
-    // record whatever other programs insert or delete meanwhile; none without
-    // a current record, or in a result that is not one table's rows.
-    std::optional<std::int64_t> bookmark() const;
-    // Makes the record of that identity current, where the recordset holds it;
-    // 3021 when it does not (another program deleted it). Drops a pending edit.
-    void moveToBookmark(std::int64_t bookmark);
+    // The identity of the current record, read anew: its values as the
+    // file holds them now, which reading its fields next returns. None without
+    // a current record, for one the file no longer holds, or in a result that
+    // is not one table's rows.
+    std::optional<RecordIdentity> identity() const;
+    // Finds the record again, wherever other programs' writes put it, and
+    // makes it current when found; otherwise the current record stays. Drops
+    // a pending edit.
+    RecordFinding moveToRecord(const RecordIdentity& identity);
 
     int fieldCount() const;
     // Index 0-based; a wrong index or an unknown name (case-insensitive) raises 3265.

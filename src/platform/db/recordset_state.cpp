@@ -1,7 +1,9 @@
 #include "platform/db/recordset_state.h"
 
+#include "platform/basic/numbered_error.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/own_write.h"
+#include "platform/db/record_finding.h"
 #include "platform/db/sqlite_errors.h"
 #include "platform/db/text_compare.h"
 #include "platform/db/value_conversion.h"
@@ -237,6 +239,35 @@ void RecordsetState::moveToBookmark(std::int64_t rowId) {
     raise(error::NoCurrentRecord, QStringLiteral("No current record (the bookmarked record is gone)"));
 }
 
+std::optional<RecordIdentity> RecordsetState::identity() {
+    if (!bookmark()) return std::nullopt;
+    std::optional<RecordIdentity> seen;
+    try {
+        currentRow(&seen);
+    } catch (const NumberedError& error) {
+        // Gone since the recordset opened: reading its fields says so.
+        if (error.number() != error::RecordDeleted) throw;
+    }
+    return seen;
+}
+
+RecordFinding RecordsetState::moveToRecord(const RecordIdentity& identity) {
+    requireOpen();
+    mode_ = EditMode::None;
+    if (table_ != identity.table()) return RecordFinding::Removed;
+    const FoundRecord found = findRecord(*connection_, rowId_, identity);
+    if (found.finding != RecordFinding::Found) return found.finding;
+    try {
+        moveToBookmark(found.rowId);
+    } catch (const NumberedError& error) {
+        // A selection that depends on the row alone lists every row that holds
+        // the values of one it listed; one that does not list it lost it.
+        if (error.number() != error::NoCurrentRecord) throw;
+        return RecordFinding::Removed;
+    }
+    return RecordFinding::Found;
+}
+
 // --- fields ---------------------------------------------------------------
 
 int RecordsetState::fieldCount() const {
@@ -278,9 +309,9 @@ void RecordsetState::setValue(int index, const Value& value) {
     assigned_[static_cast<std::size_t>(index)] = true;
 }
 
-const std::vector<Value>& RecordsetState::currentRow() {
+const std::vector<Value>& RecordsetState::currentRow(std::optional<RecordIdentity>* seen) {
     const std::int64_t rowId = (*rowIds_)[static_cast<std::size_t>(position_)];
-    if (cachedRowId_ == rowId) {
+    if (cachedRowId_ == rowId && seen == nullptr) {
         return cachedRow_;
     }
     if (table_.isEmpty()) {
@@ -301,6 +332,7 @@ const std::vector<Value>& RecordsetState::currentRow() {
         cachedRow_[static_cast<std::size_t>(column)] =
             rowReader_->columnValue(column, columns_[static_cast<std::size_t>(column)].type);
     }
+    if (seen != nullptr) *seen = identityOfRow(*rowReader_, table_, rowId);
     rowReader_->reset();
     cachedRowId_ = rowId;
     return cachedRow_;

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/engine_sql.h"
 #include "platform/db/keyset_cache.h"
+#include "platform/db/record_identity.h"
 #include "platform/db/recordset.h"
 #include "platform/db/statement.h"
 #include "platform/db/value.h"
@@ -42,6 +43,8 @@ public:
     void move(long rows);
     std::optional<std::int64_t> bookmark();
     void moveToBookmark(std::int64_t rowId);
+    std::optional<RecordIdentity> identity();
+    RecordFinding moveToRecord(const RecordIdentity& identity);
 
     int fieldCount() const;
     int fieldIndex(const QString& name) const;
@@ -76,7 +79,8 @@ private:
     long previousLive(long position) const;
     RowIds& ownRowIds();
 
-    const std::vector<Value>& currentRow();
+    // Read anew when `seen` asks for the row's identity, from the same read.
+    const std::vector<Value>& currentRow(std::optional<RecordIdentity>* seen = nullptr);
     void insertBuffer();
     void updateBuffer();
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <utility>
 
 namespace zelvik::db::detail {
@@ -119,6 +120,33 @@ void Statement::bind(int position, std::int64_t number) {
     bind(position, Value(number));
 }
 
+void Statement::bind(int position, const StoredCell& cell) {
+    using Storage = StoredCell::Storage;
+    const char* bytes = cell.bytes.constData();
+    const auto size = static_cast<int>(cell.bytes.size());
+    int rc = SQLITE_OK;
+    switch (cell.storage) {
+    case Storage::Null:
+        rc = sqlite3_bind_null(statement_, position);
+        break;
+    case Storage::Integer:
+        rc = sqlite3_bind_int64(statement_, position, std::bit_cast<sqlite3_int64>(cell.number));
+        break;
+    case Storage::Real:
+        rc = sqlite3_bind_double(statement_, position, std::bit_cast<double>(cell.number));
+        break;
+    case Storage::Text:
+        rc = sqlite3_bind_text(statement_, position, bytes, size, SQLITE_TRANSIENT);
+        break;
+    case Storage::Blob:
+        rc = sqlite3_bind_blob(statement_, position, bytes, size, SQLITE_TRANSIENT);
+        break;
+    }
+    if (rc != SQLITE_OK) {
+        raiseSqliteError(db_, rc, QStringLiteral("binding a stored value"));
+    }
+}
+
 int Statement::columnCount() const {
     return sqlite3_column_count(statement_);
 }
@@ -148,6 +176,27 @@ Value Statement::columnRawValue(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return Value(QString::fromUtf8(text, sqlite3_column_bytes(statement_, column)));
     }
+    }
+}
+
+StoredCell Statement::columnCell(int column) const {
+    using Storage = StoredCell::Storage;
+    // The type first: asking for the value in another form would convert it.
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+        return {Storage::Integer, std::bit_cast<std::uint64_t>(sqlite3_column_int64(statement_, column)), {}};
+    case SQLITE_FLOAT:
+        return {Storage::Real, std::bit_cast<std::uint64_t>(sqlite3_column_double(statement_, column)), {}};
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return {Storage::Text, 0, QByteArray(text, sqlite3_column_bytes(statement_, column))};
+    }
+    case SQLITE_BLOB: {
+        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return {Storage::Blob, 0, QByteArray(blob, sqlite3_column_bytes(statement_, column))};
+    }
+    default:
+        return {};
     }
 }
 

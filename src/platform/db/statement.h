@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/field_type.h"
+#include "platform/db/stored_cell.h"
 #include "platform/db/value.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ public:
 
     void bind(int position, const Value& value);
     void bind(int position, std::int64_t number);
+    void bind(int position, const StoredCell& cell);
 
     int columnCount() const;
     QString columnName(int column) const;
@@ -41,6 +43,8 @@ public:
     Value columnValue(int column, FieldType type) const;
     // The column as SQLite holds it.
     Value columnRawValue(int column) const;
+    // The column exactly as the file holds it, bytes and all.
+    StoredCell columnCell(int column) const;
 
     bool isReadOnly() const;
 

@@ -236,52 +236,6 @@ TEST_F(RecordsetTest, SeesChangesMadeBetweenOpenings) {
     EXPECT_EQ(sorted().recordCount(), 6);
 }
 
-// Another program inserts before and deletes the record: its identity finds it
-// wherever it stands, and finds nothing once it is gone.
-TEST_F(RecordsetTest, ABookmarkFindsItsRecordWhateverAnotherProgramChanged) {
-    addSortFixture();
-    Recordset recordset = sorted();
-    recordset.moveFirst();
-    recordset.move(3);
-    ASSERT_EQ(recordset.field(0).value().toText(), QStringLiteral("c"));
-    const std::optional<std::int64_t> seen = recordset.bookmark();
-    ASSERT_TRUE(seen.has_value());
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(pathOf().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO Leiter (Name, Querschnitt) VALUES ('0', 1)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    recordset = sorted();
-    recordset.moveToBookmark(*seen);
-    EXPECT_EQ(recordset.field(0).value().toText(), QStringLiteral("c"));
-    EXPECT_EQ(recordset.bookmark(), seen);
-    recordset.movePrevious();
-    EXPECT_EQ(recordset.field(0).value().toText(), QStringLiteral("a")) << "the bookmark sets the position";
-
-    ASSERT_EQ(sqlite3_exec(other, "DELETE FROM Leiter WHERE Name = 'c'", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
-    recordset = sorted();
-    recordset.moveFirst();
-    EXPECT_EQ(errorNumberOf([&] { recordset.moveToBookmark(*seen); }), 3021);
-    EXPECT_EQ(recordset.field(0).value().toText(), QStringLiteral("0")) << "a failed search does not move";
-}
-
-TEST_F(RecordsetTest, ADeletedRecordOrOneOfAResultInMemoryHasNoBookmark) {
-    addSortFixture();
-    Recordset recordset = sorted();
-    recordset.moveFirst();
-    const std::int64_t first = recordset.bookmark().value();
-    recordset.deleteRecord();
-    EXPECT_EQ(recordset.bookmark(), std::nullopt);
-    EXPECT_EQ(errorNumberOf([&] { recordset.moveToBookmark(first); }), 3021);
-
-    Recordset grouped = database_.openRecordset(
-        QStringLiteral("SELECT Querschnitt, count(*) AS Anzahl FROM [Leiter] GROUP BY Querschnitt"));
-    grouped.moveFirst();
-    EXPECT_EQ(grouped.bookmark(), std::nullopt);
-    EXPECT_EQ(errorNumberOf([&] { grouped.moveToBookmark(0); }), 3021);
-}
-
 TEST_F(RecordsetTest, KeepsSelectionsOfDifferentFilesApart) {
     addSortFixture();
     const QString otherPath = pathOf(QStringLiteral("other.db"));

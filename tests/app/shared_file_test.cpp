@@ -1,0 +1,413 @@
+// Another program works on the same database file, through a connection of
+// its own held open the whole time, between the moment the window showed a
+// record and the moment the user's modify, deletion or data sheet of it runs.
+// The action reaches the record the user saw and no other; where the file no
+// longer holds that record as seen, nothing of the other program's is touched.
+
+#include "editing/store_fixture.h"
+
+#include "platform/printing/print_jobs.h"
+#include "platform/printing/printer.h"
+#include "print/print_dialog.h"
+#include "print/print_preview.h"
+#include "support/message_box_script.h"
+#include "support/pdf_tools.h"
+#include "support/scripted_modal_loop.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace zelvik::edit_test {
+namespace {
+
+using testing::ExpectedBox;
+using testing::MessageBoxScript;
+
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path) {
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &handle_), SQLITE_OK);
+    }
+    ~OtherProgram() { sqlite3_close(handle_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void execute(const char* sql) const {
+        char* message = nullptr;
+        const int result = sqlite3_exec(handle_, sql, nullptr, nullptr, &message);
+        EXPECT_EQ(result, SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+    }
+
+    // Every record of the table in row id order, each column as its storage
+    // class and exact content.
+    struct Row {
+        std::int64_t rowId = 0;
+        std::map<QString, QString> cells;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> rows() const {
+        std::vector<Row> result;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(handle_, "SELECT rowid, * FROM ZEHN ORDER BY rowid", -1, &statement, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            Row row{sqlite3_column_int64(statement, 0), {}};
+            for (int column = 1; column < sqlite3_column_count(statement); ++column)
+                row.cells[QString::fromUtf8(sqlite3_column_name(statement, column))] = exactly(statement, column);
+            result.push_back(std::move(row));
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+    // The first designations in the table's sorted order (every record's
+    // cross section differs, or its name decides).
+    QStringList sortedNames() const {
+        QStringList names;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle_, "SELECT Bezeichnung1 FROM ZEHN ORDER BY Seilquerschnitt, Bezeichnung1", -1,
+                           &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return names;
+    }
+
+private:
+    static QString exactly(sqlite3_stmt* statement, int column) {
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return QStringLiteral("null");
+        case SQLITE_INTEGER: return QStringLiteral("integer %1").arg(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(statement, column);
+            return QStringLiteral("real ") + QByteArray(reinterpret_cast<const char*>(&number), sizeof number).toHex();
+        }
+        default:
+            return QStringLiteral("text ") +
+                   QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        }
+    }
+
+    sqlite3* handle_ = nullptr;
+};
+
+using Row = OtherProgram::Row;
+
+QString nameOf(const Row& row) { return row.cells.at(QStringLiteral("Bezeichnung1")).mid(5); }
+
+std::size_t indexOf(const std::vector<Row>& rows, const QString& name) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return nameOf(row) == name; });
+    return static_cast<std::size_t>(found - rows.begin());
+}
+
+enum class Fate { Found, Changed, Removed };
+
+struct Interference {
+    const char* name;
+    const char* sql;  // nullptr: no other program writes
+    const char* seen;
+    int position;  // of the seen record when the window showed it
+    Fate fate;
+};
+
+void PrintTo(const Interference& interference, std::ostream* out) { *out << interference.name; }
+
+// Ten records "R01" to "R10" (row ids 1 to 10), cross sections 10 to 100.
+const Interference kInterferences[] = {
+    {"NoOtherWrite", nullptr, "R04", 3, Fate::Found},
+    {"InsertsBefore",
+     "INSERT INTO ZEHN (Bezeichnung1, Bezeichnung2, Norm, Normjahr, Normmonat, Seilquerschnitt, conductor_type, "
+     "conductor_shape) VALUES ('R00', 'B', 'N', 2000, 1, 5, 1, 1)",
+     "R04", 3, Fate::Found},
+    {"DeletesTheFirst", "DELETE FROM ZEHN WHERE Bezeichnung1 = 'R01'", "R04", 3, Fate::Found},
+    // The first record moves to the end: every position from 0 to 8 names another record.
+    {"ChangesTheSortColumnOfAnother", "UPDATE ZEHN SET Seilquerschnitt = 1000 WHERE Bezeichnung1 = 'R01'", "R04", 3,
+     Fate::Found},
+    // The compaction renumbers: row id 4 now holds "R05", "R04" has 3.
+    {"CompactsAfterDeletingAnEarlierRecord", "DELETE FROM ZEHN WHERE Bezeichnung1 = 'R01'; VACUUM", "R04", 3,
+     Fate::Found},
+    // "R11" takes the row id 10 and the position 9 that "R10" had.
+    {"DeletesTheLastAndAddsOneThatTakesItsRowId",
+     "DELETE FROM ZEHN WHERE Bezeichnung1 = 'R10'; "
+     "INSERT INTO ZEHN (Bezeichnung1, Bezeichnung2, Norm, Normjahr, Normmonat, Seilquerschnitt, conductor_type, "
+     "conductor_shape) VALUES ('R11', 'B', 'N', 2000, 1, 110, 1, 1)",
+     "R10", 9, Fate::Changed},
+    {"ChangesTheRecord", "UPDATE ZEHN SET Bemerkung = 'fremd' WHERE Bezeichnung1 = 'R04'", "R04", 3, Fate::Changed},
+    {"RenamesTheRecord", "UPDATE ZEHN SET Bezeichnung1 = 'R04X' WHERE Bezeichnung1 = 'R04'", "R04", 3,
+     Fate::Changed},
+    {"DeletesTheRecord", "DELETE FROM ZEHN WHERE Bezeichnung1 = 'R04'", "R04", 3, Fate::Removed},
+};
+
+// A box that tells what happened instead, with its OK button.
+ExpectedBox notice(const QString& text, const char* title) {
+    return {text, dialogs::box::Ok + dialogs::box::Exclamation, QString::fromUtf8(title), dialogs::box::AnswerOk};
+}
+
+ExpectedBox storedAsNew(Fate fate) {
+    const QString first = fate == Fate::Changed ? QStringLiteral("geändert.\r\n")
+                                                : QStringLiteral("aus der Seildatenbank entfernt.\r\n");
+    return notice(QStringLiteral("Das Seil wurde inzwischen von einem anderen Programm\r\n") + first +
+                      QStringLiteral("Ihre Änderungen wurden als neues Seil gespeichert !\r\n"),
+                  "Ändern");
+}
+
+ExpectedBox deleteQuestion() {
+    return {QStringLiteral("Wollen Sie wirklich das aktuell angezeigte Seil\n\raus der Seildatenbank entfernen ?"),
+            dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault,
+            QStringLiteral("Seil entfernen"), dialogs::box::AnswerYes};
+}
+
+ExpectedBox nothingDeleted() {
+    return notice(QStringLiteral("Das Seil wurde inzwischen von einem anderen Programm\r\n"
+                                 "geändert oder aus der Seildatenbank entfernt.\r\n"
+                                 "Es wurde kein Seil entfernt !\r\n"),
+                  "Seil entfernen");
+}
+
+ExpectedBox nothingPrinted() {
+    return notice(QStringLiteral("Das angezeigte Seil wurde inzwischen von einem anderen Programm\r\n"
+                                 "geändert oder aus der Seildatenbank entfernt.\r\n"
+                                 "Es wurde nichts gedruckt !\r\n"),
+                  "Drucken");
+}
+
+class SharedFile : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        makeTenRecords();
+        core::ProgramState& s = core::state();
+        s.Vollbild_Option = 2;
+        s.Datenordner = folder_.path();
+        s.Sprache_Ausdruck = kGerman;
+        s.Firmenlogo_Option = 2;
+        printing::routeJobs(printing::JobRoute::PdfFiles, folder_.filePath(QStringLiteral("sheet.pdf")));
+        printing::takeFinishedJobs();
+        other_.emplace(databasePath());
+    }
+    void TearDown() override {
+        other_.reset();
+        printing::routeJobs(printing::JobRoute::Discard);
+        StoreTest::TearDown();
+    }
+
+    const OtherProgram& other() const { return *other_; }
+
+    // The print button, the print dialog's print button, and in the preview
+    // (if the settings open it) `inPreview` before Back.
+    static void printTheDataSheet(const std::function<void(Form10b&)>& inPreview = {}) {
+        testing::ScriptedModalLoop loop;
+        loop.whileOpen = [&](forms::Form& form) {
+            if (auto* preview = dynamic_cast<Form10b*>(&form)) {
+                if (inPreview) inPreview(*preview);
+                if (preview->isLoaded()) preview->mback.userChoose();
+            } else {
+                dynamic_cast<Form7&>(form).Command1.userClick();
+            }
+        };
+        form1().Befehl6.userClick();
+    }
+
+    // The record names on the pages of the jobs printed since the last call.
+    static std::vector<QStringList> printedNames() {
+        static const QRegularExpression name(QStringLiteral("^R\\d\\dX?$"));
+        std::vector<QStringList> jobs;
+        for (const printing::FinishedJob& job : printing::takeFinishedJobs()) {
+            QStringList names;
+            for (const testing::PdfPage& page : testing::readPdfWords(job.file))
+                for (const testing::PdfWord& word : page.words)
+                    if (name.match(word.text).hasMatch()) names << word.text;
+            jobs.push_back(names);
+        }
+        return jobs;
+    }
+
+private:
+    QTemporaryDir folder_;
+    std::optional<OtherProgram> other_;
+};
+
+class SharedFileCase : public SharedFile, public ::testing::WithParamInterface<Interference> {
+protected:
+    void SetUp() override {
+        SharedFile::SetUp();
+        showRecord(kTenTable, 1, GetParam().position);
+        ASSERT_EQ(window().Bezeichnung1.caption(), seen());
+    }
+
+    static QString seen() { return QString::fromLatin1(GetParam().seen); }
+    static bool found() { return GetParam().fate == Fate::Found; }
+    void otherProgramWrites() const {
+        if (GetParam().sql != nullptr) other().execute(GetParam().sql);
+    }
+};
+
+TEST_P(SharedFileCase, AModifyWritesTheRecordTheUserSawOrAddsItsVersionBesideTheOthers) {
+    startEdit(1);
+    box("Text17").setText(QStringLiteral("vom Benutzer"));
+    otherProgramWrites();
+    const std::vector<Row> before = other().rows();
+    {
+        MessageBoxScript script;
+        if (!found()) script.expect(storedAsNew(GetParam().fate));
+        window().Befehl10.userClick();
+    }
+    EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::False);
+    const std::vector<Row> after = other().rows();
+
+    // Found: stored into the record in place. Otherwise added after the others.
+    const std::size_t users = found() ? indexOf(before, seen()) : before.size();
+    ASSERT_EQ(after.size(), found() ? before.size() : before.size() + 1);
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        if (index != users) {
+            EXPECT_EQ(after[index], before[index]) << "another record was written: " << index;
+            continue;
+        }
+        EXPECT_EQ(nameOf(after[index]), seen());
+        EXPECT_EQ(after[index].cells.at(QStringLiteral("Bemerkung")), QStringLiteral("text vom Benutzer"));
+        if (found()) {
+            EXPECT_EQ(after[index].rowId, before[index].rowId);
+        }
+    }
+}
+
+TEST_P(SharedFileCase, ADeletionRemovesTheRecordTheUserSawOrNothing) {
+    otherProgramWrites();
+    const std::vector<Row> before = other().rows();
+    {
+        MessageBoxScript script;
+        script.expect(deleteQuestion());
+        if (!found()) script.expect(nothingDeleted());
+        window().Befehl2.userClick();
+    }
+    std::vector<Row> expected = before;
+    if (found()) expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(indexOf(expected, seen())));
+    EXPECT_EQ(other().rows(), expected);
+    EXPECT_EQ(window().Bezeichnung20(1).caption(), QString::number(expected.size()));
+    const QStringList sorted = other().sortedNames();
+    EXPECT_EQ(window().Bezeichnung1.caption(), sorted.value(window().HScroll1.value()))
+        << "the window shows the record at the bar";
+}
+
+TEST_P(SharedFileCase, TheDataSheetPrintedAtOnceIsTheRecordTheUserSawOrNone) {
+    core::state().Druckvorschau_Option = 2;
+    otherProgramWrites();
+    const std::vector<Row> before = other().rows();
+    {
+        MessageBoxScript script;
+        if (!found()) script.expect(nothingPrinted());
+        printTheDataSheet();
+    }
+    const std::vector<QStringList> jobs = printedNames();
+    if (found()) {
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0], QStringList{seen()});
+    } else {
+        EXPECT_TRUE(jobs.empty()) << "nothing is printed";
+    }
+    EXPECT_EQ(other().rows(), before);
+}
+
+// The preview showed the record; the other program writes before the user prints from it.
+TEST_P(SharedFileCase, TheDataSheetPrintedFromThePreviewIsTheRecordTheUserSawOrNone) {
+    core::state().Druckvorschau_Option = 1;
+    MessageBoxScript script;
+    printTheDataSheet([&](Form10b& preview) {
+        EXPECT_TRUE(preview.Picture3.hasDrawing());
+        otherProgramWrites();
+        if (!found()) script.expect(nothingPrinted());
+        preview.mPrint.userChoose();
+    });
+    const std::vector<QStringList> jobs = printedNames();
+    if (found()) {
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0], QStringList{seen()});
+    } else {
+        EXPECT_TRUE(jobs.empty()) << "nothing is printed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Interferences, SharedFileCase, ::testing::ValuesIn(kInterferences),
+                         [](const ::testing::TestParamInfo<Interference>& info) { return std::string(info.param.name); });
+
+// The compaction case above tests the identity only where it renumbers.
+TEST_F(SharedFile, TheCompactionRenumbersTheRecords) {
+    other().execute("DELETE FROM ZEHN WHERE Bezeichnung1 = 'R01'; VACUUM");
+    const std::vector<Row> rows = other().rows();
+    EXPECT_EQ(rows[indexOf(rows, QStringLiteral("R04"))].rowId, 3);
+}
+
+class SharedFileInEnglish : public SharedFile {
+protected:
+    void SetUp() override {
+        SharedFile::SetUp();
+        core::state().Sprache_Benutzeroberflaeche = kEnglish;
+        showRecord(kTenTable, 1, 3);
+    }
+    void otherProgramChangesTheShownRecord() const {
+        other().execute("UPDATE ZEHN SET Bemerkung = 'fremd' WHERE Bezeichnung1 = 'R04'");
+    }
+};
+
+struct EnglishModify {
+    const char* name;
+    const char* sql;
+    const char* firstLines;
+    std::size_t recordsAfter;
+};
+
+const EnglishModify kEnglishModifies[] = {
+    {"Removed", "DELETE FROM ZEHN WHERE Bezeichnung1 = 'R04'",
+     "The conductor has been removed from the conductor database\r\nby another application in the meantime.\r\n", 10},
+    {"Changed", "UPDATE ZEHN SET Bemerkung = 'fremd' WHERE Bezeichnung1 = 'R04'",
+     "The conductor has been changed\r\nby another application in the meantime.\r\n", 11},
+};
+
+class EnglishModifyOf : public SharedFileInEnglish, public ::testing::WithParamInterface<EnglishModify> {};
+
+TEST_P(EnglishModifyOf, ARecordAnotherProgramWroteSaysSo) {
+    startEdit(1);
+    other().execute(GetParam().sql);
+    MessageBoxScript script;
+    script.expect(notice(QString::fromUtf8(GetParam().firstLines) +
+                             QStringLiteral("Your changes have been saved as a new conductor !\r\n"),
+                         "Modify conductor data"));
+    window().Befehl10.userClick();
+    EXPECT_EQ(records(kTenTable).size(), GetParam().recordsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EnglishModifyOf, ::testing::ValuesIn(kEnglishModifies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SharedFileInEnglish, ADeletionOfAChangedRecord) {
+    otherProgramChangesTheShownRecord();
+    MessageBoxScript script;
+    script.expect(QStringLiteral("Do you want to delete the presently viewed\n\rconductor from the conductor database ?"),
+                  dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault,
+                  QStringLiteral("Delete conductor"), dialogs::box::AnswerYes);
+    script.expect(notice(QStringLiteral("The conductor has been changed or removed from the conductor database\r\n"
+                                        "by another application in the meantime.\r\n"
+                                        "No conductor has been deleted !\r\n"),
+                         "Delete conductor"));
+    window().Befehl2.userClick();
+    EXPECT_EQ(records(kTenTable).size(), 10u);
+}
+
+TEST_F(SharedFileInEnglish, TheDataSheetOfAChangedRecord) {
+    core::state().Druckvorschau_Option = 2;
+    otherProgramChangesTheShownRecord();
+    MessageBoxScript script;
+    script.expect(notice(QStringLiteral("The presently viewed conductor has been changed or removed\r\n"
+                                        "by another application in the meantime.\r\n"
+                                        "Nothing has been printed !\r\n"),
+                         "Print"));
+    printTheDataSheet();
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+}
+
+}  // namespace
+}  // namespace zelvik::edit_test
