@@ -107,10 +107,10 @@ const FirstAsk kAsks[] = {
      [](const Source& s) { return QString::fromLatin1(s.last); }},
     {"EndOfRecords", [](Recordset& r, const Source&) { return QString::number(r.eof()); },
      [](const Source&) { return QStringLiteral("0"); }},
-    {"Bookmark", [](Recordset& r, const Source&) {
-         const std::int64_t first = r.bookmark().value();
+    {"Identity", [](Recordset& r, const Source&) {
+         const zelvik::db::RecordIdentity first = r.identity().value();
          r.moveLast();
-         r.moveToBookmark(first);
+         r.moveToRecord(first);
          return nameOf(r);
      },
      [](const Source& s) { return QString::fromLatin1(s.first); }},
