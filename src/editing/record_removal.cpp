@@ -17,6 +17,10 @@ namespace zelvik::editing {
 
 namespace {
 
+// The steps are numbered from 1 without a gap: step n is the (n-1)th.
+constexpr std::int16_t kFindStep = 7;
+constexpr std::int16_t kDeletionStep = 8;
+
 constexpr int kQuestionStyle =
     dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault;  // 292
 
@@ -46,6 +50,7 @@ private:
     void setScrollBarValue();
     core::StepFlow findShownRecord();
     void reportNothingDeleted();
+    std::optional<std::size_t> lookAgain(std::int32_t error, std::size_t failed);
     std::int16_t settle(std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
                         const QString& datei);
     bool positionVanished() const;
@@ -56,6 +61,7 @@ private:
     db::Database database_;
     db::Recordset recordset_;
     bool deleted_ = false;
+    bool refound_ = false;
 };
 
 core::StepFlow RecordRemoval::ask() {
@@ -112,8 +118,24 @@ void RecordRemoval::reportNoConductor() {
     dialogs::MsgBox(s_.Meldungstext);
 }
 
+// The file refused the deletion, as another program changed or removed the
+// record after it was found: looked for once more, as a compaction may merely
+// have renumbered it.
+std::optional<std::size_t> RecordRemoval::lookAgain(std::int32_t error, std::size_t failed) {
+    const bool refused = error == db::error::DataChanged || error == db::error::RecordDeleted;
+    if (!refused || failed + 1 != kDeletionStep || refound_) return std::nullopt;
+    refound_ = true;
+    return kFindStep - 1;
+}
+
 std::int16_t RecordRemoval::settle(std::int32_t error, std::int16_t step, const QString& modul,
                                    const QString& prozedur, const QString& datei) {
+    // The file refused the deletion: another program changed or removed the
+    // record after it was found.
+    if (step == kDeletionStep && (error == db::error::DataChanged || error == db::error::RecordDeleted)) {
+        reportNothingDeleted();
+        return core::action::LeaveProcedure;
+    }
     if (error != db::error::NoCurrentRecord)
         return core::Zentrale_Fehlerbehandlung(error, step, modul, prozedur, datei);
     if (positionVanished()) {
@@ -127,33 +149,34 @@ std::int16_t RecordRemoval::settle(std::int32_t error, std::int16_t step, const 
 }
 
 void RecordRemoval::run() {
+    const core::NumberedStep steps[] = {
+        {1, [] { form3Slot().unload(); }},
+        {2, [this] { s_.Passwort_eingabe.clear(); }},
+        {3, [this] { return ask(); }},
+        {4, [this] { database_ = conductor_db::Datenbank_oeffnen(); }},
+        {5, [this] { recordset_ = conductor_db::Anzeigequelle_oeffnen(database_); }},
+        {6, [this] { recordset_.moveFirst(); }},
+        {kFindStep, [this] { return findShownRecord(); }},
+        {kDeletionStep, [this] {
+             recordset_.deleteRecord();
+             deleted_ = true;
+         }},
+        {9, [this] { recordset_.moveLast(); }},
+        {10, [this] { s_.Datensatzanzahl = static_cast<std::int32_t>(recordset_.recordCount()); }},
+        {11, [this] { s_.Blaettern_aktiv = core::flag::False; }},
+        {12, [this] { setScrollBarValue(); }},
+        {13, [this] { form_.HScroll1.setMin(0); }},
+        {14, [this] { form_.HScroll1.setMax(s_.Datensatzanzahl > 0 ? s_.Datensatzanzahl - 1 : 0); }},
+        {15, [this] { s_.Blaettern_aktiv = core::flag::True; }},
+        {16, [this] { recordset_.close(); }},
+        {17, [this] { database_.close(); }},
+        {18, [] { conductor_db::S10_anzeige_seilx_access(); }},
+    };
     core::runNumberedSteps(
-        core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("seil_entfernen")),
-        {
-            {1, [] { form3Slot().unload(); }},
-            {2, [this] { s_.Passwort_eingabe.clear(); }},
-            {3, [this] { return ask(); }},
-            {4, [this] { database_ = conductor_db::Datenbank_oeffnen(); }},
-            {5, [this] { recordset_ = conductor_db::Anzeigequelle_oeffnen(database_); }},
-            {6, [this] { recordset_.moveFirst(); }},
-            {7, [this] { return findShownRecord(); }},
-            {8, [this] {
-                 recordset_.deleteRecord();
-                 deleted_ = true;
-             }},
-            {9, [this] { recordset_.moveLast(); }},
-            {10, [this] { s_.Datensatzanzahl = static_cast<std::int32_t>(recordset_.recordCount()); }},
-            {11, [this] { s_.Blaettern_aktiv = core::flag::False; }},
-            {12, [this] { setScrollBarValue(); }},
-            {13, [this] { form_.HScroll1.setMin(0); }},
-            {14, [this] { form_.HScroll1.setMax(s_.Datensatzanzahl > 0 ? s_.Datensatzanzahl - 1 : 0); }},
-            {15, [this] { s_.Blaettern_aktiv = core::flag::True; }},
-            {16, [this] { recordset_.close(); }},
-            {17, [this] { database_.close(); }},
-            {18, [] { conductor_db::S10_anzeige_seilx_access(); }},
-        },
+        core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("seil_entfernen")), steps,
         [this](std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
-               const QString& datei) { return settle(error, step, modul, prozedur, datei); });
+               const QString& datei) { return settle(error, step, modul, prozedur, datei); },
+        [this](std::int32_t error, std::size_t failed) { return lookAgain(error, failed); });
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ private:
     void update();
     void setTitle();
     void moveBar();
+    // The step to go on with after an error the store settles itself.
+    std::optional<std::size_t> recover(std::int32_t error, std::size_t failed);
+    bool lostMeanwhile(std::int32_t error, std::size_t failed) const;
     // 3021 before the update: the record is added instead, from the first column on.
     std::optional<std::size_t> turnIntoAddition(std::int32_t error, std::size_t failed);
 
@@ -62,8 +65,11 @@ private:
     core::ProgramState& s_;
     db::Database database_;
     db::Recordset recordset_;
+    std::size_t findRecord_ = 0;
+    std::size_t startEdit_ = 0;
     std::size_t firstColumn_ = 0;
     std::size_t update_ = 0;
+    bool refound_ = false;
     bool turned_ = false;
     // What became of the edited record, once a modify looked for it.
     std::optional<db::RecordFinding> finding_;
@@ -77,6 +83,8 @@ std::vector<core::NumberedStep> RecordStore::steps() {
         {5, [this] { findRecord(); }},
         {6, [this] { startEdit(); }},
     };
+    findRecord_ = list.size() - 2;
+    startEdit_ = list.size() - 1;
     firstColumn_ = list.size();
     writeColumns(list);
     update_ = list.size();
@@ -156,6 +164,25 @@ void RecordStore::moveBar() {
     form_.HScroll1.setValue(position);
 }
 
+// The file refused to write over the modified record: another program wrote
+// or removed it after findRecord found it.
+bool RecordStore::lostMeanwhile(std::int32_t error, std::size_t failed) const {
+    return s_.Aenderungsmodus == 1 && (failed == startEdit_ || failed == update_) &&
+           (error == db::error::DataChanged || error == db::error::RecordDeleted);
+}
+
+// A record lost meanwhile is looked for once more, as a compaction may merely
+// have renumbered it; lost again, the user's version is added beside it.
+std::optional<std::size_t> RecordStore::recover(std::int32_t error, std::size_t failed) {
+    if (!lostMeanwhile(error, failed)) return turnIntoAddition(error, failed);
+    if (!refound_) {
+        refound_ = true;
+        return findRecord_;
+    }
+    finding_ = error == db::error::DataChanged ? db::RecordFinding::Changed : db::RecordFinding::Removed;
+    return turnIntoAddition(db::error::NoCurrentRecord, firstColumn_);
+}
+
 std::optional<std::size_t> RecordStore::turnIntoAddition(std::int32_t error, std::size_t failed) {
     if (error != db::error::NoCurrentRecord || turned_ || failed >= update_) return std::nullopt;
     turned_ = true;
@@ -171,7 +198,7 @@ void RecordStore::run() {
     const std::vector<core::NumberedStep> list = steps();
     core::runNumberedSteps(
         core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("S16_Seil_ändern_bestaetigen")),
-        list, {}, [this](std::int32_t error, std::size_t failed) { return turnIntoAddition(error, failed); });
+        list, {}, [this](std::int32_t error, std::size_t failed) { return recover(error, failed); });
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Another program works on the same database file, through a connection of
 // its own held open the whole time, between the moment the window showed a
-// record and the moment the user's modify, deletion or data sheet of it runs.
+// record and the moment the user's modify, deletion or data sheet of it runs,
+// or in the last moment before the modify or deletion writes.
 // The action reaches the record the user saw and no other; where the file no
 // longer holds that record as seen, nothing of the other program's is touched.
 
 #include "editing/store_fixture.h"
 
+#include "platform/db/before_own_write.h"
 #include "platform/printing/print_jobs.h"
 #include "platform/printing/printer.h"
 #include "print/print_dialog.h"
@@ -19,6 +21,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <tuple>
 
 namespace zelvik::edit_test {
 namespace {
@@ -246,17 +251,62 @@ protected:
     }
 };
 
-TEST_P(SharedFileCase, AModifyWritesTheRecordTheUserSawOrAddsItsVersionBesideTheOthers) {
+// When the other program writes: before the user's action starts, or in the
+// last moment before this program's write, after it found the record.
+enum class Moment { BeforeTheAction, RightBeforeTheWrite };
+
+void PrintTo(Moment moment, std::ostream* out) {
+    *out << (moment == Moment::BeforeTheAction ? "BeforeTheAction" : "RightBeforeTheWrite");
+}
+
+class SharedFileWrite : public SharedFile,
+                        public ::testing::WithParamInterface<std::tuple<Interference, Moment>> {
+protected:
+    void SetUp() override {
+        SharedFile::SetUp();
+        showRecord(kTenTable, 1, interference().position);
+        ASSERT_EQ(window().Bezeichnung1.caption(), seen());
+    }
+
+    static const Interference& interference() { return std::get<0>(GetParam()); }
+    static QString seen() { return QString::fromLatin1(interference().seen); }
+    static bool found() { return interference().fate == Fate::Found; }
+
+    // The other program writes now, or once, right before this program's next write.
+    void otherProgramWrites() {
+        if (std::get<1>(GetParam()) == Moment::BeforeTheAction) return write();
+        atTheWrite_.emplace([this] {
+            if (!left_) write();
+        });
+    }
+    // The records as the other program left them.
+    const std::vector<Row>& left() const {
+        EXPECT_TRUE(left_) << "the other program did not write";
+        static const std::vector<Row> none;
+        return left_ ? *left_ : none;
+    }
+
+private:
+    void write() {
+        if (interference().sql != nullptr) other().execute(interference().sql);
+        left_ = other().rows();
+    }
+
+    std::optional<std::vector<Row>> left_;
+    std::optional<db::ScopedBeforeOwnWrite> atTheWrite_;
+};
+
+TEST_P(SharedFileWrite, AModifyWritesTheRecordTheUserSawOrAddsItsVersionBesideTheOthers) {
     startEdit(1);
     box("Text17").setText(QStringLiteral("vom Benutzer"));
     otherProgramWrites();
-    const std::vector<Row> before = other().rows();
     {
         MessageBoxScript script;
-        if (!found()) script.expect(storedAsNew(GetParam().fate));
+        if (!found()) script.expect(storedAsNew(interference().fate));
         window().Befehl10.userClick();
     }
     EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::False);
+    const std::vector<Row>& before = left();
     const std::vector<Row> after = other().rows();
 
     // Found: stored into the record in place. Otherwise added after the others.
@@ -275,16 +325,15 @@ TEST_P(SharedFileCase, AModifyWritesTheRecordTheUserSawOrAddsItsVersionBesideThe
     }
 }
 
-TEST_P(SharedFileCase, ADeletionRemovesTheRecordTheUserSawOrNothing) {
+TEST_P(SharedFileWrite, ADeletionRemovesTheRecordTheUserSawOrNothing) {
     otherProgramWrites();
-    const std::vector<Row> before = other().rows();
     {
         MessageBoxScript script;
         script.expect(deleteQuestion());
         if (!found()) script.expect(nothingDeleted());
         window().Befehl2.userClick();
     }
-    std::vector<Row> expected = before;
+    std::vector<Row> expected = left();
     if (found()) expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(indexOf(expected, seen())));
     EXPECT_EQ(other().rows(), expected);
     EXPECT_EQ(window().Bezeichnung20(1).caption(), QString::number(expected.size()));
@@ -292,6 +341,16 @@ TEST_P(SharedFileCase, ADeletionRemovesTheRecordTheUserSawOrNothing) {
     EXPECT_EQ(window().Bezeichnung1.caption(), sorted.value(window().HScroll1.value()))
         << "the window shows the record at the bar";
 }
+
+INSTANTIATE_TEST_SUITE_P(Interferences, SharedFileWrite,
+                         ::testing::Combine(::testing::ValuesIn(kInterferences),
+                                            ::testing::Values(Moment::BeforeTheAction, Moment::RightBeforeTheWrite)),
+                         [](const auto& info) {
+                             std::stringstream name;
+                             name << std::get<0>(info.param).name;
+                             PrintTo(std::get<1>(info.param), &name);
+                             return name.str();
+                         });
 
 TEST_P(SharedFileCase, TheDataSheetPrintedAtOnceIsTheRecordTheUserSawOrNone) {
     core::state().Druckvorschau_Option = 2;

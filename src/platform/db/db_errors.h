@@ -27,6 +27,7 @@ inline constexpr int InvalidName = 3125;
 inline constexpr int TrailingText = 3142;            // a second statement after the first
 inline constexpr int FieldTooSmall = 3163;           // text longer than the column's size
 inline constexpr int RecordDeleted = 3167;
+inline constexpr int DataChanged = 3197;             // the row changed since it was read for a write
 inline constexpr int InvalidOperation = 3219;        // an action statement opened as a recordset
 inline constexpr int DuplicateField = 3191;
 inline constexpr int DatabaseExists = 3204;

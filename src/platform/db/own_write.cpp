@@ -1,5 +1,6 @@
 #include "platform/db/own_write.h"
 
+#include "platform/db/before_own_write.h"
 #include "platform/db/connection.h"
 #include "platform/db/keyset_cache.h"
 #include "platform/db/schema_cache.h"
@@ -64,6 +65,7 @@ std::shared_ptr<const RowIds> followed(const Connection& connection, const Keyse
 
 OwnWrite::OwnWrite(const Connection& connection) : connection_(connection) {
     if (sqlite3_get_autocommit(connection.handle()) != 0) {
+        runBeforeOwnWrite();
         connection.run(QStringLiteral("BEGIN"));
         active_ = true;
     }

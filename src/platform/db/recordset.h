@@ -88,8 +88,10 @@ public:
     // is not one table's rows.
     std::optional<RecordIdentity> identity() const;
     // Finds the record again, wherever other programs' writes put it, and
-    // makes it current when found; otherwise the current record stays. Drops
-    // a pending edit.
+    // makes it current when found, its fields reading the values found;
+    // otherwise the current record stays. Drops a pending edit. An edit or a
+    // deletion of the record found writes only while the file still holds
+    // those values.
     RecordFinding moveToRecord(const RecordIdentity& identity);
 
     int fieldCount() const;
@@ -97,17 +99,22 @@ public:
     Field field(int index) const;
     Field field(const QString& name) const;
 
-    // Puts the current record into the edit buffer (3021 without one).
+    // Puts the current record, read anew, into the edit buffer (3021 without
+    // one; 3197 when another program changed the record since moveToRecord found it).
     void edit();
     // Starts a new record, every column Null.
     void addNew();
     // Writes the buffer in one transaction; a new record joins the end of the
-    // recordset, the current record stays where it was.
+    // recordset, the current record stays where it was. An edited record that
+    // another program changed (3197) or removed (3167) since edit() read it is
+    // left as that program left it, and the edit is dropped.
     void update();
     // Drops the pending edit or addition; nothing is written.
     void cancelUpdate();
     EditMode editMode() const;
-    // Deletes the current record at once; it stays current, reading it raises 3167.
+    // Deletes the current record at once; it stays current, reading it raises
+    // 3167. A record moveToRecord found is deleted only as found: 3197 when
+    // another program changed it since, 3167 when it removed it.
     void deleteRecord();
 
     void close();

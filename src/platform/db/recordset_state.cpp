@@ -254,15 +254,22 @@ std::optional<RecordIdentity> RecordsetState::identity() {
 RecordFinding RecordsetState::moveToRecord(const RecordIdentity& identity) {
     requireOpen();
     mode_ = EditMode::None;
+    confirmed_.reset();
     if (table_ != identity.table()) return RecordFinding::Removed;
     const FoundRecord found = findRecord(*connection_, rowId_, identity);
     if (found.finding != RecordFinding::Found) return found.finding;
     try {
         moveToBookmark(found.rowId);
+        // Its fields are read from this read, so that they are the values
+        // found even when another program writes the row right after.
+        std::optional<RecordIdentity> now;
+        currentRow(&now);
+        if (now->cells() != identity.cells()) return RecordFinding::Changed;
+        confirmed_ = std::move(now);
     } catch (const NumberedError& error) {
         // A selection that depends on the row alone lists every row that holds
         // the values of one it listed; one that does not list it lost it.
-        if (error.number() != error::NoCurrentRecord) throw;
+        if (error.number() != error::NoCurrentRecord && error.number() != error::RecordDeleted) throw;
         return RecordFinding::Removed;
     }
     return RecordFinding::Found;
@@ -317,6 +324,10 @@ const std::vector<Value>& RecordsetState::currentRow(std::optional<RecordIdentit
     if (table_.isEmpty()) {
         return result_[static_cast<std::size_t>(rowId)];
     }
+    return readRow(rowId, seen);
+}
+
+const std::vector<Value>& RecordsetState::readRow(std::int64_t rowId, std::optional<RecordIdentity>* seen) {
     if (!rowReader_) {
         rowReader_.emplace(connection_->prepare(
             QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table_), rowId_)));
@@ -336,6 +347,15 @@ const std::vector<Value>& RecordsetState::currentRow(std::optional<RecordIdentit
     rowReader_->reset();
     cachedRowId_ = rowId;
     return cachedRow_;
+}
+
+void RecordsetState::requireAsConfirmed(std::int64_t rowId) {
+    if (!confirmed_ || confirmed_->rowId() != rowId) return;
+    std::optional<RecordIdentity> now;
+    readRow(rowId, &now);
+    if (now->cells() != confirmed_->cells()) {
+        raise(error::DataChanged, QStringLiteral("The record was changed by another program since it was read"));
+    }
 }
 
 // --- changes --------------------------------------------------------------
@@ -392,9 +412,16 @@ void RecordsetState::edit() {
     requireUpdatable();
     mode_ = EditMode::None;
     requireCurrent();
-    buffer_ = currentRow();
+    const std::int64_t rowId = (*rowIds_)[static_cast<std::size_t>(position_)];
+    std::optional<RecordIdentity> now;
+    buffer_ = currentRow(&now);
+    if (confirmed_ && confirmed_->rowId() == rowId && now->cells() != confirmed_->cells()) {
+        raise(error::DataChanged, QStringLiteral("The record was changed by another program since it was found"));
+    }
+    // The update writes only over what the edit started from.
+    confirmed_ = std::move(now);
     assigned_.assign(columns_.size(), false);
-    editedRowId_ = (*rowIds_)[static_cast<std::size_t>(position_)];
+    editedRowId_ = rowId;
     mode_ = EditMode::Editing;
 }
 
@@ -468,6 +495,12 @@ void RecordsetState::updateBuffer() {
         return;
     }
     OwnWrite write(*connection_);
+    try {
+        requireAsConfirmed(editedRowId_);
+    } catch (const NumberedError&) {
+        mode_ = EditMode::None;
+        throw;
+    }
     Statement statement = connection_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                                    .arg(quoteIdentifier(table_), assignments.join(QLatin1Char(',')),
                                                         rowId_));
@@ -485,6 +518,7 @@ void RecordsetState::updateBuffer() {
         raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
     }
     write.commit({WrittenChange::Kind::RowWritten, table_, editedRowId_});
+    confirmed_.reset();
 }
 
 void RecordsetState::deleteRecord() {
@@ -493,12 +527,14 @@ void RecordsetState::deleteRecord() {
     requireCurrent();
     const std::int64_t rowId = (*rowIds_)[static_cast<std::size_t>(position_)];
     OwnWrite write(*connection_);
+    requireAsConfirmed(rowId);
     Statement statement =
         connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table_), rowId_));
     statement.bind(1, rowId);
     statement.run();
     write.commit({WrittenChange::Kind::RowDeleted, table_, rowId});
     cachedRowId_.reset();
+    confirmed_.reset();
     if (deleted_.empty()) {
         deleted_.assign(static_cast<std::size_t>(size()), false);
     }

@@ -81,6 +81,10 @@ private:
 
     // Read anew when `seen` asks for the row's identity, from the same read.
     const std::vector<Value>& currentRow(std::optional<RecordIdentity>* seen = nullptr);
+    const std::vector<Value>& readRow(std::int64_t rowId, std::optional<RecordIdentity>* seen);
+    // Under a write's lock: the row still holds what was confirmed of it (3167
+    // when it is gone, 3197 when another program changed it).
+    void requireAsConfirmed(std::int64_t rowId);
     void insertBuffer();
     void updateBuffer();
 
@@ -103,6 +107,9 @@ private:
     std::optional<Statement> rowReader_;
     std::optional<std::int64_t> cachedRowId_;
     std::vector<Value> cachedRow_;
+    // A row's values as last found again or put into an edit: a write to that
+    // row expects the file to hold them still, or it writes nothing.
+    std::optional<RecordIdentity> confirmed_;
 
     EditMode mode_ = EditMode::None;
     std::int64_t editedRowId_ = 0;

@@ -3,8 +3,13 @@
 
 #include "db_test_support.h"
 
+#include "platform/db/db_errors.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <optional>
+#include <tuple>
 
 namespace zelvik::db {
 namespace {
@@ -27,6 +32,19 @@ public:
         char* message = nullptr;
         EXPECT_EQ(sqlite3_exec(handle_, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
         sqlite3_free(message);
+    }
+
+    // Every row in row id order, each column as SQLite quotes it.
+    QString rows() const {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle_,
+                           "SELECT group_concat(rowid || ':' || quote(Name) || quote(Querschnitt) || quote(Faktor) || "
+                           "quote(Norm), ';') FROM (SELECT rowid, * FROM Leiter ORDER BY rowid)",
+                           -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const QString dump = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return dump;
     }
 
 private:
@@ -234,6 +252,94 @@ TEST_F(RecordIdentityTest, NoneWithoutACurrentRecordOfOneTable) {
 
     Recordset empty;
     EXPECT_EQ(errorNumberOf([&] { empty.identity(); }), 91);
+}
+
+// Another program writes after the record was found again and before this
+// program writes it: the write is refused and leaves the other's rows alone.
+struct LateWrite {
+    const char* name;
+    const char* sql;
+    int refusal;  // 0: the write goes through
+};
+
+const LateWrite kLateWrites[] = {
+    {"ChangesAnotherRecord", "UPDATE Leiter SET Norm = 'DIN' WHERE Name = 'a'", 0},
+    {"ChangesTheRecord", "UPDATE Leiter SET Norm = 'DIN' WHERE Name = 'c'", error::DataChanged},
+    {"DeletesItAndAddsOneThatTakesItsRowId",
+     "DELETE FROM Leiter WHERE Name = 'c'; INSERT INTO Leiter (Name) VALUES ('d')", error::DataChanged},
+    {"DeletesTheRecord", "DELETE FROM Leiter WHERE Name = 'c'", error::RecordDeleted},
+};
+
+// Where in this program's write the other program's write falls.
+enum class Between { FindingAndEdit, EditAndUpdate, FindingAndDeletion };
+
+class LateWriteOf : public RecordIdentityTest,
+                    public ::testing::WithParamInterface<std::tuple<LateWrite, Between>> {
+protected:
+    // Finds "c" again, lets the other program write at its moment, and writes.
+    int writeFoundRecord() {
+        const auto& [late, between] = GetParam();
+        Recordset recordset = sorted();
+        recordset.moveFirst();
+        EXPECT_EQ(recordset.moveToRecord(seen(QStringLiteral("c"))), RecordFinding::Found);
+        if (between != Between::EditAndUpdate) otherWrites();
+        if (between == Between::FindingAndDeletion) return errorNumberOf([&] { recordset.deleteRecord(); });
+        return errorNumberOf([&] {
+            recordset.edit();
+            if (between == Between::EditAndUpdate) otherWrites();
+            recordset.field(QStringLiteral("Faktor")).setValue(Value(0.25));
+            recordset.update();
+        });
+    }
+
+    void otherWrites() {
+        other_.emplace(pathOf());
+        other_->execute(std::get<0>(GetParam()).sql);
+        leftByOther_ = other_->rows();
+    }
+
+    std::optional<OtherProgram> other_;
+    QString leftByOther_;
+};
+
+TEST_P(LateWriteOf, RefusesTheWriteOverWhatTheOtherProgramLeft) {
+    const LateWrite& late = std::get<0>(GetParam());
+    addThreeRows();
+    EXPECT_EQ(writeFoundRecord(), late.refusal);
+    ASSERT_TRUE(other_);
+    if (late.refusal == 0) {
+        EXPECT_NE(other_->rows(), leftByOther_) << "the write went through";
+    } else {
+        EXPECT_EQ(other_->rows(), leftByOther_) << "the other program's rows are as it left them";
+    }
+}
+
+std::string lateWriteName(const ::testing::TestParamInfo<std::tuple<LateWrite, Between>>& info) {
+    static const char* const kBetween[] = {"FindingAndEdit", "EditAndUpdate", "FindingAndDeletion"};
+    return std::string(std::get<0>(info.param).name) + kBetween[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LateWrites, LateWriteOf,
+    ::testing::Combine(::testing::ValuesIn(kLateWrites),
+                       ::testing::Values(Between::FindingAndEdit, Between::EditAndUpdate, Between::FindingAndDeletion)),
+    lateWriteName);
+
+// What a write confirmed is what the file holds next: the same recordset
+// writes the record again without a refusal.
+TEST_F(RecordIdentityTest, AFoundRecordIsWrittenTwiceThroughOneRecordset) {
+    addThreeRows();
+    Recordset recordset = sorted();
+    recordset.moveFirst();
+    ASSERT_EQ(recordset.moveToRecord(seen(QStringLiteral("c"))), RecordFinding::Found);
+    for (const double factor : {0.25, 0.75}) {
+        recordset.edit();
+        recordset.field(QStringLiteral("Faktor")).setValue(Value(factor));
+        recordset.update();
+    }
+    EXPECT_EQ(recordset.field(QStringLiteral("Faktor")).value().dbl(), 0.75);
+    recordset.deleteRecord();
+    EXPECT_EQ(seen(QStringLiteral("a")).rowId(), 1);
 }
 
 }  // namespace
