@@ -13,6 +13,7 @@
 #include "print/print_dialog.h"
 #include "print/print_preview.h"
 #include "support/message_box_script.h"
+#include "support/other_program.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_modal_loop.h"
 
@@ -31,21 +32,9 @@ namespace {
 using testing::ExpectedBox;
 using testing::MessageBoxScript;
 
-class OtherProgram {
+class OtherProgram : public testing::OtherProgram {
 public:
-    explicit OtherProgram(const QString& path) {
-        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &handle_), SQLITE_OK);
-    }
-    ~OtherProgram() { sqlite3_close(handle_); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-
-    void execute(const char* sql) const {
-        char* message = nullptr;
-        const int result = sqlite3_exec(handle_, sql, nullptr, nullptr, &message);
-        EXPECT_EQ(result, SQLITE_OK) << (message ? message : "");
-        sqlite3_free(message);
-    }
+    using testing::OtherProgram::OtherProgram;
 
     // Every record of the table in row id order, each column as its storage
     // class and exact content.
@@ -57,7 +46,7 @@ public:
     std::vector<Row> rows() const {
         std::vector<Row> result;
         sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(handle_, "SELECT rowid, * FROM ZEHN ORDER BY rowid", -1, &statement, nullptr),
+        EXPECT_EQ(sqlite3_prepare_v2(handle(), "SELECT rowid, * FROM ZEHN ORDER BY rowid", -1, &statement, nullptr),
                   SQLITE_OK);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             Row row{sqlite3_column_int64(statement, 0), {}};
@@ -74,7 +63,7 @@ public:
     QStringList sortedNames() const {
         QStringList names;
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(handle_, "SELECT Bezeichnung1 FROM ZEHN ORDER BY Seilquerschnitt, Bezeichnung1", -1,
+        sqlite3_prepare_v2(handle(), "SELECT Bezeichnung1 FROM ZEHN ORDER BY Seilquerschnitt, Bezeichnung1", -1,
                            &statement, nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW)
             names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -96,8 +85,6 @@ private:
                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
         }
     }
-
-    sqlite3* handle_ = nullptr;
 };
 
 using Row = OtherProgram::Row;

@@ -4,6 +4,7 @@
 #include "db_test_support.h"
 
 #include "platform/db/db_errors.h"
+#include "support/other_program.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,41 +16,22 @@ namespace zelvik::db {
 namespace {
 
 using testing::errorNumberOf;
+using zelvik::testing::OtherProgram;
 
 const QString kTable = QStringLiteral("Leiter");
 
-// Another program with its own connection to the file.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) {
-        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &handle_), SQLITE_OK);
-    }
-    ~OtherProgram() { sqlite3_close(handle_); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-
-    void execute(const char* sql) const {
-        char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(handle_, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-        sqlite3_free(message);
-    }
-
-    // Every row in row id order, each column as SQLite quotes it.
-    QString rows() const {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(handle_,
-                           "SELECT group_concat(rowid || ':' || quote(Name) || quote(Querschnitt) || quote(Faktor) || "
-                           "quote(Norm), ';') FROM (SELECT rowid, * FROM Leiter ORDER BY rowid)",
-                           -1, &statement, nullptr);
-        sqlite3_step(statement);
-        const QString dump = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        return dump;
-    }
-
-private:
-    sqlite3* handle_ = nullptr;
-};
+// Every row of the table in row id order, each column as SQLite quotes it.
+QString rowsOf(const OtherProgram& other) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(other.handle(),
+                       "SELECT group_concat(rowid || ':' || quote(Name) || quote(Querschnitt) || quote(Faktor) || "
+                       "quote(Norm), ';') FROM (SELECT rowid, * FROM Leiter ORDER BY rowid)",
+                       -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const QString dump = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return dump;
+}
 
 class RecordIdentityTest : public testing::DatabaseTest {
 protected:
@@ -295,7 +277,7 @@ protected:
     void otherWrites() {
         other_.emplace(pathOf());
         other_->execute(std::get<0>(GetParam()).sql);
-        leftByOther_ = other_->rows();
+        leftByOther_ = rowsOf(*other_);
     }
 
     std::optional<OtherProgram> other_;
@@ -308,9 +290,9 @@ TEST_P(LateWriteOf, RefusesTheWriteOverWhatTheOtherProgramLeft) {
     EXPECT_EQ(writeFoundRecord(), late.refusal);
     ASSERT_TRUE(other_);
     if (late.refusal == 0) {
-        EXPECT_NE(other_->rows(), leftByOther_) << "the write went through";
+        EXPECT_NE(rowsOf(*other_), leftByOther_) << "the write went through";
     } else {
-        EXPECT_EQ(other_->rows(), leftByOther_) << "the other program's rows are as it left them";
+        EXPECT_EQ(rowsOf(*other_), leftByOther_) << "the other program's rows are as it left them";
     }
 }
 
