@@ -1,4 +1,5 @@
 #include "page_breaks.h"
+#include "table_split.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -113,9 +114,9 @@ bool holdsPicture(const QTextBlock& block) {
 }
 
 // A heading, a picture (its caption follows it), or a paragraph of one line
-// before a picture, a table or a list.
+// before a picture, a table or a list; an empty one introduces nothing.
 bool introduces(const Pages& pages, const Element& element, const Element& next) {
-    if (element.table != nullptr || element.block.textList() != nullptr) return false;
+    if (element.table != nullptr || element.block.textList() != nullptr || element.block.text().isEmpty()) return false;
     if (element.block.blockFormat().headingLevel() > 0 || holdsPicture(element.block)) return true;
     const bool nextIsShown = next.table != nullptr || holdsPicture(next.block) || next.block.textList() != nullptr;
     return nextIsShown && pages.ofBlock(element.block).lines == 1;
@@ -135,13 +136,23 @@ std::optional<std::size_t> listItemToMove(const Pages& pages, const std::vector<
     return std::nullopt;
 }
 
+// Whether the table's first row below its heading lies across a page end.
+bool firstRowIsSplit(const Pages& pages, const QTextTable& table) {
+    const int row = table.format().headerRowCount();
+    if (row >= table.rows()) return false;
+    const Span span = pages.ofRow(table, row);
+    return span.first != span.last;
+}
+
 // What must go to the next page so that the element is not torn apart: a
-// picture, a paragraph or a table with a single line or row on a page.
+// picture, a paragraph or a table with a single line or row on a page, or a
+// table whose first row the page end splits.
 std::optional<std::size_t> toMoveForElement(const Pages& pages, const std::vector<Element>& elements,
                                             std::size_t index) {
     const Element& element = elements[index];
     if (element.table == nullptr && element.block.textList() != nullptr)
         return listItemToMove(pages, elements, index);
+    if (element.table != nullptr && firstRowIsSplit(pages, *element.table)) return index;
     const Span span = pages.of(element);
     if (span.first == span.last) return std::nullopt;
     const bool torn = (element.table == nullptr && holdsPicture(element.block)) || span.onFirst < kFewestOnAPage ||
@@ -211,18 +222,14 @@ std::optional<Fix> moveToNextPage(const Pages& pages, const std::vector<Element>
     return [element] { breakBefore(element); };
 }
 
-// A row of the table split across two pages goes to the next one whole: each
-// of its cells starts there, and the layout then moves the row.
-std::optional<Fix> moveSplitRow(const Pages& pages, const QTextTable& table) {
-    for (int row = table.format().headerRowCount(); row < table.rows(); ++row) {
+// A row of the table split across two pages goes to the next one whole, as
+// the first row of the table's continuation there. The first row below the
+// heading goes with the whole table (toMoveForElement).
+std::optional<Fix> moveSplitRow(const Pages& pages, QTextTable& table) {
+    for (int row = table.format().headerRowCount() + 1; row < table.rows(); ++row) {
         const Span span = pages.ofRow(table, row);
         if (span.first == span.last) continue;
-        std::vector<QTextBlock> starts;
-        for (int column = 0; column < table.columns(); ++column) starts.push_back(table.cellAt(row, column).begin().currentBlock());
-        if (std::all_of(starts.begin(), starts.end(), [](const QTextBlock& block) { return breaksBefore(block); })) continue;
-        return [starts] {
-            for (const QTextBlock& block : starts) breakBefore(block);
-        };
+        return [&table, row] { continueOnNextPage(table, row); };
     }
     return std::nullopt;
 }
