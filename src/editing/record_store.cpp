@@ -66,7 +66,6 @@ private:
     db::Database database_;
     db::Recordset recordset_;
     std::size_t findRecord_ = 0;
-    std::size_t startEdit_ = 0;
     std::size_t firstColumn_ = 0;
     std::size_t update_ = 0;
     bool refound_ = false;
@@ -84,7 +83,6 @@ std::vector<core::NumberedStep> RecordStore::steps() {
         {6, [this] { startEdit(); }},
     };
     findRecord_ = list.size() - 2;
-    startEdit_ = list.size() - 1;
     firstColumn_ = list.size();
     writeColumns(list);
     update_ = list.size();
@@ -167,7 +165,7 @@ void RecordStore::moveBar() {
 // The file refused to write over the modified record: another program wrote
 // or removed it after findRecord found it.
 bool RecordStore::lostMeanwhile(std::int32_t error, std::size_t failed) const {
-    return s_.Aenderungsmodus == 1 && (failed == startEdit_ || failed == update_) &&
+    return s_.Aenderungsmodus == 1 && failed == update_ &&
            (error == db::error::DataChanged || error == db::error::RecordDeleted);
 }
 

@@ -99,15 +99,15 @@ public:
     Field field(int index) const;
     Field field(const QString& name) const;
 
-    // Puts the current record, read anew, into the edit buffer (3021 without
-    // one; 3197 when another program changed the record since moveToRecord found it).
+    // Puts the current record into the edit buffer (3021 without one): as
+    // moveToRecord found it, or read anew.
     void edit();
     // Starts a new record, every column Null.
     void addNew();
     // Writes the buffer in one transaction; a new record joins the end of the
     // recordset, the current record stays where it was. An edited record that
-    // another program changed (3197) or removed (3167) since edit() read it is
-    // left as that program left it, and the edit is dropped.
+    // another program changed (3197) or removed (3167) since it was found or
+    // edit() read it is left as that program left it, and the edit is dropped.
     void update();
     // Drops the pending edit or addition; nothing is written.
     void cancelUpdate();

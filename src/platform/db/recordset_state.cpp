@@ -413,13 +413,15 @@ void RecordsetState::edit() {
     mode_ = EditMode::None;
     requireCurrent();
     const std::int64_t rowId = (*rowIds_)[static_cast<std::size_t>(position_)];
-    std::optional<RecordIdentity> now;
-    buffer_ = currentRow(&now);
-    if (confirmed_ && confirmed_->rowId() == rowId && now->cells() != confirmed_->cells()) {
-        raise(error::DataChanged, QStringLiteral("The record was changed by another program since it was found"));
+    // The update writes only over what the edit starts from: the row as found
+    // again (its fields read from that read), or as read now.
+    if (confirmed_ && confirmed_->rowId() == rowId) {
+        buffer_ = currentRow();
+    } else {
+        std::optional<RecordIdentity> now;
+        buffer_ = currentRow(&now);
+        confirmed_ = std::move(now);
     }
-    // The update writes only over what the edit started from.
-    confirmed_ = std::move(now);
     assigned_.assign(columns_.size(), false);
     editedRowId_ = rowId;
     mode_ = EditMode::Editing;

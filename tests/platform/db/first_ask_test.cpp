@@ -4,11 +4,11 @@
 #include "platform/db/kept_file_states.h"
 #include "platform/db/read_hold.h"
 #include "support/database_file_reads.h"
+#include "support/other_program.h"
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <optional>
@@ -27,12 +27,7 @@ const QString kSorted = QStringLiteral("SELECT * FROM [Teile] ORDER BY [Name]");
 constexpr int kManyRecords = 2000;
 constexpr std::int64_t kPage = 4096;
 
-void runAsAnotherProgram(const QString& path, const char* sql) {
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
-    sqlite3_close(other);
-}
+void runAsAnotherProgram(const QString& path, const char* sql) { zelvik::testing::OtherProgram(path).execute(sql); }
 
 class FirstAskTest : public testing::DatabaseTest {
 protected:
