@@ -23,9 +23,9 @@
 
 namespace {
 
+using manual_pdf::kDocumentDotsPerInch;
+
 constexpr double kPaperMarginMillimetres = 5;
-// Lengths of the text document count in pixels of a 96 dpi screen.
-constexpr double kDocumentDotsPerInch = 96;
 // The frame of the text within the paper's margins: 2 cm.
 constexpr double kFrameMargin = 2 / 2.54 * kDocumentDotsPerInch;
 constexpr int kResolution = 300;

@@ -10,9 +10,6 @@
 namespace manual_pdf {
 namespace {
 
-// Lengths of the text document count in pixels of a 96 dpi screen.
-constexpr double kDocumentDotsPerInch = 96;
-
 double onDevice(const QPagedPaintDevice& device, double documentPixels) {
     return documentPixels * device.logicalDpiY() / kDocumentDotsPerInch;
 }

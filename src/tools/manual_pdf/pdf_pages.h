@@ -5,6 +5,9 @@ class QTextDocument;
 
 namespace manual_pdf {
 
+// Lengths of the text document count in pixels of a 96 dpi screen.
+inline constexpr double kDocumentDotsPerInch = 96;
+
 // Lays the document out on the device's pages, within a frame of `margin`
 // pixels of a 96 dpi screen on every side.
 void layOutInPages(QTextDocument& document, QPagedPaintDevice& device, double margin);
