@@ -119,8 +119,6 @@ std::optional<QString> collect(int orientation, RecordedPages pages) {
 
 void setPdfPrinterTexts(const PdfPrinterTexts& texts) { pdfState().texts = texts; }
 
-const PdfPrinterTexts& pdfPrinterTexts() { return pdfState().texts; }
-
 QString fileNameFrom(const QString& text) {
     static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     QString name = text;

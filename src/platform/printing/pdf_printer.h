@@ -20,7 +20,6 @@ struct PdfPrinterTexts {
     QString notWrittenAfter;   // each on a line of its own
 };
 void setPdfPrinterTexts(const PdfPrinterTexts& texts);
-const PdfPrinterTexts& pdfPrinterTexts();
 
 // A file name for the proposal: the characters a file name cannot hold become "_".
 QString fileNameFrom(const QString& text);
