@@ -7,6 +7,7 @@
 #include "platform/basic/number_format.h"
 #include "platform/db/kept_file_states.h"
 #include "platform/forms/form_manager.h"
+#include "platform/printing/pdf_printer.h"
 #include "platform/printing/print_jobs.h"
 #include "platform/printing/printer_registry.h"
 #include "print/print_state.h"
@@ -20,6 +21,7 @@ void resetProgram() {
     setCurrentNumberFormat(NumberFormat{});
     printing::resetCurrentPrinter();
     printing::resetJobRecords();
+    printing::resetPdfPrinter();
     takeUnsavedLanguageChoice();
     db::forgetKeptFileStates();
     reportBoundaryErrorsCentrally();

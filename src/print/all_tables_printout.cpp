@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/step_runner.h"
 #include "platform/db/database.h"
+#include "platform/printing/pdf_printer.h"
 #include "print/table_overview.h"
 
 #include <initializer_list>
@@ -27,7 +28,7 @@ public:
                          tableCount_ = tables_.count();
                      }}}))
             return;
-        for (int index = 0; index < tableCount_; ++index) {
+        for (int index = 0; index < tableCount_ && !output_.calledOff(); ++index) {
             if (!printIfSeiltabelle(index)) return;
         }
         steps({
@@ -98,7 +99,12 @@ private:
 
 }  // namespace
 
-void Ausdruck_Seildatenbank_gesamt() { Ausdruck_Seildatenbank_gesamt(printerOutput()); }
+void Ausdruck_Seildatenbank_gesamt() {
+    // On the PDF printer every table's pages go into one file.
+    printing::PdfPrintout oneFile;
+    Ausdruck_Seildatenbank_gesamt(printerOutput());
+    oneFile.finish();
+}
 
 void Ausdruck_Seildatenbank_gesamt(OverviewOutput& output) {
     const ShownTableKept shownTable;

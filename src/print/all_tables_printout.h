@@ -9,8 +9,9 @@ namespace zelvik::print {
 // named as the format names them), of either kind, but never the
 // search-result table: one print job each, in the order of the table
 // definitions. A job a table's printout leaves open is ended before the next
-// table starts. aktuelle_Tabelle names the table being printed meanwhile and
-// the table it named before at the end.
+// table starts; a printout the output calls off prints no further table. On
+// the PDF printer all jobs go into one file. aktuelle_Tabelle names the table
+// being printed meanwhile and the table it named before at the end.
 void Ausdruck_Seildatenbank_gesamt();
 void Ausdruck_Seildatenbank_gesamt(OverviewOutput& output);
 

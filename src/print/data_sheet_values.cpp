@@ -14,6 +14,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/printing/printer.h"
 #include "print/data_sheet_value_rows.h"
+#include "print/pdf_printer_texts.h"
 #include "print/sheet_text.h"
 
 #include <initializer_list>
@@ -132,7 +133,12 @@ private:
     bool identification() {
         using sheet_values::kIdentificationX;
         return steps({
-            {10, [&] { place(kIdentificationX, 2850, read(Id::Bezeichnung1)); }},
+            {10, [&] {
+                 const QString identificator = read(Id::Bezeichnung1);
+                 place(kIdentificationX, 2850, identificator);
+                 // The sheet's PDF is named after the conductor it shows.
+                 preparePdfPrinter(identificator);
+             }},
             {11, [&] { place(kIdentificationX, 3350, Trim(read(Id::Bezeichnung2))); }},
             {12, [&] { place(kIdentificationX, 3850, Trim(read(Id::Norm))); }},
             {13, [&] {

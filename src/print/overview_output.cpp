@@ -1,5 +1,6 @@
 #include "print/overview_output.h"
 
+#include "platform/printing/pdf_printer.h"
 #include "platform/printing/printer.h"
 
 namespace zelvik::print {
@@ -13,6 +14,7 @@ public:
     void setOrientation(int orientation) override { printing::printer().setOrientation(orientation); }
     void newPage() override { printing::printer().NewPage(); }
     void endDoc() override { printing::printer().EndDoc(); }
+    bool calledOff() const override { return printing::pdfPrintoutCalledOff(); }
 };
 
 }  // namespace

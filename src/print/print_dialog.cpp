@@ -12,6 +12,7 @@
 #include "platform/printing/printer.h"
 #include "print/all_tables_printout.h"
 #include "print/data_sheet_drawing.h"
+#include "print/pdf_printer_texts.h"
 #include "print/print_preview.h"
 #include "print/print_state.h"
 #include "print/table_overview.h"
@@ -132,10 +133,12 @@ void Form7::runChosenPrintout() {
     core::ProgramState& s = core::state();
     if (Option1.value()) {
         showStatus(Printout::TableOverview, kLandscape);
+        print::preparePdfPrinter(s.aktuelle_Tabelle);
         s.Druckmodus = 1;
         print::Ausdruck_aktuelle_Seiltabelle();
     } else if (Option3.value()) {
         showStatus(Printout::AllTables, kLandscape);
+        print::preparePdfPrinter(print::allTablesPdfName());
         s.Druckmodus = 3;
         print::Ausdruck_Seildatenbank_gesamt();
     } else if (Option4.value()) {

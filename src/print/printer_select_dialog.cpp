@@ -9,6 +9,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/printing/printer.h"
 #include "platform/system/system_services.h"
+#include "print/pdf_printer_texts.h"
 #include "print/saved_printer.h"
 
 #include <algorithm>
@@ -72,14 +73,16 @@ constexpr const char* PrintError = "Print error: ";
 void tell(const QString& text, int icon) { dialogs::MsgBox(text, dialogs::box::Ok + icon); }
 void tell(const char* text, int icon) { tell(QString::fromUtf8(text), icon); }
 
-// The test page in the fresh printer's font, line under line from the top left.
-void printTestPage() {
+// The test page in the fresh printer's font, line under line from the top
+// left; false when it went nowhere.
+bool printTestPage() {
     printing::Printer& page = printing::printer();
     const QDateTime now = system::services().now();
     page.print(QStringLiteral("Test print from Kaldris"));
     page.print(QStringLiteral("Active printer: ") + page.deviceName());
     page.print(QStringLiteral("Date/Time: ") + now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    page.EndDoc();
+    print::preparePdfPrinter(print::testPrintPdfName());
+    return page.EndDoc();
 }
 
 }  // namespace
@@ -155,8 +158,7 @@ void frm_printer_select::cmdTestPrint_Click() {
     if (cboPrinter.listIndex() < 0) return tell(message::SelectFirst, dialogs::box::Exclamation);
     try {
         if (!print::SetPrinterByName(cboPrinter.text())) return tell(message::TestNotActivated, dialogs::box::Critical);
-        printTestPage();
-        tell(message::TestSent, dialogs::box::Information);
+        if (printTestPage()) tell(message::TestSent, dialogs::box::Information);
     } catch (const NumberedError& error) {
         tell(QString::fromUtf8(message::PrintError) + error.description(), dialogs::box::Critical);
     }

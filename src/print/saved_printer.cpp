@@ -16,8 +16,8 @@ const QString printerSection = QStringLiteral("Printer");
 const QString deviceNameKey = QStringLiteral("DeviceName");
 
 std::optional<QString> firstMatchingPrinter(const QString& deviceName) {
-    for (const QString& installed : printing::printerRegistry().installedPrinterNames()) {
-        if (installed.compare(deviceName, Qt::CaseInsensitive) == 0) return installed;
+    for (const QString& offered : printing::programPrinterNames()) {
+        if (offered.compare(deviceName, Qt::CaseInsensitive) == 0) return offered;
     }
     return std::nullopt;
 }
@@ -35,7 +35,7 @@ bool IniWrite(const QString& section, const QString& key, const QString& value) 
 
 void FillPrinterList(forms::ComboBox& list) {
     list.clear();
-    for (const QString& installed : printing::printerRegistry().installedPrinterNames()) list.addItem(installed);
+    for (const QString& offered : printing::programPrinterNames()) list.addItem(offered);
 }
 
 bool PrinterExists(const QString& deviceName) { return firstMatchingPrinter(deviceName).has_value(); }

@@ -15,7 +15,7 @@ QString IniRead(const QString& section, const QString& key, const QString& defau
 // True when the value was written.
 bool IniWrite(const QString& section, const QString& key, const QString& value);
 
-// The list gets the installed printers' device names, in the system's order.
+// The list gets the printers the program offers, in their order.
 void FillPrinterList(forms::ComboBox& list);
 
 // Device names match without regard to letter case; the first match counts.

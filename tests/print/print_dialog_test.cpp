@@ -3,9 +3,13 @@
 #include "print/print_dialog.h"
 #include "print/print_preview.h"
 #include "support/fake_printers.h"
+#include "support/file_dialog_answers.h"
+#include "support/message_box_script.h"
+#include "support/pdf_tools.h"
 #include "support/scripted_modal_loop.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cmath>
 
@@ -308,6 +312,125 @@ TEST_F(PrintDialog, ASheetThePrinterRefusesAtItsEndIsReportedAndNothingIsSent) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(printing::takeFinishedJobs().empty());
     EXPECT_FALSE(printing::printer().hasJob());
+}
+
+// A machine with no printer installed: the program's PDF printer is the current one.
+class PrintDialogOnPdfPrinter : public PrintDialog {
+protected:
+    void SetUp() override {
+        PrintDialog::SetUp();
+        noneInstalled.pdfPrinter = true;
+        printing::resetCurrentPrinter();
+        printing::printer().setOrientation(1);
+        printing::routeJobs(printing::JobRoute::Device);
+    }
+
+    // Prints the printout, from the preview's print menu where `fromPreview`.
+    void printOut(forms::OptionButton Form7::*option, bool fromPreview) {
+        core::state().Druckvorschau_Option = fromPreview ? 1 : 2;
+        pressPrint(
+            [option](Form7& dialog) {
+                (dialog.*option).userClick();
+                dialog.Command1.userClick();
+            },
+            [this](Form10b& preview) {
+                EXPECT_TRUE(files.requests.empty()) << "asked while the preview only drew";
+                preview.mPrint.userChoose();
+            });
+    }
+
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files); }
+
+    testing::FakePrinters noneInstalled;
+    testing::FileDialogAnswers files;
+};
+
+struct PdfPrintoutCase {
+    const char* name;
+    forms::OptionButton Form7::*option;
+    bool fromPreview;
+    const char* proposedName;
+    int pages;
+    double pageWidthPoints;
+};
+
+constexpr double kPortraitWidth = 595.0;
+constexpr double kLandscapeWidth = 842.0;
+
+const PdfPrintoutCase kPdfPrintouts[] = {
+    {"data sheet at once", &Form7::Option4, false, "243-AL1_39-ST1A.pdf", 1, kPortraitWidth},
+    {"data sheet from the preview", &Form7::Option4, true, "243-AL1_39-ST1A.pdf", 1, kPortraitWidth},
+    {"overview of the shown table", &Form7::Option1, false, "LEITER A.pdf", 1, kLandscapeWidth},
+    {"overview of all tables", &Form7::Option3, false, "Seildatenbank.pdf", 3, kLandscapeWidth},
+};
+
+TEST_F(PrintDialogOnPdfPrinter, EachPrintoutWritesEveryPageIntoThePdfTheUserNamedWithNoBox) {
+    for (const PdfPrintoutCase& printout : kPdfPrintouts) {
+        SCOPED_TRACE(printout.name);
+        files.requests.clear();
+        const QString target = folder.filePath(QStringLiteral("ausdruck.pdf"));
+        files.answers = {target};
+        printOut(printout.option, printout.fromPreview);
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_EQ(files.requests[0].title, QStringLiteral("PDF-Datei speichern"));
+        EXPECT_EQ(dialogs::toQtFilter(files.requests[0].filter), QStringLiteral("PDF-Dateien (*.pdf)"));
+        EXPECT_EQ(files.requests[0].fileName, QString::fromUtf8(printout.proposedName));
+        const std::vector<testing::PdfPage> pages = testing::readPdfWords(target);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(printout.pages));
+        for (const testing::PdfPage& page : pages) EXPECT_NEAR(page.width, printout.pageWidthPoints, 1.0);
+        EXPECT_EQ(printing::printer().orientation(), 1);
+        printing::takeFinishedJobs();
+        ASSERT_TRUE(QFile::remove(target));
+    }
+}
+
+TEST_F(PrintDialogOnPdfPrinter, InEnglishTheDialogAndTheAllTablesNameAreEnglish) {
+    core::state().Sprache_Benutzeroberflaeche = kEnglish;
+    files.answers = {folder.filePath(QStringLiteral("all.pdf"))};
+    printOut(&Form7::Option3, false);
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].title, QStringLiteral("Save PDF file"));
+    EXPECT_EQ(dialogs::toQtFilter(files.requests[0].filter), QStringLiteral("PDF files (*.pdf)"));
+    EXPECT_EQ(files.requests[0].fileName, QStringLiteral("Conductor database.pdf"));
+}
+
+TEST_F(PrintDialogOnPdfPrinter, CancelInTheSaveDialogPrintsNothingAndShowsNoBox) {
+    for (const PdfPrintoutCase& printout : kPdfPrintouts) {
+        SCOPED_TRACE(printout.name);
+        files.requests.clear();
+        files.answers = {std::nullopt};
+        printOut(printout.option, printout.fromPreview);
+        // All tables ask once, at their first job, and stop there.
+        EXPECT_EQ(files.requests.size(), 1u);
+        EXPECT_TRUE(printing::takeFinishedJobs().empty());
+        EXPECT_EQ(filesInFolder(), QStringList());
+        EXPECT_EQ(printing::printer().orientation(), 1);
+        EXPECT_FALSE(printing::printer().hasJob());
+    }
+}
+
+TEST_F(PrintDialogOnPdfPrinter, AFolderThatTakesNoFileGivesThePrinterErrorNamingTheFileAndNothingElse) {
+    // A plain file where the folder should be: no one can write there.
+    QFile blocker(folder.filePath(QStringLiteral("kein-ordner")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString target = folder.filePath(QStringLiteral("kein-ordner/ausdruck.pdf"));
+    for (const PdfPrintoutCase& printout : kPdfPrintouts) {
+        SCOPED_TRACE(printout.name);
+        files.requests.clear();
+        files.answers = {target};
+        testing::MessageBoxScript boxes;
+        boxes.expect(QStringLiteral("Die Datei\r\n") + target + QStringLiteral("\r\nkonnte nicht geschrieben werden !"),
+                     dialogs::box::Ok + dialogs::box::Critical, dialogs::applicationTitle, dialogs::box::AnswerOk);
+        printOut(printout.option, printout.fromPreview);
+        EXPECT_TRUE(boxes.allShown());
+        // All tables hand their jobs over before their one file fails.
+        if (printout.option != &Form7::Option3) {
+            EXPECT_TRUE(printing::takeFinishedJobs().empty());
+        }
+        printing::takeFinishedJobs();
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("kein-ordner")});
+    }
 }
 
 }  // namespace

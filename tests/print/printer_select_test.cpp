@@ -5,6 +5,7 @@
 #include "platform/printing/printer_registry.h"
 #include "print/printer_select_dialog.h"
 #include "print/saved_printer.h"
+#include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
 #include "support/pdf_tools.h"
 #include "support/program_fixture.h"
@@ -164,6 +165,62 @@ TEST_F(PrinterChoice, WithNoPrinterTheListIsEmptyAndSaveAndTestPrintAskForAPrint
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(printing::takeFinishedJobs().empty());
     EXPECT_EQ(readIni("Printer", "DeviceName"), "<missing>");
+}
+
+const QString kPdfPrinter = QStringLiteral("Print to PDF");
+
+TEST_F(PrinterChoice, WithNoInstalledPrinterThePdfPrinterIsListedAloneCurrentAndSavedAsAnyPrinter) {
+    printers.names.clear();
+    printers.defaultName.clear();
+    printers.pdfPrinter = true;
+    printing::resetCurrentPrinter();
+    testing::MessageBoxScript boxes;
+    boxes.expect(box(QStringLiteral("Printer saved:\r\nPrint to PDF"), Information));
+    openFromMenu([](frm_printer_select& dialog) {
+        EXPECT_EQ(dialog.cboPrinter.items(), QStringList{kPdfPrinter});
+        EXPECT_EQ(dialog.cboPrinter.listIndex(), 0);
+        dialog.cmdSave.userClick();
+    });
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(readIni("Printer", "DeviceName"), kPdfPrinter);
+    EXPECT_EQ(printing::currentPrinterName(), kPdfPrinter);
+}
+
+TEST_F(PrinterChoice, InstalledPrintersComeFirstAndTheSavedPdfPrinterIsMadeCurrentAsAnySavedPrinter) {
+    printers.pdfPrinter = true;
+    writeIni("Printer", "DeviceName", QStringLiteral("print to pdf"));
+    openFromMenu([](frm_printer_select& dialog) {
+        EXPECT_EQ(dialog.cboPrinter.items(), (QStringList{kLaser, kInkjet, kPdf, kPdfPrinter}));
+        EXPECT_EQ(dialog.cboPrinter.listIndex(), 3);
+        EXPECT_EQ(printing::currentPrinterName(), kPdfPrinter);
+    });
+    // Gone from a stand-in for exactly the installed printers, it is a saved printer no longer installed.
+    printers.pdfPrinter = false;
+    testing::MessageBoxScript boxes;
+    boxes.expect(box(QStringLiteral("The saved printer is no longer installed:\r\nprint to pdf"), Exclamation));
+    openFromMenu([](frm_printer_select& dialog) { EXPECT_EQ(dialog.cboPrinter.listIndex(), -1); });
+}
+
+TEST_F(PrinterChoice, TheTestPrintOnThePdfPrinterWritesTheFileNamedOrNothingAfterCancel) {
+    printers.pdfPrinter = true;
+    printing::routeJobs(printing::JobRoute::Device);
+    const QString target = folder.filePath(QStringLiteral("probe.pdf"));
+    testing::FileDialogAnswers files;
+    files.answers = {std::nullopt, target};
+    testing::MessageBoxScript boxes;
+    boxes.expect(box(QStringLiteral("Test print sent."), Information));
+    openFromMenu([](frm_printer_select& dialog) {
+        dialog.cboPrinter.userSelect(3);
+        dialog.cmdTestPrint.userClick();
+        dialog.cmdTestPrint.userClick();
+    });
+    EXPECT_TRUE(boxes.allShown());
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[0].title, QStringLiteral("PDF-Datei speichern"));
+    EXPECT_EQ(files.requests[0].fileName, QStringLiteral("Testausdruck.pdf"));
+    const std::vector<testing::PdfPage> pages = testing::readPdfWords(target);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(testing::wordsNamed(pages[0], QStringLiteral("Kaldris")).size(), 1u);
 }
 
 enum class Twist { None, SelectedPrinterRemoved, PrinterGoneBeforeActivation };

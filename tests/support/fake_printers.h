@@ -4,7 +4,8 @@
 
 namespace zelvik::testing {
 
-// The installed printers, as the test sets them.
+// The installed printers, as the test sets them, and the PDF printer after
+// them only where the test asks for it.
 class FakePrinters : public printing::PrinterRegistry {
 public:
     FakePrinters() : previous_(printing::installPrinterRegistry(this)) {}
@@ -14,9 +15,11 @@ public:
 
     QStringList installedPrinterNames() const override { return names; }
     QString defaultPrinterName() const override { return defaultName; }
+    bool offersPdfPrinter() const override { return pdfPrinter; }
 
     QStringList names;
     QString defaultName;
+    bool pdfPrinter = false;
 
 private:
     const printing::PrinterRegistry* previous_;

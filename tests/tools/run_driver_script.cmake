@@ -1,4 +1,5 @@
-# Runs one driver script in its own folders and compares its output byte for byte.
+# Runs one driver script in its own folders and compares its output byte for byte; the
+# run's own folder stands in it as "<work>".
 #
 # Beside NAME.script stands NAME.expected, its output, and what the script needs:
 #   a first line "# sample database"  the starter database in the data folder, as an
@@ -160,6 +161,8 @@ function(run_driver out)
   set(ENV{LC_ALL} C.UTF-8)
   unset(ENV{LANG})
   unset(ENV{LANGUAGE})
+  # No script sees the machine's print service, not even through "system printers".
+  set(ENV{CUPS_SERVER} "${CASE_WORK}/no-print-service")
   execute_process(COMMAND ${DRIVER_WRAPPER} ${DRIVER}
     INPUT_FILE ${SCRIPT}
     WORKING_DIRECTORY "${CASE_WORK}"
@@ -172,6 +175,8 @@ function(run_driver out)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "form-driver exited with ${result}\n${errors}")
   endif()
+  # The run's own folder differs from machine to machine: "<work>" stands for it.
+  string(REPLACE "${CASE_WORK}" "<work>" output "${output}")
   set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 

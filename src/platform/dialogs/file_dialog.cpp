@@ -17,8 +17,8 @@ public:
         QFileDialog dialog(nullptr, request.title, request.initialFolder, toQtFilter(request.filter));
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        // The common dialog asks before overwriting only when told to, and no caller tells it.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // The common dialog asks before overwriting only when told to.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         const QStringList filters = dialog.nameFilters();
         if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
             dialog.selectNameFilter(filters.at(request.filterIndex - 1));
@@ -65,7 +65,9 @@ void FileDialog::showSave() { present(true); }
 QString FileDialog::fileTitle() const { return QFileInfo(fileName).fileName(); }
 
 void FileDialog::present(bool save) {
-    const FileDialogRequest request{save, dialogTitle, filter, filterIndex, initDir, fileName, defaultExt};
+    const FileDialogRequest request{save,     dialogTitle, filter,
+                                    filterIndex, initDir, fileName,
+                                    defaultExt, save && (flags & OverwritePrompt) != 0};
     const std::optional<QString> chosen = current().present(request);
     if (!chosen) {
         if (cancelError)

@@ -16,6 +16,8 @@ struct FileDialogRequest {
     QString initialFolder;
     QString fileName;
     QString defaultExt;  // added to a name typed without an extension
+    // A save dialog asks before it names an existing file.
+    bool confirmOverwrite = false;
 };
 
 // Whatever answers file dialogs: the Qt dialog in the program, a script in tests.
@@ -44,8 +46,10 @@ public:
     QString initDir;
     QString fileName;
     QString defaultExt;
-    // The common dialog's option bits; kept for the caller, the dialog shown has
-    // no read-only box for them to hide.
+    // The common dialog's option bits: OverwritePrompt makes a save dialog ask
+    // before it names an existing file; the others are kept for the caller, the
+    // dialog shown has no read-only box for them to hide.
+    static constexpr int OverwritePrompt = 2;
     int flags = 0;
     bool cancelError = false;
 

@@ -1,6 +1,8 @@
 #include "platform/printing/print_job.h"
 
 #include "platform/basic/numbered_error.h"
+#include "platform/printing/pdf_printer.h"
+#include "platform/printing/printer_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +15,6 @@ namespace zelvik::printing {
 namespace {
 
 constexpr int kPrinterError = 482;
-constexpr int kPdfDotsPerInch = 600;
-constexpr double kTwipsPerInch = 1440.0;
 
 [[noreturn]] void refuse(const QString& why) { throw NumberedError(kPrinterError, why); }
 
@@ -30,12 +30,16 @@ bool folderTakesFiles(const QString& path) {
 }  // namespace
 
 PrintJob::PrintJob(QString deviceName, int orientation)
-    : route_(jobRoute()), deviceName_(std::move(deviceName)), orientation_(orientation) {
+    : route_(jobRoute()),
+      deviceName_(std::move(deviceName)),
+      orientation_(orientation),
+      toPdfPrinter_(route_ == JobRoute::Device && isPdfPrinter(deviceName_)) {
     requireRouteFor(deviceName_);
 }
 
 void PrintJob::requireRouteFor(const QString& deviceName) {
     const JobRoute route = jobRoute();
+    if (route == JobRoute::Device && isPdfPrinter(deviceName)) return;
     if (route == JobRoute::Device && (deviceName.isEmpty() || QPrinterInfo::printerInfo(deviceName).isNull()))
         refuse(QStringLiteral("no printer"));
     if (route == JobRoute::PdfFiles && !folderTakesFiles(pdfPathPattern()))
@@ -48,16 +52,20 @@ void PrintJob::record(PaintAction action) {
     pages_.back().push_back(std::move(action));
 }
 
-FinishedJob PrintJob::finish() {
+std::optional<FinishedJob> PrintJob::finish() {
     FinishedJob finished{nextJobNumber(), deviceName_, orientation_, static_cast<int>(pages_.size()), QString()};
-    if (route_ == JobRoute::PdfFiles) {
+    if (toPdfPrinter_) {
+        const std::optional<QString> file = printToPdfFile(orientation_, std::move(pages_));
+        if (!file) return std::nullopt;
+        finished.file = *file;
+    } else if (route_ == JobRoute::PdfFiles) {
         finished.file = numberedPath(pdfPathPattern(), finished.number);
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(finished.file);
         pdf.setResolution(kPdfDotsPerInch);
         pdf.setFullPage(true);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), pageOrientation(orientation_), QMarginsF()));
+        pdf.setPageLayout(wholeA4Page(orientation_));
         replay(pdf, kPdfDotsPerInch);
     } else if (route_ == JobRoute::Device) {
         QPrinter device(QPrinterInfo::printerInfo(deviceName_), QPrinter::HighResolution);
@@ -71,19 +79,7 @@ FinishedJob PrintJob::finish() {
 void PrintJob::replay(QPrinter& device, double dotsPerInch) const {
     QPainter painter;
     if (!painter.begin(&device)) refuse(QStringLiteral("the printer refused the job"));
-    const double scale = dotsPerInch / kTwipsPerInch;
-    bool first = true;
-    for (const std::vector<PaintAction>& page : pages_) {
-        if (!first && !device.newPage()) refuse(QStringLiteral("the printer refused a page"));
-        first = false;
-        painter.resetTransform();
-        painter.scale(scale, scale);
-        for (const PaintAction& action : page) {
-            painter.save();
-            action(painter, dotsPerInch);
-            painter.restore();
-        }
-    }
+    if (!paintPages(painter, device, pages_, dotsPerInch)) refuse(QStringLiteral("the printer refused a page"));
     if (!painter.end()) refuse(QStringLiteral("the printer refused the job"));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/printing/painter_surface.h"
 #include "platform/printing/print_jobs.h"
+#include "platform/printing/recorded_pages.h"
 
 #include <QString>
 
-#include <vector>
+#include <optional>
 
 class QPrinter;
 
@@ -15,7 +15,7 @@ namespace zelvik::printing {
 // route only when the job ends, so that a job dropped half way leaves nothing behind.
 class PrintJob {
 public:
-    using PaintAction = std::function<void(QPainter&, double)>;
+    using PaintAction = PagePainting;
 
     // Error 482 when the route cannot take a job: no printer on the device
     // route, no writable folder on the PDF route.
@@ -29,7 +29,9 @@ public:
     void breakPage() { ++pendingBreaks_; }
 
     // Sends the pages their route; error 482 when the route refuses them.
-    FinishedJob finish();
+    // Nothing when the job went nowhere: the user cancelled the PDF printer's
+    // save dialog, or its file could not be written.
+    std::optional<FinishedJob> finish();
 
 private:
     void replay(QPrinter& device, double dotsPerInch) const;
@@ -37,8 +39,9 @@ private:
     JobRoute route_;
     QString deviceName_;
     int orientation_;
+    bool toPdfPrinter_;
     int pendingBreaks_ = 0;
-    std::vector<std::vector<PaintAction>> pages_;
+    RecordedPages pages_;
 };
 
 }  // namespace zelvik::printing

@@ -20,10 +20,10 @@ void Printer::NewPage() {
     if (job_) job_->breakPage();
 }
 
-void Printer::EndDoc() {
-    if (!job_) return;
+bool Printer::EndDoc() {
+    if (!job_) return true;
     const std::unique_ptr<PrintJob> ending = std::move(job_);
-    ending->finish();
+    return ending->finish().has_value();
 }
 
 void Printer::KillDoc() { job_.reset(); }

@@ -32,14 +32,15 @@ public:
     // ended right after it gets no empty page.
     void NewPage();
     // Ends the job and sends it its route; nothing without a job. Error 482
-    // when the route refuses it.
-    void EndDoc();
+    // when the route refuses it; false when the job went nowhere (the user
+    // cancelled the PDF printer's save dialog, or its file was not written).
+    bool EndDoc();
     // Drops the open job: nothing of it is sent or written.
     void KillDoc();
     bool hasJob() const { return job_ != nullptr; }
     // Error 482 when a job could not start now (no printer installed, a PDF
     // folder that takes no file): what asking an absent printer for its
-    // settings meets.
+    // settings meets. The PDF printer is always reachable.
     void requireReachable() const;
 
 protected:

@@ -26,6 +26,18 @@ QStringList PrinterRegistry::installedPrinterNames() const { return QPrinterInfo
 
 QString PrinterRegistry::defaultPrinterName() const { return QPrinterInfo::defaultPrinterName(); }
 
+QString pdfPrinterName() { return QStringLiteral("Print to PDF"); }
+
+bool isPdfPrinter(const QString& deviceName) {
+    return printerRegistry().offersPdfPrinter() && deviceName == pdfPrinterName();
+}
+
+QStringList programPrinterNames() {
+    QStringList names = printerRegistry().installedPrinterNames();
+    if (printerRegistry().offersPdfPrinter()) names << pdfPrinterName();
+    return names;
+}
+
 const PrinterRegistry& printerRegistry() {
     static const PrinterRegistry system;
     const PrinterRegistry* current = installed();
@@ -39,7 +51,12 @@ const PrinterRegistry* installPrinterRegistry(const PrinterRegistry* replacement
     return previous;
 }
 
-QString currentPrinterName() { return chosenPrinter().value_or(printerRegistry().defaultPrinterName()); }
+QString currentPrinterName() {
+    if (chosenPrinter()) return *chosenPrinter();
+    const QString systemDefault = printerRegistry().defaultPrinterName();
+    if (systemDefault.isEmpty() && printerRegistry().offersPdfPrinter()) return pdfPrinterName();
+    return systemDefault;
+}
 
 void setCurrentPrinterName(const QString& deviceName) {
     chosenPrinter() = deviceName;

@@ -62,6 +62,28 @@ TEST(FileDialogTest, TheRequestCarriesEveryPropertyAndTheChoiceComesBack) {
     EXPECT_EQ(dialog.fileTitle(), QStringLiteral("new table.mdb"));
 }
 
+TEST(FileDialogTest, OnlyASaveDialogWithOverwritePromptAsksBeforeItNamesAnExistingFile) {
+    const struct {
+        bool save;
+        int flags;
+        bool confirms;
+    } cases[] = {
+        {true, dialogs::FileDialog::OverwritePrompt, true},
+        {true, dialogs::FileDialog::OverwritePrompt | 4, true},
+        {true, 4, false},
+        {false, dialogs::FileDialog::OverwritePrompt, false},
+    };
+    for (const auto& row : cases) {
+        FileDialogAnswers presenter;
+        presenter.answers.push_back(QStringLiteral("/data/out.pdf"));
+        dialogs::FileDialog dialog;
+        dialog.flags = row.flags;
+        row.save ? dialog.showSave() : dialog.showOpen();
+        ASSERT_EQ(presenter.requests.size(), 1u);
+        EXPECT_EQ(presenter.requests.front().confirmOverwrite, row.confirms) << row.save << " " << row.flags;
+    }
+}
+
 TEST(FileDialogTest, TheProgramsFilterBecomesQtsNotation) {
     EXPECT_EQ(dialogs::toQtFilter(QStringLiteral("Bitmap (*.bmp)|*.bmp|Bilder|*.bmp;*.jpg")),
               QStringLiteral("Bitmap (*.bmp) (*.bmp);;Bilder (*.bmp *.jpg)"));

@@ -33,9 +33,10 @@ void routePrinter(const QStringList& arguments) {
         throw UserActionRefused(QStringLiteral("printer pdf \"PATH\", printer discard or printer device"));
 }
 
-// The installed printers as a script names them, in place of the system's:
-// none until the first 'printers', so that no script sees the machine's
-// printers. The printers before come back with the driver's end.
+// The installed printers as a script names them, in place of the system's
+// and without the PDF printer: none until the first 'printers' or 'system
+// printers', so that no script sees the machine's printers unasked. The
+// printers before come back with the driver's end.
 class ScriptedPrinters : public printing::PrinterRegistry {
 public:
     ScriptedPrinters() : previous_(printing::installPrinterRegistry(this)) {}
@@ -45,6 +46,10 @@ public:
 
     QStringList installedPrinterNames() const override { return names_; }
     QString defaultPrinterName() const override { return defaultName_; }
+    bool offersPdfPrinter() const override { return false; }
+
+    // The program's own printers in place of the script's, until the next 'printers'.
+    void useSystemPrinters() const { printing::installPrinterRegistry(previous_); }
 
     // The first name is the default unless one is marked with a leading "*".
     void replace(const QStringList& arguments) {
@@ -112,6 +117,10 @@ void addPrintCommands(ScriptDriver& driver) {
     auto printers = std::make_shared<ScriptedPrinters>();
     driver.addCommand(QStringLiteral("printers"), 0, std::numeric_limits<int>::max(),
                       [printers](const QStringList& arguments) { printers->replace(arguments); });
+    driver.addCommand(QStringLiteral("system"), 1, [printers](const QStringList& arguments) {
+        if (arguments[0] != QLatin1String("printers")) throw UserActionRefused(QStringLiteral("system printers"));
+        printers->useSystemPrinters();
+    });
 }
 
 }  // namespace form_driver

@@ -1,0 +1,224 @@
+#include "platform/printing/pdf_printer.h"
+#include "platform/printing/print_jobs.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/printer_registry.h"
+#include "support/fake_printers.h"
+#include "support/file_dialog_answers.h"
+#include "support/message_box_script.h"
+#include "support/pdf_tools.h"
+#include "support/qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zelvik::printing {
+namespace {
+
+constexpr double kA4ShortPoints = 595.0;
+constexpr double kA4LongPoints = 842.0;
+constexpr double kPointsTolerance = 1.0;
+
+// The program's printers on a machine whose installed printers the test names,
+// jobs going where the program sends them.
+class PdfPrinter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        printers.pdfPrinter = true;
+        resetPdfPrinter();
+        resetCurrentPrinter();
+        resetJobRecords();
+        routeJobs(JobRoute::Device);
+    }
+    void TearDown() override {
+        printer().KillDoc();
+        routeJobs(JobRoute::Discard);
+        resetJobRecords();
+        resetCurrentPrinter();
+        resetPdfPrinter();
+    }
+
+    QString inFolder(const QString& name) const { return folder.filePath(name); }
+
+    // One page a text, in the orientation, ended as the program ends a job.
+    static bool printJob(const QStringList& pageTexts, int orientation = 1) {
+        printer().setOrientation(orientation);
+        bool first = true;
+        for (const QString& text : pageTexts) {
+            if (!first) printer().NewPage();
+            first = false;
+            printer().print(text);
+        }
+        return printer().EndDoc();
+    }
+
+    static void expectPage(const testing::PdfPage& page, int orientation) {
+        const bool portrait = orientation == 1;
+        EXPECT_NEAR(page.width, portrait ? kA4ShortPoints : kA4LongPoints, kPointsTolerance);
+        EXPECT_NEAR(page.height, portrait ? kA4LongPoints : kA4ShortPoints, kPointsTolerance);
+    }
+
+    QTemporaryDir folder;
+    testing::FakePrinters printers;
+    testing::FileDialogAnswers dialogs;
+};
+
+TEST_F(PdfPrinter, FollowsTheInstalledPrintersAndIsCurrentWhereTheSystemHasNoDefault) {
+    const QString pdf = QStringLiteral("Print to PDF");
+    EXPECT_EQ(programPrinterNames(), QStringList{pdf});
+    EXPECT_EQ(printer().deviceName(), pdf);
+    printers.names = {QStringLiteral("Laser"), QStringLiteral("Tinte")};
+    printers.defaultName = QStringLiteral("Tinte");
+    resetCurrentPrinter();
+    EXPECT_EQ(programPrinterNames(), (QStringList{QStringLiteral("Laser"), QStringLiteral("Tinte"), pdf}));
+    EXPECT_EQ(printer().deviceName(), QStringLiteral("Tinte"));
+    printers.defaultName.clear();
+    resetCurrentPrinter();
+    EXPECT_EQ(printer().deviceName(), pdf);
+    // A stand-in for exactly the installed printers has none of its own.
+    printers.pdfPrinter = false;
+    resetCurrentPrinter();
+    EXPECT_EQ(programPrinterNames(), (QStringList{QStringLiteral("Laser"), QStringLiteral("Tinte")}));
+    EXPECT_EQ(printer().deviceName(), QString());
+    EXPECT_FALSE(isPdfPrinter(pdf));
+}
+
+TEST_F(PdfPrinter, AJobAsksWhenItEndsAndWritesEveryPageOnA4InItsOrientation) {
+    setPdfPrinterTexts({QStringLiteral("PDF-Datei speichern"), QStringLiteral("PDF-Dateien|*.pdf"),
+                        QStringLiteral("Hawk.pdf"), QStringLiteral("Die Datei"),
+                        QStringLiteral("konnte nicht geschrieben werden !")});
+    const QString target = inFolder(QStringLiteral("hawk.pdf"));
+    dialogs.answers = {target};
+    printer().requireReachable();
+    printer().setOrientation(2);
+    printer().print(QStringLiteral("Erste"));
+    EXPECT_TRUE(dialogs.requests.empty()) << "asked while the job was still drawn";
+    printer().NewPage();
+    printer().print(QStringLiteral("Zweite"));
+    ASSERT_TRUE(printer().EndDoc());
+
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    const dialogs::FileDialogRequest& asked = dialogs.requests[0];
+    EXPECT_TRUE(asked.save);
+    EXPECT_TRUE(asked.confirmOverwrite);
+    EXPECT_EQ(asked.title, QStringLiteral("PDF-Datei speichern"));
+    EXPECT_EQ(dialogs::toQtFilter(asked.filter), QStringLiteral("PDF-Dateien (*.pdf)"));
+    EXPECT_EQ(asked.fileName, QStringLiteral("Hawk.pdf"));
+    const std::vector<testing::PdfPage> pages = testing::readPdfWords(target);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const testing::PdfPage& page : pages) expectPage(page, 2);
+    EXPECT_EQ(testing::wordsNamed(pages[1], QStringLiteral("Zweite")).size(), 1u);
+    const std::vector<FinishedJob> jobs = takeFinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].device, QStringLiteral("Print to PDF"));
+    EXPECT_EQ(jobs[0].file, target);
+    EXPECT_EQ(jobs[0].pages, 2);
+}
+
+TEST_F(PdfPrinter, TheProposedFolderIsTheDocumentsFolderThenTheHomeFolderThenTheLastOneChosen) {
+    const QString home = QDir::homePath();
+    EXPECT_EQ(proposedPdfFolder(), home);
+    ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("Documents")));
+    EXPECT_EQ(proposedPdfFolder(), home + QStringLiteral("/Documents"));
+    ASSERT_TRUE(QDir().mkpath(inFolder(QStringLiteral("out"))));
+    dialogs.answers = {inFolder(QStringLiteral("out/a.pdf")), std::nullopt};
+    ASSERT_TRUE(printJob({QStringLiteral("a")}));
+    EXPECT_FALSE(printJob({QStringLiteral("b")}));
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].initialFolder, home + QStringLiteral("/Documents"));
+    EXPECT_EQ(dialogs.requests[1].initialFolder, inFolder(QStringLiteral("out")));
+}
+
+TEST_F(PdfPrinter, CancelWritesNothingAndShowsNoBox) {
+    const QString existing = inFolder(QStringLiteral("alt.pdf"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    dialogs.answers = {std::nullopt};
+    EXPECT_FALSE(printJob({QStringLiteral("Seite")}));
+    EXPECT_FALSE(printer().hasJob());
+    EXPECT_TRUE(takeFinishedJobs().empty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.pdf")});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+}
+
+TEST_F(PdfPrinter, AFileThatCannotBeWrittenIsNamedInABoxAndTheJobGoesNowhere) {
+    // Under a plain file: no folder to write into, whoever runs the test.
+    QFile blocker(inFolder(QStringLiteral("kein-ordner")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString target = inFolder(QStringLiteral("kein-ordner/blatt.pdf"));
+    dialogs.answers = {target};
+    testing::MessageBoxScript boxes;
+    boxes.expect(QStringLiteral("The file\r\n") + target + QStringLiteral("\r\ncould not be written !"),
+                 dialogs::box::Ok + dialogs::box::Critical, dialogs::applicationTitle, dialogs::box::AnswerOk);
+    EXPECT_FALSE(printJob({QStringLiteral("Seite")}));
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(takeFinishedJobs().empty());
+}
+
+TEST_F(PdfPrinter, APrintoutAsksOnceAndWritesEveryJobIntoOneFileInOrder) {
+    const QString target = inFolder(QStringLiteral("alle.pdf"));
+    dialogs.answers = {target};
+    {
+        PdfPrintout printout;
+        ASSERT_TRUE(printJob({QStringLiteral("Tabelle1"), QStringLiteral("Tabelle1b")}, 2));
+        EXPECT_FALSE(QFile::exists(target)) << "written before the printout ended";
+        ASSERT_TRUE(printJob({QStringLiteral("Tabelle2")}, 2));
+        EXPECT_FALSE(pdfPrintoutCalledOff());
+        ASSERT_TRUE(printout.finish());
+    }
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    const std::vector<testing::PdfPage> pages = testing::readPdfWords(target);
+    ASSERT_EQ(pages.size(), 3u);
+    const char* expected[] = {"Tabelle1", "Tabelle1b", "Tabelle2"};
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        expectPage(pages[index], 2);
+        EXPECT_EQ(testing::wordsNamed(pages[index], QString::fromLatin1(expected[index])).size(), 1u) << index;
+    }
+    EXPECT_EQ(takeFinishedJobs().size(), 2u);
+}
+
+TEST_F(PdfPrinter, CancelAtAPrintoutsFirstJobCallsOffTheRestWithoutAskingAgain) {
+    dialogs.answers = {std::nullopt};
+    PdfPrintout printout;
+    EXPECT_FALSE(printJob({QStringLiteral("Tabelle1")}));
+    EXPECT_TRUE(pdfPrintoutCalledOff());
+    EXPECT_FALSE(printJob({QStringLiteral("Tabelle2")}));
+    EXPECT_TRUE(printout.finish());
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_TRUE(takeFinishedJobs().empty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(PdfPrinter, OtherRoutesNeitherAskNorWriteTheUsersFile) {
+    routeJobs(JobRoute::Discard);
+    EXPECT_TRUE(printJob({QStringLiteral("weg")}));
+    routeJobs(JobRoute::PdfFiles, inFolder(QStringLiteral("job.pdf")));
+    EXPECT_TRUE(printJob({QStringLiteral("test")}));
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_TRUE(QFile::exists(inFolder(QStringLiteral("job-2.pdf"))));
+}
+
+TEST(PdfFileName, CharactersAFileNameCannotHoldBecomeUnderscores) {
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"Al/St 240/40", "Al_St 240_40"},
+        {"TBB: 40x5", "TBB_ 40x5"},
+        {"a\\b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
+        {"Zeile\r\nzwei\t", "Zeile__zwei_"},
+        {"Übersicht (neu).", "Übersicht (neu)."},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(fileNameFrom(QString::fromUtf8(row.text)), QString::fromUtf8(row.name)) << row.text;
+}
+
+}  // namespace
+}  // namespace zelvik::printing

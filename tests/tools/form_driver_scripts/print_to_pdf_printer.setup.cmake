@@ -1,0 +1,1 @@
+# Nothing to prepare beyond the starter database: the file report shows the PDF files the run writes.
