@@ -170,23 +170,39 @@ private:
     int renamesToHandOver_ = 0;
 };
 
+struct CopiesApart {
+    const Question* question;
+    const char* prompt;  // %1: the hand-over file, %2: the settings file
+    const char* title;
+};
+
 TEST_F(HandOverCopies, WhereTheHandOverFileCannotBePutBackTheMessageSaysTheCopiesDiffer) {
+    const CopiesApart cases[] = {
+        {&kGermanQuestion,
+         "Die Übergabedatei\r\n%1\r\nund die Einstellungsdatei\r\n%2\r\nbeschreiben nun verschiedene Seile !",
+         "Seil übergeben"},
+        {&kEnglishQuestion,
+         "The hand-over file\r\n%1\r\nand the settings file\r\n%2\r\nnow describe different conductors !",
+         "Hand over conductor"},
+    };
     core::ProgramState& s = core::state();
-    s.Sprache_Benutzeroberflaeche = 2;
-    handOver(kEnglishQuestion, dialogs::box::AnswerNo);
-    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
-    NothingPutBack device(iniPath(), s.Einseildatei_pfad);
-    const ScopedFileCalls installed(device);
-    {
-        MessageBoxScript script;
-        script.expect(ExpectedBox{QStringLiteral("The hand-over file\r\n") + s.Einseildatei_pfad +
-                                      QStringLiteral("\r\nand the settings file\r\n") + iniPath() +
-                                      QStringLiteral("\r\nnow describe different conductors !"),
-                                  16, QStringLiteral("Hand over conductor"), 1});
-        form1().Befehl1.click();
+    for (const CopiesApart& c : cases) {
+        SCOPED_TRACE(c.title);
+        s.Sprache_Benutzeroberflaeche = c.question->language;
+        form1().Bezeichnung1.setCaption(QStringLiteral("243-AL1/39-ST1A"));
+        handOver(*c.question, dialogs::box::AnswerNo);
+        form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+        NothingPutBack device(iniPath(), s.Einseildatei_pfad);
+        const ScopedFileCalls installed(device);
+        {
+            MessageBoxScript script;
+            script.expect(ExpectedBox{QString::fromUtf8(c.prompt).arg(s.Einseildatei_pfad, iniPath()), 16,
+                                      QString::fromUtf8(c.title), 1});
+            form1().Befehl1.click();
+        }
+        EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
+        EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("243-AL1/39-ST1A"));
     }
-    EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
-    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("243-AL1/39-ST1A"));
 }
 
 }  // namespace

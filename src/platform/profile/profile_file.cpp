@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -69,8 +68,11 @@ WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEnt
 }
 
 QString ansiLineValue(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
-    return withinWindows1252(QString(text).replace(lineBreak, QStringLiteral(" ")));
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return withinWindows1252(line);
 }
 
 }  // namespace zelvik::profile
