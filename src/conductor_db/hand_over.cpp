@@ -6,12 +6,16 @@
 #include "core/step_runner.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/file_bytes.h"
+#include "platform/basic/file_replacement.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/basic/record_file.h"
 #include "platform/db/db_errors.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/profile/profile_file.h"
 #include "platform/system/program_end.h"
+
+#include <QFile>
 
 #include <optional>
 
@@ -32,8 +36,14 @@ constexpr core::InterfaceText kQuestionBeforeTitle{
     "Do you want to close the application:\r\n"};
 constexpr core::InterfaceText kQuestionAfterTitle{" nun beenden ?\r\n", ""};
 constexpr core::InterfaceText kTitle{"Seil übergeben", "Hand over conductor"};
-constexpr core::InterfaceText kFailureBeforePath{"Die Übergabedatei\r\n", "The hand-over file\r\n"};
-constexpr core::InterfaceText kFailureAfterPath{"\r\nkonnte nicht geschrieben werden !", "\r\ncould not be written !"};
+constexpr core::InterfaceText kHandOverFile{"Die Übergabedatei\r\n", "The hand-over file\r\n"};
+constexpr core::InterfaceText kHandOverFileUnwritten{"\r\nkonnte nicht geschrieben werden !", "\r\ncould not be written !"};
+constexpr core::InterfaceText kFile{"Die Datei\r\n", "The file\r\n"};
+constexpr core::InterfaceText kNothingHandedOver{"\r\nkonnte nicht geschrieben werden.\r\nEs wurde kein Seil übergeben !",
+                                                 "\r\ncould not be written.\r\nNo conductor has been handed over !"};
+constexpr core::InterfaceText kAndSettingsFile{"\r\nund die Einstellungsdatei\r\n", "\r\nand the settings file\r\n"};
+constexpr core::InterfaceText kCopiesApart{"\r\nbeschreiben nun verschiedene Seile !",
+                                           "\r\nnow describe different conductors !"};
 constexpr core::InterfaceText kNothingShown{"Es wird kein Seil angezeigt, das übergeben werden könnte.",
                                             "No conductor is shown that could be handed over."};
 
@@ -41,7 +51,9 @@ QString formCaption(form1_refs::ControlRef label) { return label(form1()).captio
 
 QString keyValue(const SeildatenKey& key) {
     if (key.column == columns::Id::conductor_type) return QString::number(core::state().Leiterart);
-    return Trim(formCaption(columns::column(key.column).controls.displayLabel));
+    // As the hand-over file has it, one line, in its code page: a note of several
+    // lines must not add lines, or keys, to the section.
+    return profile::ansiLineValue(Trim(formCaption(columns::column(key.column).controls.displayLabel)));
 }
 
 // The 34 keys in one write of the settings file: a program that reads the
@@ -58,9 +70,8 @@ QString messageText(const core::InterfaceText& text) {
     return core::inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
 }
 
-void reportUnwrittenFile(const QString& path) {
-    dialogs::MsgBox(messageText(kFailureBeforePath) + path + messageText(kFailureAfterPath), dialogs::box::Critical,
-                    messageText(kTitle));
+void reportFailure(const QString& message) {
+    dialogs::MsgBox(message, dialogs::box::Critical, messageText(kTitle));
 }
 
 // With no record shown the labels hold no conductor, and handing them over
@@ -84,10 +95,26 @@ int askWhetherToEnd() {
 
 // A full disk goes to the central error handler, which names the cause; any
 // other failure gets the hand-over's own message naming the file.
-core::StepFlow settleWrite(const WriteOutcome& outcome, const QString& path) {
+core::StepFlow settleFileWrite(const WriteOutcome& outcome, const QString& path) {
     if (outcome) return core::StepFlow::Next;
     if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + path);
-    reportUnwrittenFile(path);
+    reportFailure(messageText(kHandOverFile) + path + messageText(kHandOverFileUnwritten));
+    return core::StepFlow::Leave;
+}
+
+// Without the section the hand-over file gets back what it held, so that both
+// still describe the last conductor handed over; where that fails too, the
+// message says that they do not.
+core::StepFlow settleSectionWrite(const WriteOutcome& outcome, const std::optional<QByteArray>& fileBefore) {
+    if (outcome) return core::StepFlow::Next;
+    const core::ProgramState& s = core::state();
+    if (!restoreFileContent(s.Einseildatei_pfad, fileBefore)) {
+        reportFailure(messageText(kHandOverFile) + s.Einseildatei_pfad + messageText(kAndSettingsFile) + s.INI_Datei +
+                      messageText(kCopiesApart));
+        return core::StepFlow::Leave;
+    }
+    if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
+    reportFailure(messageText(kFile) + s.INI_Datei + messageText(kNothingHandedOver));
     return core::StepFlow::Leave;
 }
 
@@ -101,16 +128,20 @@ void Seil_uebergeben() {
     const core::ProgramState& s = core::state();
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
     QString writtenFile;
+    std::optional<QByteArray> fileBefore;
     const core::ErrorTrap trap{QStringLiteral("MODUL01"), QStringLiteral("Seil_uebergeben"),
                                [&writtenFile] { return writtenFile; }};
     const core::StepsOutcome outcome = core::runNumberedSteps(trap, {
         {2, [&] {
              writtenFile = s.Einseildatei_pfad;
-             return settleWrite(writeFirstRecord(writtenFile, record), writtenFile);
+             const PresentBytes present = readPresentBytes(QFile::encodeName(writtenFile));
+             if (present.error != 0) return settleFileWrite(WriteOutcome::failed(present.error), writtenFile);
+             fileBefore = present.bytes;
+             return settleFileWrite(writeFirstRecord(writtenFile, record), writtenFile);
          }},
         {3, [&] {
              writtenFile = s.INI_Datei;
-             return settleWrite(writeSeildatenSection(), writtenFile);
+             return settleSectionWrite(writeSeildatenSection(), fileBefore);
          }},
     });
     if (outcome != core::StepsOutcome::Completed) return;

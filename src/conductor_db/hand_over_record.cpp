@@ -46,12 +46,8 @@ void putNumber(QByteArray& record, const columns::HandOverPlace& field, const QS
 }  // namespace
 
 QByteArray fixedAnsiText(const QString& text, int width) {
-    QByteArray bytes;
-    for (const char32_t codePoint : Trim(text).toUcs4()) {
-        if (bytes.size() == width) break;
-        bytes += windows1252Byte(codePoint).value_or('?');
-    }
-    return bytes.leftJustified(width, ' ');
+    const QByteArray bytes = toWindows1252(withinWindows1252(Trim(text))).value_or(QByteArray());
+    return bytes.left(width).leftJustified(width, ' ');
 }
 
 bool isHandOverNumber(const QString& caption) {

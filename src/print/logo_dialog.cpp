@@ -9,6 +9,7 @@
 #include "platform/basic/numbered_error.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/forms/load_picture.h"
+#include "platform/profile/profile_file.h"
 
 namespace zelvik {
 
@@ -173,9 +174,9 @@ void Form8::Command1_Click() {
     for (int line = 0; line < 3; ++line) *addressLine(line) = addressCopies_[line] + QLatin1Char(' ');
     // One write: another program never finds the new logo beside the old address.
     core::settings::writeIni({{IniKey::Firmenlogo, s.Firmenlogo_pfad},
-                              {kAddressKeys[0], *addressLine(0)},
-                              {kAddressKeys[1], *addressLine(1)},
-                              {kAddressKeys[2], *addressLine(2)}});
+                              {kAddressKeys[0], profile::ansiLineValue(*addressLine(0))},
+                              {kAddressKeys[1], profile::ansiLineValue(*addressLine(1))},
+                              {kAddressKeys[2], profile::ansiLineValue(*addressLine(2))}});
 }
 
 void Form8::Command3_Click() { unload(); }

@@ -2,6 +2,8 @@
 
 // Reading the hand-over file back, independently of the program's own field table.
 
+#include "platform/basic/text_encoding.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -31,11 +33,12 @@ inline double float64At(const QByteArray& bytes, int offset) {
     return std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(bytes.constData() + offset));
 }
 
-// The "key=value" lines of one section of a settings file, in file order.
+// The "key=value" lines of one section of a settings file, in file order,
+// read as the platform's programs read it (UTF-8, else Windows-1252).
 inline QStringList sectionLines(const QString& path, const QString& section) {
     QStringList lines;
     bool inside = false;
-    for (const QString& line : QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'))) {
+    for (const QString& line : decodeTextFile(fileBytes(path)).split(QLatin1Char('\n'))) {
         const QString text = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
         if (text.startsWith(QLatin1Char('['))) {
             inside = text == QLatin1Char('[') + section + QLatin1Char(']');

@@ -66,6 +66,10 @@ TEST_F(TypedTextStore, MicroStaysMicroInTheRecordTheHandOverFileAndTheSection) {
     const QStringList section = testing::sectionLines(core::state().INI_Datei, QStringLiteral("Seildaten"));
     EXPECT_TRUE(section.contains(QStringLiteral("Bezeichnung1=µ-LEITER")));
     EXPECT_TRUE(section.contains(QStringLiteral("Norm=µ-norm ß")));
+    // The same bytes as in the hand-over file.
+    const QByteArray settings = testing::fileBytes(core::state().INI_Datei);
+    EXPECT_TRUE(settings.contains("\r\nBezeichnung1=\xB5-LEITER\r\n") || settings.contains("\nBezeichnung1=\xB5-LEITER\n"));
+    EXPECT_TRUE(settings.contains("Bezeichnung2=\xFF-\x9A\x9C\x9E"));
 }
 
 // A note another program stored with bare LF line ends: one character typed

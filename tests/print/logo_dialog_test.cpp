@@ -5,6 +5,7 @@
 #include "support/message_box_script.h"
 #include "support/program_fixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace zelvik {
@@ -151,6 +152,19 @@ TEST_F(LogoDialog, ConfirmWithoutAChosenFileKeepsThePathAndStoresEveryLineWithAB
     EXPECT_TRUE(iniText().contains(QStringLiteral("Firmenadresse1=Leitungsbau Nord GmbH \n"))) << iniText().toStdString();
     EXPECT_TRUE(iniText().contains(QStringLiteral("Firmenadresse2= \n")));
     EXPECT_TRUE(iniText().contains(QStringLiteral("Firmenadresse3=24103 Kiel \n")));
+}
+
+// Each address line stays one line of the settings file, in the code page its readers expect.
+TEST_F(LogoDialog, ConfirmStoresAnAddressLineOfSeveralLinesOnOneInWindows1252) {
+    openFromMenu([](Form8& window) {
+        window.Text1.setText(QStringLiteral("Kabel & Co.\r\nŁódź Süd\nHof"));
+        window.Command1.userClick();
+    });
+    QFile settings(iniPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray bytes = settings.readAll();
+    EXPECT_TRUE(bytes.contains("\nFirmenadresse1=Kabel & Co. ?\xF3" "d? S\xFC" "d Hof \n")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("\nHof"));
 }
 
 // Another program reading the settings never finds a new logo beside an old address.

@@ -85,12 +85,20 @@ function(driver_fixture)
   endif()
 endfunction()
 
-# "PATH|SHA256" of every file in the data and settings folders.
+# "PATH|SHA256" of every file in the data and settings folders. The writers'
+# lock files (".NAME.lock", empty, kept beside each file written) hold no data.
 function(snapshot_files out)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${CASE_WORK}"
     "${CASE_WORK}/data/*" "${CASE_WORK}/config/*")
   set(entries "")
   foreach(path IN LISTS files)
+    get_filename_component(name "${path}" NAME)
+    if(name MATCHES "^\\..+\\.lock$")
+      file(SIZE "${CASE_WORK}/${path}" size)
+      if(size EQUAL 0)
+        continue()
+      endif()
+    endif()
     file(SHA256 "${CASE_WORK}/${path}" hash)
     list(APPEND entries "${path}|${hash}")
   endforeach()

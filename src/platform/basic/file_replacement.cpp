@@ -1,6 +1,7 @@
 #include "platform/basic/file_replacement.h"
 
 #include "platform/basic/file_bytes.h"
+#include "platform/basic/file_calls.h"
 #include "platform/basic/in_place_write.h"
 #include "platform/basic/path_parts.h"
 #include "platform/basic/side_file.h"
@@ -103,6 +104,17 @@ WriteOutcome replaceFileContent(const QString& path, const ContentComposer& comp
     if (!lock) return WriteOutcome::failed(lock.error());
     if (lock.excludesOthers()) removeStaleSideFiles(*target);
     return writeComposed(*target, compose);
+}
+
+WriteOutcome restoreFileContent(const QString& path, const std::optional<QByteArray>& before) {
+    if (before) return replaceFileContent(path, [&before](const std::optional<QByteArray>&) { return before; });
+    const std::optional<QByteArray> target = followLinks(QFile::encodeName(path));
+    if (!target) return WriteOutcome::failed(errno);
+    const WriterLock lock(*target);
+    if (!lock) return WriteOutcome::failed(lock.error());
+    if (::unlink(target->constData()) != 0 && errno != ENOENT) return WriteOutcome::failed(errno);
+    if (fileCalls().syncFolder(folderOf(*target)) != 0) return WriteOutcome::failed(errno);
+    return WriteOutcome::written();
 }
 
 }  // namespace zelvik

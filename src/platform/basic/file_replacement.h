@@ -33,4 +33,8 @@ using ContentComposer = std::function<std::optional<QByteArray>(const std::optio
 // the file meanwhile, the content is made again from what it wrote.
 WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose);
 
+// Gives the file back the bytes it held before a write (nullopt: there was no
+// file, and the one made is removed), as replaceFileContent writes.
+WriteOutcome restoreFileContent(const QString& path, const std::optional<QByteArray>& before);
+
 }  // namespace zelvik

@@ -39,6 +39,19 @@ std::optional<char> windows1252Byte(char32_t codePoint) {
     return std::nullopt;
 }
 
+QString withinWindows1252(const QString& text) {
+    QString within;
+    within.reserve(text.size());
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (windows1252Byte(codePoint)) {
+            within += QChar(static_cast<char16_t>(codePoint));
+        } else {
+            within += QLatin1Char('?');
+        }
+    }
+    return within;
+}
+
 bool inWindows1252(QChar character) { return windows1252Byte(character.unicode()).has_value(); }
 
 std::optional<QByteArray> toWindows1252(const QString& text) {

@@ -37,6 +37,9 @@ std::optional<char> windows1252Byte(char32_t codePoint);
 // Text as Windows-1252 bytes; none when a character cannot be held.
 std::optional<QByteArray> toWindows1252(const QString& text);
 
+// The text with each character Windows-1252 lacks replaced by "?".
+QString withinWindows1252(const QString& text);
+
 // Whether Windows-1252 has the character: the inverse of fromWindows1252.
 bool inWindows1252(QChar character);
 

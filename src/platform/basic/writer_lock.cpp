@@ -48,7 +48,7 @@ struct Locked {
 // replaced or removed while this one waited.
 Locked lockAt(const QByteArray& path, int flags, Clock::time_point deadline) {
     for (;;) {
-        const int descriptor = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        const int descriptor = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (descriptor < 0) return {-1, errno};
         const int error = waitForLock(descriptor, deadline);
         if (error == 0 && stillNamed(descriptor, path)) return {descriptor, 0};
@@ -61,8 +61,8 @@ Locked lockAt(const QByteArray& path, int flags, Clock::time_point deadline) {
 bool noLocksHere(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL; }
 
 // A lock that this user may not take (a folder that takes no new file from
-// the user, a lock file the user may not open, a link in its place) leaves
-// the lock on the file itself to hold the writers off.
+// the user, a lock file the user may not write, a link in its place) leaves
+// the writers unserialised, as a filesystem without locks does.
 bool mayGoWithout(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == ELOOP || noLocksHere(error);
 }
@@ -73,25 +73,18 @@ QByteArray WriterLock::lockFileFor(const QByteArray& target) {
     return folderOf(target) + "/." + nameOf(target) + ".lock";
 }
 
-WriterLock::WriterLock(const QByteArray& target) : lockPath_(lockFileFor(target)) {
-    const Clock::time_point deadline = Clock::now() + kWait;
-    const Locked lockFile = lockAt(lockPath_, O_RDONLY | O_CREAT, deadline);
+WriterLock::WriterLock(const QByteArray& target) {
+    // Opened for writing: where flock is emulated by record locks (NFS), an
+    // exclusive lock needs a descriptor open for writing.
+    const Locked lockFile = lockAt(lockFileFor(target), O_WRONLY | O_CREAT, Clock::now() + kWait);
     lockFile_ = lockFile.descriptor;
-    if (lockFile.descriptor < 0 && !mayGoWithout(lockFile.error)) {
-        error_ = lockFile.error;
-        return;
-    }
-    const Locked file = lockAt(target, O_RDONLY, deadline);
-    file_ = file.descriptor;
-    if (file.descriptor < 0 && file.error != ENOENT && !mayGoWithout(file.error)) error_ = file.error;
+    if (lockFile.descriptor < 0 && !mayGoWithout(lockFile.error)) error_ = lockFile.error;
 }
 
+// The lock file stays: a writer that opened it before this one let go waits on
+// the same file, and so does every writer after it.
 WriterLock::~WriterLock() {
-    if (file_ >= 0) ::close(file_);
-    if (lockFile_ < 0) return;
-    // Removed while still held: a writer waiting on it finds it gone and makes a new one.
-    ::unlink(lockPath_.constData());
-    ::close(lockFile_);
+    if (lockFile_ >= 0) ::close(lockFile_);
 }
 
 }  // namespace zelvik

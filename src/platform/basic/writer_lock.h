@@ -8,16 +8,14 @@ namespace zelvik {
 
 // Serialises the writers of one file, in this program and in any program that
 // follows the same rule, from the reading of the old content to the new one
-// in place:
-// - an exclusive flock on the hidden file ".NAME.lock" beside the file, made
-//   when needed and removed by its holder before it lets go, so that the folder
-//   keeps no litter (one left by a crash is empty and harmless); it also covers
-//   a file that does not exist yet;
-// - while the file exists, an exclusive flock on the file itself, which holds
-//   off a writer that may not make the lock file (a folder the user may not
-//   write into) as well.
-// Each is taken again when the file at its name was replaced while this one
-// waited. Where the filesystem has no locks, writers go on unlocked.
+// in place: an exclusive flock on the hidden file ".NAME.lock" beside the
+// file, made when missing and never removed, so that every writer, one that
+// opened it long before included, locks the same file; it also covers a file
+// that does not exist yet. The file itself is not locked: it may be replaced
+// by a rename, and a lock on it would then hold off no one. Taken again when
+// the lock file at its name was replaced while this one waited. Where the
+// filesystem has no locks, or the user may not write the lock file, writers
+// go on unlocked.
 class WriterLock {
 public:
     // Longer than any write takes; the user waits no longer for a stuck writer.
@@ -28,19 +26,17 @@ public:
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;
 
-    // 0 when held; EWOULDBLOCK when another writer held the file for longer
+    // 0 when held; EWOULDBLOCK when another writer held the lock for longer
     // than the wait, or the system's error number.
     int error() const { return error_; }
     explicit operator bool() const { return error_ == 0; }
     // Whether no other cooperating writer can be at work on the file now.
-    bool excludesOthers() const { return lockFile_ >= 0 || file_ >= 0; }
+    bool excludesOthers() const { return lockFile_ >= 0; }
 
     static QByteArray lockFileFor(const QByteArray& target);
 
 private:
-    QByteArray lockPath_;
     int lockFile_ = -1;
-    int file_ = -1;
     int error_ = 0;
 };
 

@@ -34,6 +34,11 @@ bool fitsOnOneLine(const QString& section, const QString& key, const QString& va
            !key.contains(QLatin1Char('=')) && !section.contains(QLatin1Char(']'));
 }
 
+TextFileForm formToWrite(const TextFileForm& read, ProfileEncoding encoding) {
+    if (encoding == ProfileEncoding::AsRead || read.byteOrderMark) return read;
+    return {TextFileForm::Encoding::Windows1252, false};
+}
+
 }  // namespace
 
 QString readProfileString(const QString& filePath, const QString& section, const QString& key,
@@ -49,7 +54,8 @@ WriteOutcome writeProfileString(const QString& filePath, const QString& section,
     return writeProfileStrings(filePath, {{section, key, value}});
 }
 
-WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries) {
+WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries,
+                                 ProfileEncoding encoding) {
     const auto fits = [](const ProfileEntry& entry) { return fitsOnOneLine(entry.section, entry.key, entry.value); };
     if (!std::all_of(entries.begin(), entries.end(), fits)) return WriteOutcome::failed(EINVAL);
     if (!QFileInfo(filePath).absoluteDir().exists()) return WriteOutcome::failed(ENOENT);
@@ -57,10 +63,16 @@ WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEnt
         const DecodedTextFile text = present ? readTextFile(*present) : DecodedTextFile{};
         ProfileDocument document = ProfileDocument::fromText(text.text);
         for (const ProfileEntry& entry : entries) document.setValue(entry.section, entry.key, entry.value);
-        // Other programs read the file too: it is written back in the form it was
-        // read in, so that the lines not written keep their bytes.
-        return std::optional<QByteArray>(encodeTextFile(document.toText(), text.form));
+        return std::optional<QByteArray>(encodeTextFile(document.toText(), formToWrite(text.form, encoding)));
     });
+}
+
+QString ansiLineValue(const QString& text) {
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return withinWindows1252(line);
 }
 
 }  // namespace zelvik::profile

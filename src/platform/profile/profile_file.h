@@ -15,12 +15,21 @@ inline constexpr qsizetype maxValueLength = 511;
 QString readProfileString(const QString& filePath, const QString& section, const QString& key,
                           const QString& defaultValue);
 
+// How a write encodes the file.
+enum class ProfileEncoding {
+    // As the platform's programs read it: Windows-1252 whenever all of the text
+    // fits (lines written earlier in UTF-8 included), else UTF-8; a file with a
+    // UTF-8 byte order mark stays UTF-8.
+    Ansi,
+    // In the encoding it was read in (a new file: UTF-8).
+    AsRead,
+};
+
 // Adds or replaces one value. Creates the file in an existing folder; fails
 // when the folder is missing, the file cannot be read or written, or a name
 // or value would break the line structure (a line break, "=" in a key, "]" in
 // a section). The file is replaced whole (replaceFileContent), so a failure
-// leaves it as it was, and written in the encoding it was read in
-// (Windows-1252 or UTF-8).
+// leaves it as it was.
 WriteOutcome writeProfileString(const QString& filePath, const QString& section, const QString& key,
                                 const QString& value);
 
@@ -34,6 +43,12 @@ struct ProfileEntry {
 // Adds or replaces the values, in their order, in one replacement of the file:
 // a reader finds all of them or none. Fails, writing none, as writeProfileString
 // fails for any one of them.
-WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries);
+WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries,
+                                 ProfileEncoding encoding = ProfileEncoding::Ansi);
+
+// A text as one value that other programs read as it was meant: each line
+// break (CR LF, CR or LF) becomes one blank and each character Windows-1252
+// lacks "?". Not for a path, which would then name another file.
+QString ansiLineValue(const QString& text);
 
 }  // namespace zelvik::profile

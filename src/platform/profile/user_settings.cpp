@@ -44,7 +44,7 @@ bool SaveSettings(const QString& applicationName, const QString& section,
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QList<ProfileEntry> entries;
     for (const auto& [key, value] : keysAndValues) entries.append({section, key, value});
-    return writeProfileStrings(path, entries).ok();
+    return writeProfileStrings(path, entries, ProfileEncoding::AsRead).ok();
 }
 
 }  // namespace zelvik::profile

@@ -66,7 +66,7 @@ TEST_F(FileReplacement, FollowsEveryLinkOfAChainToTheFileAtItsEnd) {
     EXPECT_EQ(bytesOf(path("real.ini")), QByteArray("new"));
     EXPECT_TRUE(S_ISLNK(statusOf(path("link1")).st_mode));
     EXPECT_TRUE(S_ISLNK(statusOf(path()).st_mode));
-    EXPECT_EQ(filesInFolder(), (QStringList{"flb_8261.ini", "link1", "real.ini"}));
+    EXPECT_EQ(filesInFolder(), (QStringList{".real.ini.lock", "flb_8261.ini", "link1", "real.ini"}));
 }
 
 TEST_F(FileReplacement, CreatesTheMissingFileAtTheEndOfAChainAndRefusesALoop) {
@@ -79,7 +79,7 @@ TEST_F(FileReplacement, CreatesTheMissingFileAtTheEndOfAChainAndRefusesALoop) {
     ASSERT_EQ(::symlink("loop2", QFile::encodeName(path("loop1")).constData()), 0);
     ASSERT_EQ(::symlink("loop1", QFile::encodeName(path("loop2")).constData()), 0);
     EXPECT_EQ(replaceFileContent(path("loop1"), replacingWith("x")).systemError(), ELOOP);
-    EXPECT_EQ(filesInFolder(), (QStringList{"flb_8261.ini", "link1", "loop1", "loop2", "made.ini"}));
+    EXPECT_EQ(filesInFolder(), (QStringList{".made.ini.lock", "flb_8261.ini", "link1", "loop1", "loop2", "made.ini"}));
 }
 
 // A file with a second name (an administrator's link into another folder)
@@ -95,7 +95,7 @@ TEST_F(FileReplacement, WritesAFileWithSeveralNamesInPlace) {
     EXPECT_EQ(bytesOf(path("second.ini")), QByteArray("new"));
     EXPECT_EQ(statusOf(path()).st_ino, inode);
     EXPECT_EQ(statusOf(path()).st_nlink, 2u);
-    EXPECT_EQ(filesInFolder(), (QStringList{"flb_8261.ini", "second.ini"}));
+    EXPECT_EQ(filesInFolder(), (QStringList{".flb_8261.ini.lock", "flb_8261.ini", "second.ini"}));
 }
 
 // The folder takes no new file from the user (the device says so here), while
@@ -111,7 +111,7 @@ TEST_F(FileReplacement, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     EXPECT_TRUE(folder.failed());
     EXPECT_EQ(bytesOf(path()), QByteArray("new"));
     EXPECT_EQ(statusOf(path()).st_ino, inode);
-    EXPECT_EQ(filesInFolder(), QStringList{"flb_8261.ini"});
+    EXPECT_EQ(filesInFolder(), (QStringList{".flb_8261.ini.lock", "flb_8261.ini"}));
 }
 
 class InPlaceWriteOnAFailingDevice : public FileReplacement, public ::testing::WithParamInterface<Step> {};
@@ -129,7 +129,7 @@ TEST_P(InPlaceWriteOnAFailingDevice, LeavesEveryNameWithTheOldBytes) {
     EXPECT_EQ(outcome.systemError(), EIO);
     EXPECT_EQ(bytesOf(path()), old);
     EXPECT_EQ(bytesOf(path("second.ini")), old);
-    EXPECT_EQ(filesInFolder(), (QStringList{"flb_8261.ini", "second.ini"}));
+    EXPECT_EQ(filesInFolder(), (QStringList{".flb_8261.ini.lock", "flb_8261.ini", "second.ini"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, InPlaceWriteOnAFailingDevice,
@@ -153,11 +153,12 @@ TEST(InPlaceWriteOnAFullDisk, FindsTheFullDiskBeforeAByteChanges) {
 }
 
 // A copy of this program that ended between its side file and the rename left
-// the side file; files that only look alike stay.
-TEST_F(FileReplacement, RemovesTheSideFilesAndLockFileACrashLeft) {
+// the side file; files that only look alike stay, and so does the lock file.
+TEST_F(FileReplacement, RemovesTheSideFilesACrashLeft) {
     writeBytes(path(), "old");
-    const QStringList leftovers = {"flb_8261.ini.1a2b3c.new", "flb_8261.ini.deadbeef.new", ".flb_8261.ini.lock"};
-    const QStringList others = {"flb_8261.ini.notes.new", "flb_8261.ini.1a2b.new.keep", "other.ini.1a2b.new"};
+    const QStringList leftovers = {"flb_8261.ini.1a2b3c.new", "flb_8261.ini.deadbeef.new"};
+    const QStringList others = {"flb_8261.ini.notes.new", "flb_8261.ini.1a2b.new.keep", "other.ini.1a2b.new",
+                                ".flb_8261.ini.lock"};
     for (const QString& name : leftovers + others) writeBytes(folder_.filePath(name), "x");
 
     ASSERT_TRUE(replaceFileContent(path(), replacingWith("new")));
@@ -198,27 +199,42 @@ TEST_F(FileReplacement, TwoWritersAtOnceEachWriteWholeAndNoneLost) {
         for (int i = 0; i < kWrites; ++i)
             EXPECT_EQ(own[i], QByteArray(1, name) + QByteArray::number(i) + QByteArray(200, name));
     }
-    EXPECT_EQ(filesInFolder(), QStringList{"flb_8261.ini"});
+    EXPECT_EQ(filesInFolder(), (QStringList{".flb_8261.ini.lock", "flb_8261.ini"}));
 }
 
-// Another writer holds the file: a copy of this program with its side file
-// written but not yet renamed, or a writer that locks the file itself (one
-// whose user may not make the lock file). Ours waits, keeps the other's side
+// Another writer holds the lock: a copy of this program with its side file
+// written but not yet renamed, or another program that follows the lock
+// protocol and rewrites the file in place. Ours waits, keeps the other's side
 // file, and makes its content from what the other wrote.
 struct OtherWriter {
     const char* name;
     bool copyOfThisProgram;
 };
 
+// Another program's hold on the lock file, taken as the README tells it to.
+class ProtocolLock {
+public:
+    explicit ProtocolLock(const QString& target)
+        : descriptor_(::open(WriterLock::lockFileFor(QFile::encodeName(target)).constData(),
+                             O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) {
+        EXPECT_GE(descriptor_, 0);
+    }
+    ~ProtocolLock() { ::close(descriptor_); }
+    ProtocolLock(const ProtocolLock&) = delete;
+    ProtocolLock& operator=(const ProtocolLock&) = delete;
+
+    void lock() const { ASSERT_EQ(::flock(descriptor_, LOCK_EX), 0); }
+
+private:
+    int descriptor_;
+};
+
 class FileReplacementBesideAnotherWriter : public FileReplacement, public ::testing::WithParamInterface<OtherWriter> {
 protected:
-    // The other writer's hold on the file, as a copy of this program or a plain lock on the file.
+    // The other writer's hold, as a copy of this program or a program that follows the protocol.
     struct Hold {
         std::optional<WriterLock> writerLock;
-        int descriptor = -1;
-        ~Hold() {
-            if (descriptor >= 0) ::close(descriptor);
-        }
+        std::optional<ProtocolLock> protocolLock;
     };
 
     void take(Hold& hold) const {
@@ -227,11 +243,10 @@ protected:
             ASSERT_TRUE(*hold.writerLock);
             return;
         }
-        hold.descriptor = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC);
-        ASSERT_EQ(::flock(hold.descriptor, LOCK_EX), 0);
+        hold.protocolLock.emplace(path()).lock();
     }
 
-    // What the other writer writes while it holds the file.
+    // What the other writer writes while it holds the lock.
     void writeOthers(const QByteArray& content) const {
         if (!GetParam().copyOfThisProgram) {
             writeBytes(path(), content);
@@ -257,12 +272,32 @@ TEST_P(FileReplacementBesideAnotherWriter, WaitsAndKeepsTheOthersWrite) {
     writer.join();
     EXPECT_TRUE(ours) << ours.systemError();
     EXPECT_EQ(bytesOf(path()), QByteArray("old\nother\nours\n"));
-    EXPECT_EQ(filesInFolder(), QStringList{"flb_8261.ini"});
+    EXPECT_EQ(filesInFolder(), (QStringList{".flb_8261.ini.lock", "flb_8261.ini"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, FileReplacementBesideAnotherWriter,
-                         ::testing::Values(OtherWriter{"CopyOfThisProgram", true}, OtherWriter{"LockOnTheFile", false}),
+                         ::testing::Values(OtherWriter{"CopyOfThisProgram", true}, OtherWriter{"ProtocolWriter", false}),
                          [](const ::testing::TestParamInfo<OtherWriter>& info) { return std::string(info.param.name); });
+
+// A writer that had to wait opened the lock file before one of our writes and
+// locks it only after that write: the lock file it holds is still the one ours
+// takes next, so ours waits for it.
+TEST_F(FileReplacement, AWriterThatOpenedTheLockFileBeforeOurWriteHoldsOursOff) {
+    writeBytes(path(), "old\n");
+    std::optional<ProtocolLock> other;
+    other.emplace(path());
+    ASSERT_TRUE(replaceFileContent(path(), appending("first")));
+    other->lock();
+    WriteOutcome ours = WriteOutcome::failed(EINVAL);
+    std::thread writer([&] { ours = replaceFileContent(path(), appending("ours")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(bytesOf(path()), QByteArray("old\nfirst\n")) << "ours waits for the other to let go";
+    writeBytes(path(), bytesOf(path()) + "other\n");
+    other.reset();
+    writer.join();
+    EXPECT_TRUE(ours) << ours.systemError();
+    EXPECT_EQ(bytesOf(path()), QByteArray("old\nfirst\nother\nours\n"));
+}
 
 TEST_F(FileReplacement, AWriterKeptWaitingTooLongFailsAndLeavesTheFile) {
     writeBytes(path(), "old");
@@ -297,7 +332,7 @@ TEST_F(FileReplacement, RootWritesAReadOnlyFileAsItWouldInPlaceAndKeepsItsOwnerA
     EXPECT_EQ(after.st_uid, nobody);
     EXPECT_EQ(after.st_gid, nogroup);
     EXPECT_EQ(after.st_mode & 07777, 0444u);
-    EXPECT_EQ(filesInFolder(), QStringList{"flb_8261.ini"});
+    EXPECT_EQ(filesInFolder(), (QStringList{".flb_8261.ini.lock", "flb_8261.ini"}));
 }
 
 // Whose a file or folder is: the user's (nobody, whom the test acts as) or root's.
@@ -360,7 +395,10 @@ TEST_P(FileReplacementAsAUser, WritesWhereAnInPlaceWriteCouldAndKeepsWhatItKeeps
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
     EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"open.dat"});
+    // The lock file stays where the user may make it; without it the write goes on unlocked.
+    QStringList expected{"open.dat"};
+    if (written && c.folderOwner == Owner::User) expected.prepend(".open.dat.lock");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,7 +31,7 @@ TEST_F(RecordFile, ReplacesTheFirstRecordAndKeepsTheBytesAfterIt) {
     writeBytes(path(), QByteArray(714, 'a') + QByteArray(714, 'b'));
     ASSERT_TRUE(writeFirstRecord(path(), QByteArray(714, 'N')));
     EXPECT_EQ(bytesOf(path()), QByteArray(714, 'N') + QByteArray(714, 'b'));
-    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Einseil1.dat")});
+    EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral(".Einseil1.dat.lock"), QStringLiteral("Einseil1.dat")}));
 }
 
 TEST_F(RecordFile, CreatesAMissingFileAndKeepsTheModeOfAnExistingOne) {
@@ -68,7 +68,7 @@ TEST_P(RecordFileOnAFailingDevice, LeavesTheOldFileByteForByte) {
     EXPECT_EQ(outcome.systemError(), GetParam().error);
     EXPECT_EQ(outcome.diskFull(), GetParam().error == ENOSPC);
     EXPECT_EQ(bytesOf(path()), old);
-    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Einseil1.dat")});
+    EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral(".Einseil1.dat.lock"), QStringLiteral("Einseil1.dat")}));
 }
 
 // A missing file has nothing to read.
@@ -78,7 +78,7 @@ TEST_P(MissingRecordFileOnAFailingDevice, LeavesTheFileMissing) {
     FailingFileCalls device(GetParam().step, GetParam().error);
     const ScopedFileCalls installed(device);
     EXPECT_FALSE(writeFirstRecord(path(), QByteArray(714, 'N')));
-    EXPECT_TRUE(filesInFolder().isEmpty());
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral(".Einseil1.dat.lock")});
 }
 
 const FailingCase kWriteSteps[] = {
@@ -123,7 +123,7 @@ TEST_F(RecordFile, KeepsWhatAnotherProgramWroteMeanwhile) {
     const ScopedFileCalls installed(other);
     ASSERT_TRUE(writeFirstRecord(path(), QByteArray(714, 'N')));
     EXPECT_EQ(bytesOf(path()), QByteArray(714, 'N') + QByteArray(714, 'X'));
-    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Einseil1.dat")});
+    EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral(".Einseil1.dat.lock"), QStringLiteral("Einseil1.dat")}));
 }
 
 TEST(RecordFileOnAFullDisk, LeavesTheOldFileAndWritesOnceThereIsRoom) {
@@ -139,7 +139,7 @@ TEST(RecordFileOnAFullDisk, LeavesTheOldFileAndWritesOnceThereIsRoom) {
     EXPECT_TRUE(outcome.diskFull()) << outcome.systemError();
     EXPECT_EQ(bytesOf(path), old);
     EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("Einseil1.dat"), QStringLiteral("filler")}));
+              (QStringList{QStringLiteral(".Einseil1.dat.lock"), QStringLiteral("Einseil1.dat"), QStringLiteral("filler")}));
 
     ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("filler"))));
     EXPECT_TRUE(writeFirstRecord(path, QByteArray(714, 'N')));

@@ -90,9 +90,11 @@ TEST_F(ProfileFile, WindowsTextIsReadWhenTheFileIsNoUtf8) {
 }
 
 TEST_F(ProfileFile, WriteCreatesTheFileInAnExistingFolder) {
-    ASSERT_TRUE(write("Seildatei", "Suchoption", "11"));
-    EXPECT_EQ(bytes(), QByteArray("[Seildatei]\nSuchoption=11\n"));
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("flb_8261.ini")});
+    ASSERT_TRUE(write("Seildatei", "Firmenadresse1", "Müller µ"));
+    // In the code page the platform's programs read it in.
+    EXPECT_EQ(bytes(), QByteArray("[Seildatei]\nFirmenadresse1=M\xFCller \xB5\n"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral(".flb_8261.ini.lock"), QStringLiteral("flb_8261.ini")}));
 }
 
 TEST_F(ProfileFile, WriteFailsWhenTheFolderIsMissing) {
@@ -128,6 +130,8 @@ TEST_F(ProfileFile, WriteReplacesOrAddsAndLeavesTheRestAsItWas) {
         // Other programs read older Windows text: it stays so, new values included.
         {"older Windows text stays Windows text", "[S]\nA=M\xFCller\n", "S", "B", "Größe 5 €",
          "[S]\nA=M\xFCller\nB=Gr\xF6\xDF" "e 5 \x80\n"},
+        // Lines written earlier in UTF-8 join the file's Windows text.
+        {"UTF-8 without a mark becomes Windows text", "[S]\nA=Müller\n", "S", "B", "µ", "[S]\nA=M\xFCller\nB=\xB5\n"},
         // A value Windows text cannot hold must not be lost: the file becomes UTF-8.
         {"a value beyond Windows text", "[S]\nA=M\xFCller\n", "S", "B", "Łódź", "[S]\nA=Müller\nB=Łódź\n"},
     };
@@ -158,6 +162,22 @@ TEST_F(ProfileFile, WriteRefusesWhatWouldBreakTheLines) {
         EXPECT_FALSE(write(c.section, c.key, c.expected)) << c.section << "/" << c.key;
         EXPECT_EQ(bytes(), QByteArray(before));
     }
+}
+
+TEST(AnsiLineValue, PutsEveryLineOnOneAndKeepsOnlyWindowsText) {
+    struct Case {
+        const char* text;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"eins\r\nzwei\rdrei\nvier", "eins zwei drei vier"},
+        {"leer\r\n\r\ndanach\n", "leer  danach "},
+        {"\nSeilgewicht=1", " Seilgewicht=1"},
+        {"Łódź 5 € µ", "?ód? 5 € µ"},
+        {"Seil 😀", "Seil ?"},  // one character, one "?", as in the hand-over file
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ansiLineValue(QString::fromUtf8(c.text)), QString::fromUtf8(c.value)) << c.text;
 }
 
 TEST_F(ProfileFile, ReadAfterWriteGivesTheValueBack) {
@@ -203,7 +223,8 @@ TEST_P(ProfileFileOnAFailingDevice, LeavesTheOldFileByteForByte) {
     EXPECT_FALSE(outcome);
     EXPECT_TRUE(outcome.diskFull());
     EXPECT_EQ(bytes(), kSettings.toByteArray());
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("flb_8261.ini")});
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral(".flb_8261.ini.lock"), QStringLiteral("flb_8261.ini")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ProfileFileOnAFailingDevice,

@@ -43,6 +43,14 @@ TEST(UserSettings, LongValuesArriveWhole) {
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("Long"), QString()), value);
 }
 
+// Only the settings file is read by the platform's programs in their code page.
+TEST(UserSettings, StayUtf8) {
+    ASSERT_TRUE(SaveSetting(app, section, QStringLiteral("Name"), QStringLiteral("Müller µ")));
+    QFile store(userSettingsPath(app));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_EQ(store.readAll(), QByteArray("[MultiLang]\nName=Müller µ\n"));
+}
+
 TEST(UserSettings, SaveFailsWhenTheFolderCannotBeMade) {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     QDir().mkpath(QFileInfo(config).absolutePath());
