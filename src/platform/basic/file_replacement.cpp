@@ -96,10 +96,11 @@ WriteOutcome writeComposed(const QByteArray& target, const ContentComposer& comp
 
 }  // namespace
 
-WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose) {
+WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose, FileSharing sharing) {
     const std::optional<QByteArray> target = followLinks(QFile::encodeName(path));
     if (!target) return WriteOutcome::failed(errno);
     if (const int refused = refusal(*target)) return WriteOutcome::failed(refused);
+    if (sharing == FileSharing::OwnOutput) return writeComposed(*target, compose);
     const WriterLock lock(*target);
     if (!lock) return WriteOutcome::failed(lock.error());
     if (lock.excludesOthers()) removeStaleSideFiles(*target);

@@ -14,14 +14,19 @@ namespace zelvik {
 // missing); nullopt refuses the write.
 using ContentComposer = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& present)>;
 
+// Whether other programs write the file too and meet this one at its lock
+// file, or the file is the user's own output (a PDF, say), which no one
+// writes beside this program and which should not get a lock file beside it.
+enum class FileSharing { WithOtherWriters, OwnOutput };
+
 // Replaces the content of the file (a missing one is created) where the user
 // could write it in place, and keeps what an in-place write keeps:
 // - an existing file the user may not write is refused before anything is
 //   made (root writes as root may write in place);
 // - a link is followed through its whole chain to the file at its end;
-// - writers of the file wait for each other (WriterLock) from the reading of
-//   the present bytes to the new content in place, so that none loses another's
-//   write; one that waits too long fails;
+// - writers of a shared file wait for each other (WriterLock) from the reading
+//   of the present bytes to the new content in place, so that none loses
+//   another's write; one that waits too long fails;
 // - the new bytes go into a file beside it with the file's owner, group and
 //   mode, every write and the flush onto the device checked, and are renamed
 //   into place, followed by the folder's flush: on any failure the file keeps
@@ -31,7 +36,8 @@ using ContentComposer = std::function<std::optional<QByteArray>(const std::optio
 // file from the user, an owner or group the user may not give), the file is
 // written in place instead. When another program that does not wait changes
 // the file meanwhile, the content is made again from what it wrote.
-WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose);
+WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose,
+                                FileSharing sharing = FileSharing::WithOtherWriters);
 
 // Gives the file back the bytes it held before a write (nullopt: there was no
 // file, and the one made is removed), as replaceFileContent writes.

@@ -91,9 +91,11 @@ QByteArray renderPdf(const std::vector<PdfJob>& jobs) {
 bool writePdf(const QString& path, const std::vector<PdfJob>& jobs) {
     const QByteArray content = renderPdf(jobs);
     const bool written = !content.isEmpty() &&
-                         replaceFileContent(path, [&](const std::optional<QByteArray>&) {
-                             return std::optional<QByteArray>(content);
-                         }).ok();
+                         replaceFileContent(
+                             path,
+                             [&](const std::optional<QByteArray>&) { return std::optional<QByteArray>(content); },
+                             FileSharing::OwnOutput)
+                             .ok();
     if (!written) {
         const PdfPrinterTexts& texts = pdfState().texts;
         const QString lineBreak = QStringLiteral("\r\n");

@@ -116,6 +116,8 @@ TEST_F(PdfPrinter, AJobAsksWhenItEndsAndWritesEveryPageOnA4InItsOrientation) {
     EXPECT_EQ(jobs[0].device, QStringLiteral("Print to PDF"));
     EXPECT_EQ(jobs[0].file, target);
     EXPECT_EQ(jobs[0].pages, 2);
+    // The user's own output: no lock file or anything else is left beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hawk.pdf")});
 }
 
 TEST_F(PdfPrinter, TheProposedFolderIsTheDocumentsFolderThenTheHomeFolderThenTheLastOneChosen) {
