@@ -55,7 +55,8 @@ void keyIntoBox(Widget& widget, QKeyEvent* event, bool multiLine, Native native,
     }
     if (admitted == keycode::Enter && !multiLine)
         return;
-    const QString inserted = admitted == keycode::Enter ? QStringLiteral("\n") : QString(QChar(static_cast<char16_t>(admitted)));
+    const QString inserted =
+        admitted == keycode::Enter ? QStringLiteral("\n") : QString(QChar(static_cast<char16_t>(admitted)));
     {
         const QSignalBlocker blocker(&widget);
         insert(inserted);
@@ -78,8 +79,7 @@ const QColor kShadow(0xA0, 0xA0, 0xA0);
 const QColor kDarkShadow(0x69, 0x69, 0x69);
 const QColor kHighlight(0xFF, 0xFF, 0xFF);
 
-// The style's focus mark (a dotted frame on the desktops the program was made
-// for) round an area of a widget that has the focus.
+// The style's focus mark round an area of a widget that has the focus.
 void drawFocusMark(QWidget& widget, const QRect& area) {
     QStylePainter painter(&widget);
     QStyleOptionFocusRect focus;
