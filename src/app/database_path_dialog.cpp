@@ -73,6 +73,7 @@ Form5::Form5() : forms::Form(QStringLiteral("Form5")) {
     onLoad = [this] { Form_Load(); };
     Befehl3.onClick = [this] { Befehl3_Click(); };
     Befehl2.onClick = [this] { Befehl2_Click(); };
+    setCancelControl(&Befehl2);
 }
 
 Form5::~Form5() { forceUnload(); }

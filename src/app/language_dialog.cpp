@@ -74,6 +74,9 @@ frm_languageselect::frm_languageselect() : forms::Form(QStringLiteral("frm_langu
     CancelButton.onClick = [this] { CancelButton_Click(); };
     Picture1.onClick = [this] { Picture1_Click(); };
     Picture2.onClick = [this] { Picture2_Click(); };
+    // Cancel ends the program; Escape only closes the window, as its close box does.
+    setDefaultButton(&OkButton);
+    setEscapeClosesWindow(true);
 }
 
 frm_languageselect::~frm_languageselect() { forceUnload(); }

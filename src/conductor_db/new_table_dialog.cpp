@@ -55,6 +55,8 @@ Form6::Form6() : forms::Form(QStringLiteral("Form6")) {
     Text17.onChange = [this] { Text17_Change(); };
     Befehl11.onClick = [this] { Befehl11_Click(); };
     Befehl8.onClick = [this] { Befehl8_Click(); };
+    setDefaultButton(&Befehl11);
+    setCancelControl(&Befehl8);
 }
 
 Form6::~Form6() { forceUnload(); }

@@ -185,6 +185,7 @@ Form1b::Form1b() : forms::Form(QStringLiteral("Form1b")) {
     onActivate = [this] { Form_Activate(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
+    setCancelControl(&Command2);
 }
 
 Form1b::~Form1b() { forceUnload(); }

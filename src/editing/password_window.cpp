@@ -51,6 +51,7 @@ PasswordWindow::PasswordWindow(QString name, const Design& design, const Texts& 
     Text1.onKeyPress = [this](std::int16_t& key) { Text1_KeyPress(key); };
     Befehl1.onClick = [this] { Befehl1_Click(); };
     Befehl2.onClick = [this] { Befehl2_Click(); };
+    setCancelControl(&Befehl2);
 }
 
 PasswordWindow::~PasswordWindow() { forceUnload(); }

@@ -82,6 +82,7 @@ Form2::Form2() : forms::Form(QStringLiteral("Form2")) {
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     Befehl1.onClick = [this] { Befehl1_Click(); };
+    setCancelControl(&Befehl1);
 }
 
 Form2::~Form2() { forceUnload(); }

@@ -80,6 +80,7 @@ Form8::Form8() : forms::Form(QStringLiteral("Form8")) {
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
+    setCancelControl(&Command3);
     for (int line = 0; line < 3; ++line) {
         addressBox(line).onChange = [this, line] { Text_Change(line); };
         addressBox(line).onKeyPress = [this, line](std::int16_t& key) { Text_KeyPress(line, key); };

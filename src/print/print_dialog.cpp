@@ -77,6 +77,7 @@ Form7::Form7() : forms::Form(QStringLiteral("Form7")) {
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
+    setCancelControl(&Command2);
 }
 
 Form7::~Form7() { forceUnload(); }

@@ -48,6 +48,7 @@ Form10b::Form10b() : forms::Form(QStringLiteral("Form10b")) {
     mPrint.onClick = [this] { mPrint_Click(); };
     mDruckereinrichtung.onClick = [this] { mDruckereinrichtung_Click(); };
     mback.onClick = [this] { mback_Click(); };
+    setCancelControl(&mback);
 }
 
 Form10b::~Form10b() { forceUnload(); }

@@ -97,6 +97,7 @@ frm_printer_select::frm_printer_select() : forms::Form(QStringLiteral("frm_print
     cmdSave.onClick = [this] { cmdSave_Click(); };
     cmdTestPrint.onClick = [this] { cmdTestPrint_Click(); };
     cmdClose.onClick = [this] { cmdClose_Click(); };
+    setCancelControl(&cmdClose);
 }
 
 frm_printer_select::~frm_printer_select() { forceUnload(); }

@@ -14,6 +14,7 @@
 #include "support/program_fixture.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <functional>
 
@@ -132,6 +133,19 @@ TEST_F(DatabasePathDialog, TheDeletionModeOfTheOldFileEnds) {
     EXPECT_FALSE(form.Command5.visible());
     EXPECT_NE(form.Label34.caption(), deletionHeading);
     EXPECT_EQ(form.Option1(1).foreColor(), forms::colour::Black) << "as the deletion mode's Cancel leaves it";
+}
+
+// Real keys: Escape, even on the path button, is Back: no file dialog, nothing changed.
+TEST_F(DatabasePathDialog, EscapeIsBackAndAsksForNoFile) {
+    browseFirstTable();
+    FileDialogAnswers files;
+    withDialog([](Form5& dialog) {
+        dialog.Befehl3.setFocus();
+        QTest::keyClick(dialog.Befehl3.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isLoaded());
+    });
+    EXPECT_TRUE(files.requests.empty());
+    EXPECT_EQ(core::state().Seildatei_pfad, defaultDatabasePath());
 }
 
 TEST_F(DatabasePathDialog, CancelInTheFileDialogChangesNothing) {

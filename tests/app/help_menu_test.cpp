@@ -4,6 +4,8 @@
 #include "main_window/info_window.h"
 #include "support/message_box_script.h"
 
+#include <QTest>
+
 #include <vector>
 
 namespace zelvik::app {
@@ -132,6 +134,20 @@ TEST_F(InfoWindow, ShowsTheProductTextsOfTheInterfaceLanguageAndAnotherAfterASwi
     EXPECT_EQ(english.title, "Conductor Database Version 6.1");
     EXPECT_EQ(english.date, "Date of compilation: 12.08.2026");
     EXPECT_EQ(english.back, "Back");
+}
+
+// A real Escape is Back.
+TEST_F(InfoWindow, EscapeIsBack) {
+    startIn(1);
+    ScriptedModalLoop loop;
+    loop.whileOpen = [](forms::Form& form) {
+        auto& info = dynamic_cast<Form2&>(form);
+        QTest::keyClick(info.Befehl1.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(info.isLoaded());
+    };
+    menuItem("mInfo1").userChoose();
+    EXPECT_EQ(loop.runs, 1);
+    EXPECT_EQ(form2Slot().loaded(), nullptr);
 }
 
 TEST_F(InfoWindow, TheLoadSetsTheShortCaptionsAndAnotherLanguageKeepsTheDesign) {

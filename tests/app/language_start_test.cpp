@@ -230,6 +230,32 @@ TEST_F(LanguageStart, ASwitchThatCannotBeReadShowsTheDialogAndOkStoresItAnew) {
     EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
 }
 
+// Escape is the close box, never Cancel: nothing is saved and start-up goes
+// on; Enter on another control than a button is OK.
+TEST_F(LanguageStart, EscapeClosesWithoutSavingAndEnterOnAnOptionIsOk) {
+    storeUserSetting("LangId", QStringLiteral("2"));
+    testing::ProgramEndObserver end(testing::ProgramEndObserver::Mode::Record);
+    start([](frm_languageselect& dialog) {
+        dialog.Option2.userClick();
+        pressKey(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(end.ended());
+    EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
+    EXPECT_EQ(storedUserSetting("LangId"), "2");
+    EXPECT_EQ(core::state().Sprache_Benutzeroberflaeche, 2);
+
+    app::resetProgram();
+    start([](frm_languageselect& dialog) {
+        dialog.Option2.userClick();
+        dialog.chkShowOnStartup.userClick();
+        dialog.Option2.setFocus();
+        pressKey(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(languageDialogSlot().loaded(), nullptr);
+    EXPECT_EQ(storedUserSetting("LangId"), "1");
+    EXPECT_EQ(storedUserSetting("ShowDialog"), "0");
+}
+
 TEST_F(LanguageStart, AChoiceTheStoreCannotKeepStillHoldsForThisRun) {
     // A settings folder that cannot be made: every write fails.
     QFile blocker(system.dataFolder + QStringLiteral("/kein-ordner"));

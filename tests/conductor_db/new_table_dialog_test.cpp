@@ -9,6 +9,8 @@
 #include "support/message_box_script.h"
 #include "support/program_fixture.h"
 
+#include <QTest>
+
 #include <functional>
 
 namespace zelvik {
@@ -173,6 +175,25 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ControlCharacterEnglish", "al\x7fst", 1, 2, unusableEnglish("control characters"), "Invalid input",
                 true, true}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// Real keys in the name box: Escape is Cancel and creates nothing; Enter is OK.
+TEST_F(NewTableDialog, EscapeCreatesNothingAndEnterInTheNameBoxCreatesTheTable) {
+    const QStringList before = tableNames();
+    withDialog([](Form6& dialog) {
+        dialog.Text17.userType(QStringLiteral("escaped"));
+        QTest::keyClick(dialog.Text17.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isLoaded());
+    });
+    EXPECT_EQ(tableNames(), before);
+
+    withDialog([](Form6& dialog) {
+        dialog.Text17.userType(QStringLiteral("entered"));
+        QTest::keyClick(dialog.Text17.widget(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isLoaded());
+    });
+    EXPECT_EQ(tableNames().size(), before.size() + 1);
+    EXPECT_TRUE(tableNames().contains(QStringLiteral("ENTERED")));
+}
 
 TEST_F(NewTableDialog, TheNameBoxTakesAtMostFiftyCharacters) {
     withDialog([](Form6& dialog) {

@@ -5,6 +5,8 @@
 #include "support/message_box_script.h"
 #include "platform/system/system_services.h"
 
+#include <QTest>
+
 #include <array>
 
 namespace zelvik::edit_test {
@@ -187,6 +189,21 @@ TEST_F(MaterialTable, CancelAndTheCloseBoxWriteNothing) {
         EXPECT_EQ(textsOf(1), before);
         window().Befehl8.userClick();
     }
+}
+
+// Real keys: the window has no default button, so Enter on a row does
+// nothing; Escape is Cancel and writes nothing.
+TEST_F(MaterialTable, EnterDoesNothingAndEscapeIsCancel) {
+    startEditAndPress(1);
+    const QStringList before = textsOf(1);
+    table()->Option1(2).userClick();
+
+    QTest::keyClick(table()->Option1(2).widget(), Qt::Key_Return);
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(textsOf(1), before);
+    QTest::keyClick(table()->Option1(2).widget(), Qt::Key_Escape);
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(textsOf(1), before);
 }
 
 // The selection survives a press of the other button; the caption follows the mode.

@@ -3,6 +3,8 @@
 #include "support/failing_file_calls.h"
 #include "support/file_permissions_bind_root.h"
 
+#include <QTest>
+
 namespace zelvik::edit_test {
 namespace {
 
@@ -25,6 +27,21 @@ protected:
         });
     }
 };
+
+// Real keys: Enter is OK (one step on), Escape is Cancel and writes nothing.
+TEST_F(PasswordChange, EnterTakesAStepAndEscapeCancelsWithoutWriting) {
+    whileOpen<Form4>([this] { window().mPasswort_aendern.userChoose(); }, [](Form4& change) {
+        change.Text1.userType(QStringLiteral("geheim"));
+        QTest::keyClick(change.Text1.widget(), Qt::Key_Return);
+        EXPECT_EQ(core::state().Passwort_schritt, 1);
+        change.Text1.userType(QStringLiteral("neu"));
+        QTest::keyClick(change.Text1.widget(), Qt::Key_Return);
+        change.Text1.userType(QStringLiteral("neu"));
+        QTest::keyClick(change.Text1.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(change.isLoaded());
+    });
+    EXPECT_EQ(storedBytes(), QByteArray("geheim              "));
+}
 
 TEST_F(PasswordChange, ThreeStepsWriteTheNewPasswordAsTwentyBytes) {
     whileOpen<Form4>([this] { window().mPasswort_aendern.userChoose(); }, [this](Form4& change) {

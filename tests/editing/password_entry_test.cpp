@@ -2,6 +2,8 @@
 
 #include "platform/system/system_services.h"
 
+#include <QTest>
+
 namespace zelvik::edit_test {
 namespace {
 
@@ -106,6 +108,26 @@ TEST_F(PasswordTest, EnterInTheBoxPressesOk) {
     whileOpen<Form3>([this] { window().Befehl5.userClick(); }, [](Form3& entry) {
         entry.Text1.userType(QStringLiteral("geheim"));
         entry.Text1.userKey(13);
+    });
+    EXPECT_EQ(window().Bezeichnung57.caption(), QString::fromUtf8("Hinzufügen"));
+}
+
+// Real keys: Escape is Cancel, so even the right password typed opens
+// nothing; Enter is OK.
+TEST_F(PasswordTest, EscapeInTheBoxIsCancelAndAcceptsNoPassword) {
+    showFullConductor();
+    const QString title = window().Bezeichnung57.caption();
+    whileOpen<Form3>([this] { window().Befehl5.userClick(); }, [](Form3& entry) {
+        entry.Text1.userType(QStringLiteral("geheim"));
+        QTest::keyClick(entry.Text1.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(entry.isLoaded());
+    });
+    EXPECT_EQ(window().Bezeichnung57.caption(), title);
+    EXPECT_EQ(core::state().Passwort_aktion, 0);
+
+    whileOpen<Form3>([this] { window().Befehl5.userClick(); }, [](Form3& entry) {
+        entry.Text1.userType(QStringLiteral("geheim"));
+        QTest::keyClick(entry.Text1.widget(), Qt::Key_Return);
     });
     EXPECT_EQ(window().Bezeichnung57.caption(), QString::fromUtf8("Hinzufügen"));
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace zelvik {
 namespace {
@@ -80,6 +81,21 @@ TEST_F(LogoDialog, ShowsTheLogoAndTheTrimmedAddressOverTheMainWindowsCentre) {
         EXPECT_NEAR(window.top() + window.height() / 2.0, main.top() + main.height() / 2.0 + 300, 1);
         EXPECT_EQ(window.activeControl(), &window.Command1);
     });
+}
+
+// Real keys: Enter in an address line moves on (no default button), Escape is
+// Back and keeps nothing that was typed.
+TEST_F(LogoDialog, EnterMovesOnAndEscapeIsBackWithoutStoring) {
+    openFromMenu([](Form8& window) {
+        window.Text1.setText(QString());
+        window.Text1.userType(QStringLiteral("Nicht gespeichert"));
+        QTest::keyClick(window.Text1.widget(), Qt::Key_Return);
+        EXPECT_EQ(window.activeControl(), &window.Text2);
+        QTest::keyClick(window.Text2.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(window.isLoaded());
+    });
+    EXPECT_EQ(readIni("Seildatei", "Firmenadresse1"), QStringLiteral("<missing>"));
+    EXPECT_EQ(core::state().Firmenadresse_Zeile1, QStringLiteral("Leitungsbau Nord GmbH "));
 }
 
 TEST_F(LogoDialog, CaptionsFollowTheInterfaceLanguageAndOtherwiseKeepTheDesign) {

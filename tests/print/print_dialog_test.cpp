@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <cmath>
 
@@ -277,6 +278,20 @@ TEST_F(PrintDialog, CancelPrintsNothingAndChangesNothing) {
     EXPECT_EQ(printing::printer().orientation(), 2);
     EXPECT_EQ(core::state().Druckmodus, 1);
     EXPECT_EQ(print::printState().Druckausrichtung_alt, 1);
+}
+
+// Real keys: no default button, so Enter on a printout does nothing; Escape
+// is Cancel and prints nothing.
+TEST_F(PrintDialog, EnterDoesNothingAndEscapeIsCancel) {
+    pressPrint([](Form7& dialog) {
+        dialog.Option1.userClick();
+        QTest::keyClick(dialog.Option1.widget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog.isLoaded());
+        QTest::keyClick(dialog.Option1.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isLoaded());
+    });
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    EXPECT_EQ(printing::printer().orientation(), 1);
 }
 
 TEST_F(PrintDialog, WithoutAPrinterEachPrintoutIsRefusedOnceAndTheMainWindowGoesOn) {

@@ -4,6 +4,8 @@
 #include "support/pdf_tools.h"
 #include "support/scripted_modal_loop.h"
 
+#include <QTest>
+
 namespace zelvik::print_test {
 namespace {
 
@@ -101,6 +103,16 @@ TEST_F(Preview, BackPrintsNothingAndTheBrowseStateStaysAsItWas) {
     EXPECT_EQ(after.Datensatzanzahl, before.Datensatzanzahl);
     EXPECT_EQ(after.Datensatzposition, before.Datensatzposition);
     EXPECT_EQ(after.Tabellenanzahl, before.Tabellenanzahl);
+}
+
+// Real keys: Escape on the scroll bar is Back and prints nothing.
+TEST_F(Preview, EscapeIsBack) {
+    showPreview([](Form10b& preview) {
+        preview.VScroll1.setFocus();
+        QTest::keyClick(preview.VScroll1.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(preview.isLoaded());
+    });
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
 }
 
 TEST_F(Preview, APrintThatCannotBeWrittenIsReportedAndThePreviewStaysOpen) {

@@ -11,6 +11,7 @@
 #include "support/program_fixture.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <map>
@@ -125,6 +126,19 @@ TEST_F(PrinterChoice, WithNothingSavedTheCurrentPrintersEntryIsSelectedAndNothin
         });
         EXPECT_EQ(readIni("Printer", "DeviceName"), "<missing>");
     }
+}
+
+// Real keys: the window has no default button, so Enter in the list does
+// nothing; Escape is Close and saves nothing.
+TEST_F(PrinterChoice, EnterDoesNothingAndEscapeIsClose) {
+    openFromMenu([](frm_printer_select& dialog) {
+        dialog.cboPrinter.userSelect(2);
+        QTest::keyClick(dialog.cboPrinter.widget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog.isLoaded());
+        QTest::keyClick(dialog.cboPrinter.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isLoaded());
+    });
+    EXPECT_EQ(readIni("Printer", "DeviceName"), "<missing>");
 }
 
 TEST_F(PrinterChoice, ASavedNameInOtherLetterCaseIsSelectedAndMadeCurrentWithoutAWarning) {

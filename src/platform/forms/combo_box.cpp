@@ -1,7 +1,9 @@
 #include "platform/forms/combo_box.h"
 
 #include "platform/basic/numbered_error.h"
+#include "platform/forms/form.h"
 #include "platform/forms/form_errors.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/mirror_widgets.h"
 #include "platform/forms/user_action.h"
 
@@ -71,6 +73,8 @@ void ComboBox::userKey(std::int16_t keyAscii) {
     requireUserReach();
     activateFormForUser();
     setFocus();
+    if ((keyAscii == keycode::Enter || keyAscii == keycode::Escape) && form().userDialogKey(keyAscii))
+        return;
     runUserEvent([&] {
         std::int16_t key = keyAscii;
         if (onKeyPress)

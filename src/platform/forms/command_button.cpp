@@ -1,15 +1,11 @@
 #include "platform/forms/command_button.h"
 
+#include "platform/forms/form.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/mirror_widgets.h"
 #include "platform/forms/user_action.h"
 
 namespace zelvik::forms {
-namespace {
-
-constexpr std::int16_t kEnter = 13;
-constexpr std::int16_t kSpace = 32;
-
-}  // namespace
 
 CommandButton::CommandButton(Form& form, QString name, int index)
     : Control(form, std::move(name), index, ControlKind::CommandButton) {}
@@ -31,15 +27,23 @@ void CommandButton::userClick() {
     runUserEvent([this] { click(); });
 }
 
+void CommandButton::userPress() {
+    requireUserReach();
+    activateFormForUser();
+    runUserEvent([this] { click(); });
+}
+
 void CommandButton::userKey(std::int16_t keyAscii) {
     requireUserReach();
     activateFormForUser();
     setFocus();
+    if (keyAscii == keycode::Escape && form().userDialogKey(keyAscii))
+        return;
     runUserEvent([&] {
         std::int16_t key = keyAscii;
         if (onKeyPress)
             onKeyPress(key);
-        if (key == kEnter || key == kSpace)
+        if (key == keycode::Enter || key == keycode::Space)
             click();
     });
 }

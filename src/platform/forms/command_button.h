@@ -22,7 +22,10 @@ public:
     // Presses the button from code: Click runs whatever the button's state.
     void click();
     void userClick();
-    // A key press on the focused button; Enter and the space bar press it.
+    // Pressed by the window's Enter or Escape: a click that leaves the focus where it is.
+    void userPress();
+    // A key press on the focused button; Enter and the space bar press it,
+    // Escape is the window's.
     void userKey(std::int16_t keyAscii);
 
 protected:

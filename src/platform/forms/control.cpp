@@ -141,6 +141,14 @@ void Control::followWidgetFocus() {
         form_.setActiveControl(this);
 }
 
+bool Control::userWindowKey(std::int16_t keyAscii) {
+    requireUserReach();
+    activateFormForUser();
+    if (canTakeFocus())
+        setFocus();
+    return form_.userDialogKey(keyAscii);
+}
+
 void Control::requireUserReach() const {
     if (!userMayActOn(form_))
         throw UserActionRefused(QStringLiteral("%1.%2 stands behind a modal window").arg(form_.name(), displayName()));

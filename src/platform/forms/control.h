@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace zelvik::forms {
 
 class Form;
@@ -101,6 +103,9 @@ public:
     void setFocus();
     // The widget took the focus by the user's hand (a click): the form's active control follows.
     void followWidgetFocus();
+    // Enter or Escape on a control that takes no keys of its own: the
+    // window's (Form::userDialogKey); false when the window has nothing for it.
+    bool userWindowKey(std::int16_t keyAscii);
 
     QWidget* widget() const { return widget_; }
     // The form builds and drops the mirrors with its window; a mirror needs

@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include "platform/basic/numbered_error.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/form_errors.h"
 #include "platform/forms/form_manager.h"
 #include "platform/forms/form_window.h"
@@ -268,6 +269,7 @@ void Form::setWindowState(WindowState state) {
 
 void Form::setBorderStyle(FormBorder border) {
     border_ = border;
+    mirrorBorder();
     mirrorGeometry();
 }
 
@@ -373,6 +375,10 @@ void Form::unregisterControl(Control& control) {
                           designTabOrder_.end());
     if (activeControl_ == &control)
         activeControl_ = nullptr;
+    if (cancelControl_ == &control)
+        cancelControl_ = nullptr;
+    if (defaultButton_ == &control)
+        defaultButton_ = nullptr;
     if (auto* item = dynamic_cast<MenuItem*>(&control))
         menuActions().erase(item);
 }
@@ -401,6 +407,7 @@ void Form::createWindow() {
     if (window_)
         return;
     window_ = new FormWindow(*this);
+    mirrorBorder();
     mirrorCaption();
     mirrorAppearance();
     createMirrors();
@@ -476,6 +483,17 @@ void Form::mirrorAppearance() {
     window_->setFont(toQFont(font_));
 }
 
+void Form::mirrorBorder() {
+    if (!window_)
+        return;
+    const Qt::WindowFlags fixedDialog = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const bool shown = window_->isVisible();
+    window_->setWindowFlags(border_ == FormBorder::FixedDialog ? fixedDialog : Qt::WindowFlags(Qt::Window));
+    if (shown)
+        window_->show();
+}
+
 void Form::mirrorGeometry() {
     if (!window_)
         return;
@@ -485,8 +503,16 @@ void Form::mirrorGeometry() {
         if (window_->windowState() != Qt::WindowNoState)
             window_->setWindowState(Qt::WindowNoState);
         window_->move(twipsToPixels(normalBounds_.left), twipsToPixels(normalBounds_.top));
-        window_->resize(std::max(1, twipsToPixels(normalBounds_.width - 2 * frame.border)),
-                        std::max(1, twipsToPixels(normalBounds_.height - frame.caption - 2 * frame.border)));
+        const QSize size(std::max(1, twipsToPixels(normalBounds_.width - 2 * frame.border)),
+                         std::max(1, twipsToPixels(normalBounds_.height - frame.caption - 2 * frame.border)));
+        // The window manager learns a fixed border as a minimum equal to the maximum.
+        if (border_ == FormBorder::FixedDialog) {
+            window_->setFixedSize(size);
+        } else {
+            window_->setMinimumSize(0, 0);
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            window_->resize(size);
+        }
     } else {
         const Bounds screen = effectiveBounds();
         window_->resize(std::max(1, twipsToPixels(screen.width - 2 * frame.border)),

@@ -14,6 +14,7 @@
 
 namespace zelvik::forms {
 
+class CommandButton;
 class FormWindow;
 class MenuItem;
 
@@ -136,6 +137,19 @@ public:
     // the tab order that can take it, round from the end to the start.
     void userTab(bool backward = false);
 
+    // The keys a desktop dialog answers besides its focused control. Enter,
+    // unless a command button or a multi-line box has the focus, presses the
+    // default button; Escape presses the cancel control (a command button, or
+    // a menu item it chooses) or, failing one, acts as the close box where the
+    // window says so. A window with none of them leaves both keys to its controls.
+    void setDefaultButton(CommandButton* button) { defaultButton_ = button; }
+    void setCancelControl(Control* control) { cancelControl_ = control; }
+    void setEscapeClosesWindow(bool closes) { escapeCloses_ = closes; }
+    // A user's Enter (13) or Escape (27): runs what the window has for the key
+    // and returns true, or false when the key is left to the control. A
+    // default or cancel control that cannot be reached now swallows the key.
+    bool userDialogKey(std::int16_t keyAscii);
+
     // Repaints the window at once.
     void refresh();
     // The window as drawn, frame and caption included.
@@ -170,6 +184,8 @@ private:
     void mirrorCaption();
     void mirrorGeometry();
     void mirrorAppearance();
+    // A fixed border is a fixed size with no minimise or maximise button.
+    void mirrorBorder();
     void createMirrors();
     Bounds effectiveBounds() const;
     void requireMovable() const;
@@ -195,6 +211,9 @@ private:
     std::vector<Control*> tabOrder_;
     std::vector<Control*> designTabOrder_;
     Control* activeControl_ = nullptr;
+    CommandButton* defaultButton_ = nullptr;
+    Control* cancelControl_ = nullptr;
+    bool escapeCloses_ = false;
     QPointer<FormWindow> window_;
 };
 

@@ -1,11 +1,14 @@
 #include "platform/forms/form_window.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/key_codes.h"
+#include "platform/forms/mirror_widgets.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/user_action.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 namespace zelvik::forms {
@@ -54,6 +57,17 @@ void FormWindow::changeEvent(QEvent* event) {
                               : isMaximized() ? WindowState::Maximized
                                               : WindowState::Normal;
     fromQt([&] { form_->userSetWindowState(state); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = keyAsciiOf(*event);
+    if (form_ == nullptr || (key != keycode::Enter && key != keycode::Escape)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Form* form = form_;
+    fromQt([&] { form->userDialogKey(static_cast<std::int16_t>(key)); });
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {

@@ -24,6 +24,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Enter and Escape that no control took are the window's.
+    void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab follow the form's tab order, not Qt's.
     bool focusNextPrevChild(bool next) override;
 

@@ -3,6 +3,7 @@
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/multi_line_text.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -27,10 +29,6 @@
 
 namespace zelvik::forms {
 namespace {
-
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 TextBox* boxOf(const Mirror& mirror) { return static_cast<TextBox*>(mirror.control); }
 
@@ -42,7 +40,7 @@ template <class Widget, class Native, class Insert, class Typed>
 void keyIntoBox(Widget& widget, QKeyEvent* event, bool multiLine, Native native, Insert insert, Typed typed) {
     TextBox* box = boxOf(widget);
     const int key = keyAsciiOf(*event);
-    if (box == nullptr || key == 0 || key == kEscape) {
+    if (box == nullptr || key == 0 || key == keycode::Escape) {
         native(event);
         return;
     }
@@ -51,13 +49,14 @@ void keyIntoBox(Widget& widget, QKeyEvent* event, bool multiLine, Native native,
     fromQt([&] { admitted = box->admitKey(static_cast<std::int16_t>(key)); });
     if (widget.control == nullptr || admitted == 0)
         return;
-    if (admitted == kBackspace) {
+    if (admitted == keycode::Backspace) {
         native(event);
         return;
     }
-    if (admitted == kEnter && !multiLine)
+    if (admitted == keycode::Enter && !multiLine)
         return;
-    const QString inserted = admitted == kEnter ? QStringLiteral("\n") : QString(QChar(static_cast<char16_t>(admitted)));
+    const QString inserted =
+        admitted == keycode::Enter ? QStringLiteral("\n") : QString(QChar(static_cast<char16_t>(admitted)));
     {
         const QSignalBlocker blocker(&widget);
         insert(inserted);
@@ -79,6 +78,29 @@ const QColor kDisabledEmboss(0xFF, 0xFF, 0xFF);
 const QColor kShadow(0xA0, 0xA0, 0xA0);
 const QColor kDarkShadow(0x69, 0x69, 0x69);
 const QColor kHighlight(0xFF, 0xFF, 0xFF);
+
+// The style's focus mark round an area of a widget that has the focus.
+void drawFocusMark(QWidget& widget, const QRect& area) {
+    QStylePainter painter(&widget);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&widget);
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    focus.rect = area;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+// A style draws the focus mark only for a focus the keyboard moved; these
+// controls show it for any focus.
+void markFocus(const QWidget& widget, QStyleOption& option) {
+    if (widget.hasFocus())
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+}
+
+void drawButtonWithFocus(QWidget& widget, QStyleOptionButton& option, QStyle::ControlElement element) {
+    QStylePainter painter(&widget);
+    markFocus(widget, option);
+    painter.drawControl(element, option);
+}
 
 void drawSunkenBorder(QPainter& painter, const QRect& area) {
     painter.setPen(kShadow);
@@ -169,6 +191,10 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         painter.drawImage(inset, inset, picture->drawing());
     else if (!picture->picture().isNull())
         painter.drawImage(inset, inset, picture->picture());
+    painter.end();
+    // Only a picture box of the design's tab order ever has the focus.
+    if (hasFocus())
+        drawFocusMark(*this, rect().adjusted(inset + 1, inset + 1, -inset - 2, -inset - 2));
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -195,6 +221,9 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     const int shift = isDown() ? 1 : 0;
     painter.drawText(rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift),
                      Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    painter.end();
+    if (hasFocus())
+        drawFocusMark(*this, rect().adjusted(3 + shift, 3 + shift, -4 + shift, -4 + shift));
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
@@ -227,12 +256,24 @@ OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
     });
 }
 
+void OptionWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    drawButtonWithFocus(*this, option, QStyle::CE_RadioButton);
+}
+
 CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {
     setAutoFillBackground(true);
     connect(this, &QCheckBox::clicked, this, [this] {
         if (auto* box = static_cast<CheckBox*>(control))
             fromQt([box] { box->userClick(); });
     });
+}
+
+void CheckWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    drawButtonWithFocus(*this, option, QStyle::CE_CheckBox);
 }
 
 ComboWidget::ComboWidget(QWidget* parent) : QComboBox(parent) {
@@ -249,7 +290,21 @@ void ComboWidget::keyPressEvent(QKeyEvent* event) {
     const int key = keyAsciiOf(*event);
     if (combo != nullptr && key != 0)
         fromQt([&] { combo->userKey(static_cast<std::int16_t>(key)); });
-    QComboBox::keyPressEvent(event);
+    // The list has had Enter and Escape; they go no further, to the window.
+    if (key == keycode::Enter || key == keycode::Escape)
+        event->accept();
+    else
+        QComboBox::keyPressEvent(event);
+}
+
+void ComboWidget::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    markFocus(*this, option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 ScrollWidget::ScrollWidget(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
@@ -312,14 +367,8 @@ void ScrollWidget::focusInEvent(QFocusEvent* event) {
 // shows it, after a click as after the Tab key.
 void ScrollWidget::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.state |= QStyle::State_KeyboardFocusChange;
-    focus.rect = partRect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -2, -2);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    if (hasFocus())
+        drawFocusMark(*this, partRect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -2, -2));
 }
 
 QRect ScrollWidget::partRect(QStyle::SubControl part) const {
@@ -468,6 +517,7 @@ void TabStripWidget::paintEvent(QPaintEvent*) {
     painter.drawLine(pageArea.bottomLeft(), pageArea.bottomRight());
     painter.drawLine(pageArea.topRight(), pageArea.bottomRight());
     const int tabWidth = width() / tabs->tabCount();
+    QRect focusArea;
     painter.setFont(font());
     for (int tab = 0; tab < tabs->tabCount(); ++tab) {
         const bool current = tab == tabs->tab();
@@ -480,7 +530,12 @@ void TabStripWidget::paintEvent(QPaintEvent*) {
         painter.drawLine(area.topRight(), area.bottomRight());
         painter.setPen(tabs->enabled() ? toQColor(tabs->foreColor()) : kDisabledText);
         painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, tabs->tabCaption(tab));
+        if (current)
+            focusArea = area.adjusted(3, 3, -3, -2);
     }
+    painter.end();
+    if (hasFocus())
+        drawFocusMark(*this, focusArea);
 }
 
 void TabStripWidget::mousePressEvent(QMouseEvent* event) {

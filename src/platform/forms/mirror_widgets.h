@@ -50,12 +50,15 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
+// The option button, check box and list draw as the style draws them, with
+// the focus mark whenever they have the focus, however the focus came.
 class OptionWidget : public QRadioButton, public Mirror {
 public:
     explicit OptionWidget(QWidget* parent);
 
 protected:
     void nextCheckState() override {}
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class CheckWidget : public QCheckBox, public Mirror {
@@ -64,6 +67,7 @@ public:
 
 protected:
     void nextCheckState() override {}
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class ComboWidget : public QComboBox, public Mirror {
@@ -72,6 +76,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A tab stop that takes the focus when clicked; its keys move the bar as the

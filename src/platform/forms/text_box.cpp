@@ -4,6 +4,7 @@
 #include "platform/basic/text_encoding.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_errors.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/mirror_widgets.h"
 #include "platform/forms/text_edit.h"
 #include "platform/forms/user_action.h"
@@ -15,15 +16,12 @@
 namespace zelvik::forms {
 namespace {
 
-constexpr std::int16_t kBackspace = 8;
-constexpr std::int16_t kEnter = 13;
-
 bool isCharacter(std::int16_t keyAscii) { return keyAscii < 0 || keyAscii >= 32; }
 
 // Backspace and Enter act; a character enters when it is no control character
 // (DEL and the C1 block included) and Windows-1252 has it.
 bool admissibleKey(std::int16_t keyAscii) {
-    if (keyAscii == kBackspace || keyAscii == kEnter)
+    if (keyAscii == keycode::Backspace || keyAscii == keycode::Enter)
         return true;
     const QChar character(static_cast<char16_t>(keyAscii));
     return isCharacter(keyAscii) && character.category() != QChar::Other_Control && inWindows1252(character);
@@ -43,7 +41,7 @@ std::vector<std::int16_t> keysOf(const QString& text, bool multiLine) {
         if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
             ++i;
         if (multiLine)
-            keys.push_back(kEnter);
+            keys.push_back(keycode::Enter);
     }
     return keys;
 }
@@ -105,6 +103,8 @@ void TextBox::userKey(std::int16_t keyAscii) {
     activateFormForUser();
     if (form().activeControl() != this)
         setFocus();
+    if (isWindowKey(keyAscii) && form().userDialogKey(keyAscii))
+        return;
     runUserEvent([&] { applyKey(keyPressed(keyAscii)); });
 }
 
@@ -123,6 +123,8 @@ std::int16_t TextBox::admitKey(std::int16_t keyAscii) {
     requireUserReach();
     if (form().activeControl() != this)
         setFocus();
+    if (isWindowKey(keyAscii) && form().userDialogKey(keyAscii))
+        return 0;
     std::int16_t admitted = 0;
     runUserEvent([&] {
         admitted = keyPressed(keyAscii);
@@ -162,6 +164,10 @@ void TextBox::userSelected(int start, int length) {
     selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
 }
 
+bool TextBox::isWindowKey(std::int16_t keyAscii) const {
+    return keyAscii == keycode::Escape || (keyAscii == keycode::Enter && !multiLine_);
+}
+
 std::int16_t TextBox::keyPressed(std::int16_t keyAscii) {
     if (!admissibleKey(keyAscii))
         return 0;
@@ -174,7 +180,7 @@ std::int16_t TextBox::keyPressed(std::int16_t keyAscii) {
 void TextBox::applyKey(std::int16_t keyAscii) {
     if (keyAscii == 0 || locked_)
         return;
-    if (keyAscii == kBackspace) {
+    if (keyAscii == keycode::Backspace) {
         if (selLength_ == 0 && selStart_ > 0) {
             --selStart_;
             selLength_ = 1;
@@ -188,7 +194,7 @@ void TextBox::applyKey(std::int16_t keyAscii) {
 }
 
 QString TextBox::insertionFor(std::int16_t keyAscii) const {
-    if (keyAscii == kEnter)
+    if (keyAscii == keycode::Enter)
         return multiLine_ ? QStringLiteral("\r\n") : QString();
     return isCharacter(keyAscii) ? QString(QChar(static_cast<char16_t>(keyAscii))) : QString();
 }

@@ -66,6 +66,8 @@ protected:
     bool takesFocus() const override { return true; }
 
 private:
+    // Escape, and Enter in a one-line box: keys the window may answer before KeyPress.
+    bool isWindowKey(std::int16_t keyAscii) const;
     // KeyPress and the box's rules for one key; 0 when the box does not act on it.
     std::int16_t keyPressed(std::int16_t keyAscii);
     void applyKey(std::int16_t keyAscii);

@@ -72,6 +72,7 @@ ControlType& targetAs(const QString& word, const char* what) {
     return *control;
 }
 
+
 // A key on a scroll bar by its key code: Page Up 33, Page Down 34, End 35,
 // Home 36, Left 37, Up 38, Right 39, Down 40.
 forms::ScrollMove scrollMoveOf(int keyCode) {
@@ -95,6 +96,19 @@ forms::Control& keyTarget(const QString& word) {
     if (focused == nullptr)
         throw CommandFailed(QStringLiteral("no control of %1 has the focus").arg(word));
     return *focused;
+}
+
+// Enter and Escape on a control without keys of its own are its window's; a
+// scroll bar moves on its keys; a key that nothing takes is refused.
+void keyOnOtherControl(forms::Control& control, std::int16_t code, const QString& word) {
+    constexpr std::int16_t kEnter = 13;
+    constexpr std::int16_t kEscape = 27;
+    if ((code == kEnter || code == kEscape) && control.userWindowKey(code))
+        return;
+    if (auto* bar = dynamic_cast<forms::ScrollBar*>(&control))
+        bar->userMove(scrollMoveOf(code));
+    else
+        throw CommandFailed(QStringLiteral("%1 takes no keys").arg(word));
 }
 
 }  // namespace
@@ -269,10 +283,8 @@ void ScriptDriver::key(const QStringList& arguments) {
         list->userKey(code);
     else if (auto* button = dynamic_cast<forms::CommandButton*>(&control))
         button->userKey(code);
-    else if (auto* bar = dynamic_cast<forms::ScrollBar*>(&control))
-        bar->userMove(scrollMoveOf(code));
     else
-        throw CommandFailed(QStringLiteral("%1 takes no keys").arg(arguments[0]));
+        keyOnOtherControl(control, code, arguments[0]);
 }
 
 void ScriptDriver::answer(const QStringList& arguments) {
