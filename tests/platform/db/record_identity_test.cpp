@@ -508,12 +508,14 @@ TEST_P(WhileAnotherProgramWrites, ALongOneIsReportedAndNothingIsWritten) {
     EXPECT_EQ(rowsOf(other), before);
 }
 
+std::string ownWriteName(const ::testing::TestParamInfo<OwnWriteKind>& info) {
+    static const char* const kNames[] = {"Edit", "Deletion", "Addition"};
+    return kNames[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Writes, WhileAnotherProgramWrites,
                          ::testing::Values(OwnWriteKind::Edit, OwnWriteKind::Deletion, OwnWriteKind::Addition),
-                         [](const auto& info) {
-                             static const char* const kNames[] = {"Edit", "Deletion", "Addition"};
-                             return std::string(kNames[static_cast<int>(info.param)]);
-                         });
+                         ownWriteName);
 
 }  // namespace
 }  // namespace zelvik::db
