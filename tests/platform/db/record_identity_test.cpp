@@ -449,6 +449,7 @@ TEST_F(RecordIdentityTest, ACompactionRightAfterTheFindingLeavesTheRecordFound) 
     recordset.field(QStringLiteral("Faktor")).setValue(Value(0.25));
     EXPECT_EQ(errorNumberOf([&] { recordset.update(); }), 0);
     EXPECT_EQ(rowOfC(other), QStringLiteral("2:'c'282.50.25'EN'"));
+    EXPECT_EQ(recordset.field(QStringLiteral("Faktor")).value().dbl(), 0.25) << "the record written stays current";
 }
 
 // What a move leaves is no longer what an edit starts from: the edit reads
