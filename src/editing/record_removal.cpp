@@ -17,8 +17,6 @@ namespace zelvik::editing {
 
 namespace {
 
-// The steps are numbered from 1 without a gap: step n is the (n-1)th.
-constexpr std::int16_t kFindStep = 7;
 constexpr std::int16_t kDeletionStep = 8;
 
 constexpr int kQuestionStyle =
@@ -50,7 +48,6 @@ private:
     void setScrollBarValue();
     core::StepFlow findShownRecord();
     void reportNothingDeleted();
-    std::optional<std::size_t> lookAgain(std::int32_t error, std::size_t failed);
     std::int16_t settle(std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
                         const QString& datei);
     bool positionVanished() const;
@@ -61,7 +58,6 @@ private:
     db::Database database_;
     db::Recordset recordset_;
     bool deleted_ = false;
-    bool refound_ = false;
 };
 
 core::StepFlow RecordRemoval::ask() {
@@ -118,16 +114,6 @@ void RecordRemoval::reportNoConductor() {
     dialogs::MsgBox(s_.Meldungstext);
 }
 
-// The file refused the deletion, as another program changed or removed the
-// record after it was found: looked for once more, as a compaction may merely
-// have renumbered it.
-std::optional<std::size_t> RecordRemoval::lookAgain(std::int32_t error, std::size_t failed) {
-    const bool refused = error == db::error::DataChanged || error == db::error::RecordDeleted;
-    if (!refused || failed + 1 != kDeletionStep || refound_) return std::nullopt;
-    refound_ = true;
-    return kFindStep - 1;
-}
-
 std::int16_t RecordRemoval::settle(std::int32_t error, std::int16_t step, const QString& modul,
                                    const QString& prozedur, const QString& datei) {
     // The file refused the deletion: another program changed or removed the
@@ -156,7 +142,7 @@ void RecordRemoval::run() {
         {4, [this] { database_ = conductor_db::Datenbank_oeffnen(); }},
         {5, [this] { recordset_ = conductor_db::Anzeigequelle_oeffnen(database_); }},
         {6, [this] { recordset_.moveFirst(); }},
-        {kFindStep, [this] { return findShownRecord(); }},
+        {7, [this] { return findShownRecord(); }},
         {kDeletionStep, [this] {
              recordset_.deleteRecord();
              deleted_ = true;
@@ -175,8 +161,7 @@ void RecordRemoval::run() {
     core::runNumberedSteps(
         core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), QStringLiteral("seil_entfernen")), steps,
         [this](std::int32_t error, std::int16_t step, const QString& modul, const QString& prozedur,
-               const QString& datei) { return settle(error, step, modul, prozedur, datei); },
-        [this](std::int32_t error, std::size_t failed) { return lookAgain(error, failed); });
+               const QString& datei) { return settle(error, step, modul, prozedur, datei); });
 }
 
 }  // namespace

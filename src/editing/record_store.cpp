@@ -65,10 +65,8 @@ private:
     core::ProgramState& s_;
     db::Database database_;
     db::Recordset recordset_;
-    std::size_t findRecord_ = 0;
     std::size_t firstColumn_ = 0;
     std::size_t update_ = 0;
-    bool refound_ = false;
     bool turned_ = false;
     // What became of the edited record, once a modify looked for it.
     std::optional<db::RecordFinding> finding_;
@@ -82,7 +80,6 @@ std::vector<core::NumberedStep> RecordStore::steps() {
         {5, [this] { findRecord(); }},
         {6, [this] { startEdit(); }},
     };
-    findRecord_ = list.size() - 2;
     firstColumn_ = list.size();
     writeColumns(list);
     update_ = list.size();
@@ -163,20 +160,15 @@ void RecordStore::moveBar() {
 }
 
 // The file refused to write over the modified record: another program wrote
-// or removed it after findRecord found it.
+// or removed it after findRecord found it, and the update found it no more.
 bool RecordStore::lostMeanwhile(std::int32_t error, std::size_t failed) const {
     return s_.Aenderungsmodus == 1 && failed == update_ &&
            (error == db::error::DataChanged || error == db::error::RecordDeleted);
 }
 
-// A record lost meanwhile is looked for once more, as a compaction may merely
-// have renumbered it; lost again, the user's version is added beside it.
+// A record lost meanwhile: the user's version is added beside it.
 std::optional<std::size_t> RecordStore::recover(std::int32_t error, std::size_t failed) {
     if (!lostMeanwhile(error, failed)) return turnIntoAddition(error, failed);
-    if (!refound_) {
-        refound_ = true;
-        return findRecord_;
-    }
     finding_ = error == db::error::DataChanged ? db::RecordFinding::Changed : db::RecordFinding::Removed;
     return turnIntoAddition(db::error::NoCurrentRecord, firstColumn_);
 }

@@ -80,6 +80,11 @@ private:
             const double number = sqlite3_column_double(statement, column);
             return QStringLiteral("real ") + QByteArray(reinterpret_cast<const char*>(&number), sizeof number).toHex();
         }
+        case SQLITE_BLOB:
+            return QStringLiteral("blob ") +
+                   QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                              sqlite3_column_bytes(statement, column))
+                       .toHex();
         default:
             return QStringLiteral("text ") +
                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
@@ -158,6 +163,13 @@ ExpectedBox nothingDeleted() {
                                  "geändert oder aus der Seildatenbank entfernt.\r\n"
                                  "Es wurde kein Seil entfernt !\r\n"),
                   "Seil entfernen");
+}
+
+// The input check's box for the norm's year, whose box holds no number.
+ExpectedBox notANumber() {
+    return {QStringLiteral("Geben Sie bitte einen gültigen Wert für\n\r      gültig von (Jahr):\n\roder das Zeichen\n\r"
+                           "          -      \n\rin das Eingabefeld ein !\n\r"),
+            dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Fehlerhafte Eingabe"), dialogs::box::AnswerOk};
 }
 
 ExpectedBox nothingPrinted() {
@@ -454,6 +466,84 @@ TEST_F(SharedFileInEnglish, TheDataSheetOfAChangedRecord) {
     printTheDataSheet();
     EXPECT_TRUE(printing::takeFinishedJobs().empty());
 }
+
+// Another program or an import left a BLOB in a column of the shown record;
+// nobody writes while the user acts on it.
+struct BlobCell {
+    const char* name;
+    const char* sql;
+    const char* column;
+    bool boxShowsANumber;  // a number column's box shows no number: the input check refuses it
+};
+
+void PrintTo(const BlobCell& cell, std::ostream* out) { *out << cell.name; }
+
+const BlobCell kBlobCells[] = {
+    {"InATextColumn", "UPDATE ZEHN SET Norm = x'4E4F524D' WHERE Bezeichnung1 = 'R04'", "Norm", true},
+    {"InANumberColumn", "UPDATE ZEHN SET Normjahr = x'4A414852' WHERE Bezeichnung1 = 'R04'", "Normjahr", false},
+    {"InTheNote", "UPDATE ZEHN SET Bemerkung = x'4E4F5449' WHERE Bezeichnung1 = 'R04'", "Bemerkung", true},
+};
+
+class SharedFileBlob : public SharedFile, public ::testing::WithParamInterface<BlobCell> {
+protected:
+    void SetUp() override {
+        SharedFile::SetUp();
+        other().execute(GetParam().sql);
+        before_ = other().rows();
+        ASSERT_TRUE(before_[3].cells.at(QString::fromLatin1(GetParam().column)).startsWith(QStringLiteral("blob ")));
+        showRecord(kTenTable, 1, 3);
+        ASSERT_EQ(window().Bezeichnung1.caption(), QStringLiteral("R04"));
+    }
+
+    std::vector<Row> before_;
+};
+
+TEST_P(SharedFileBlob, TheDataSheetPrintsTheRecord) {
+    core::state().Druckvorschau_Option = 2;
+    {
+        MessageBoxScript script;
+        printTheDataSheet();
+    }
+    EXPECT_EQ(printedNames(), std::vector<QStringList>{QStringList{QStringLiteral("R04")}});
+}
+
+TEST_P(SharedFileBlob, TheDeletionDeletesTheRecordAndNoOther) {
+    {
+        MessageBoxScript script;
+        script.expect(deleteQuestion());
+        window().Befehl2.userClick();
+    }
+    std::vector<Row> expected = before_;
+    expected.erase(expected.begin() + 3);
+    EXPECT_EQ(other().rows(), expected);
+}
+
+TEST_P(SharedFileBlob, AModifyOfTheNoteStoresTheRecordInPlaceOrTheInputCheckRefusesIt) {
+    startEdit(1);
+    box("Text17").setText(QStringLiteral("vom Benutzer"));
+    {
+        MessageBoxScript script;
+        if (!GetParam().boxShowsANumber) script.expect(notANumber());
+        window().Befehl10.userClick();
+    }
+    const std::vector<Row> after = other().rows();
+    if (!GetParam().boxShowsANumber) {
+        EXPECT_EQ(after, before_) << "nothing is stored";
+        EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::True);
+        return;
+    }
+    ASSERT_EQ(after.size(), before_.size());
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        if (index == 3) continue;
+        EXPECT_EQ(after[index], before_[index]) << "another record was written: " << index;
+    }
+    EXPECT_EQ(after[3].rowId, before_[3].rowId);
+    EXPECT_EQ(nameOf(after[3]), QStringLiteral("R04"));
+    EXPECT_EQ(after[3].cells.at(QStringLiteral("Bemerkung")), QStringLiteral("text vom Benutzer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, SharedFileBlob, ::testing::ValuesIn(kBlobCells),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvik::edit_test

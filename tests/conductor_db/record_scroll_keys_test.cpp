@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <memory>
+
 // The record scroll bar as a keyboard user meets it in the main window: Tab
 // or a click gives it the focus, and each key shows the record it moves to.
 namespace zelvik::browse_test {
@@ -68,7 +70,8 @@ TEST_F(RecordScrollKeys, TabReachesTheBarAndEachKeyShowsTheRecordItMovesTo) {
                           {Qt::Key_PageUp, 2},   {Qt::Key_End, 12},  {Qt::Key_Right, 12}, {Qt::Key_Home, 1},
                           {Qt::Key_PageDown, 11}, {Qt::Key_Left, 10}};
     for (const Step& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        const std::unique_ptr<char[]> keyName(QTest::toString(step.key));
+        SCOPED_TRACE(keyName.get());
         QTest::keyClick(bar(), step.key);
         expectShown(step.shown);
         EXPECT_EQ(core::state().Datensatzposition, step.shown - 1);

@@ -66,7 +66,10 @@ std::shared_ptr<const RowIds> followed(const Connection& connection, const Keyse
 OwnWrite::OwnWrite(const Connection& connection) : connection_(connection) {
     if (sqlite3_get_autocommit(connection.handle()) != 0) {
         runBeforeOwnWrite();
-        connection.run(QStringLiteral("BEGIN"));
+        // The write lock first: a lock asked for after a read of the same
+        // transaction is refused at once instead of waiting for another
+        // program's short write.
+        connection.run(QStringLiteral("BEGIN IMMEDIATE"));
         active_ = true;
     }
 }

@@ -88,10 +88,10 @@ public:
     // is not one table's rows.
     std::optional<RecordIdentity> identity() const;
     // Finds the record again, wherever other programs' writes put it, and
-    // makes it current when found, its fields reading the values found;
-    // otherwise the current record stays. Drops a pending edit. An edit or a
-    // deletion of the record found writes only while the file still holds
-    // those values.
+    // makes it current when found, its fields reading the values found by
+    // the same look; otherwise the current record stays. Drops a pending edit.
+    // An edit or a deletion of the record found writes only while the file
+    // still holds those values; a move drops them.
     RecordFinding moveToRecord(const RecordIdentity& identity);
 
     int fieldCount() const;
@@ -105,16 +105,19 @@ public:
     // Starts a new record, every column Null.
     void addNew();
     // Writes the buffer in one transaction; a new record joins the end of the
-    // recordset, the current record stays where it was. An edited record that
-    // another program changed (3197) or removed (3167) since it was found or
-    // edit() read it is left as that program left it, and the edit is dropped.
+    // recordset, the current record stays where it was. An edited record is
+    // found again under the write's lock, wherever another program's
+    // compaction moved it; one that another program changed (3197) or removed
+    // (3167) since it was found or edit() read it is left as that program left
+    // it, and the edit is dropped.
     void update();
     // Drops the pending edit or addition; nothing is written.
     void cancelUpdate();
     EditMode editMode() const;
     // Deletes the current record at once; it stays current, reading it raises
-    // 3167. A record moveToRecord found is deleted only as found: 3197 when
-    // another program changed it since, 3167 when it removed it.
+    // 3167. A record moveToRecord found is found again under the write's lock
+    // and deleted only as found: 3197 when another program changed it since,
+    // 3167 when it removed it.
     void deleteRecord();
 
     void close();

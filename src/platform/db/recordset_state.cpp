@@ -170,13 +170,13 @@ void RecordsetState::requireAnyRecord() {
 
 void RecordsetState::moveFirst() {
     requireAnyRecord();
-    mode_ = EditMode::None;
+    leaveRecord();
     position_ = nextLive(-1);
 }
 
 void RecordsetState::moveLast() {
     requireAnyRecord();
-    mode_ = EditMode::None;
+    leaveRecord();
     position_ = previousLive(size());
 }
 
@@ -185,7 +185,7 @@ void RecordsetState::moveNext() {
     if (position_ >= size()) {
         raise(error::NoCurrentRecord, QStringLiteral("No current record (moving past the end)"));
     }
-    mode_ = EditMode::None;
+    leaveRecord();
     position_ = nextLive(position_);
 }
 
@@ -194,7 +194,7 @@ void RecordsetState::movePrevious() {
     if (position_ < 0) {
         raise(error::NoCurrentRecord, QStringLiteral("No current record (moving before the start)"));
     }
-    mode_ = EditMode::None;
+    leaveRecord();
     position_ = previousLive(position_);
 }
 
@@ -203,7 +203,7 @@ void RecordsetState::move(long rows) {
     if (position_ < 0 || position_ >= size()) {
         raise(error::NoCurrentRecord, QStringLiteral("No current record to move from"));
     }
-    mode_ = EditMode::None;
+    leaveRecord();
     if (deleted_.empty()) {
         const long target = position_ + rows;
         position_ = target >= size() ? size() : target < 0 ? -1 : target;
@@ -227,7 +227,7 @@ std::optional<std::int64_t> RecordsetState::bookmark() {
 
 void RecordsetState::moveToBookmark(std::int64_t rowId) {
     requireRows();
-    mode_ = EditMode::None;
+    leaveRecord();
     if (!table_.isEmpty()) {
         const auto found = std::find(rowIds_->begin(), rowIds_->end(), rowId);
         const long position = static_cast<long>(found - rowIds_->begin());
@@ -251,20 +251,24 @@ std::optional<RecordIdentity> RecordsetState::identity() {
     return seen;
 }
 
-RecordFinding RecordsetState::moveToRecord(const RecordIdentity& identity) {
-    requireOpen();
+void RecordsetState::leaveRecord() {
     mode_ = EditMode::None;
     confirmed_.reset();
+}
+
+RecordFinding RecordsetState::moveToRecord(const RecordIdentity& identity) {
+    requireOpen();
+    leaveRecord();
     if (table_ != identity.table()) return RecordFinding::Removed;
+    // One look finds the record and reads its fields: another program's
+    // write cannot come between and renumber it.
+    ReadTransaction look(*connection_);
     const FoundRecord found = findRecord(*connection_, rowId_, identity);
     if (found.finding != RecordFinding::Found) return found.finding;
     try {
         moveToBookmark(found.rowId);
-        // Its fields are read from this read, so that they are the values
-        // found even when another program writes the row right after.
         std::optional<RecordIdentity> now;
         currentRow(&now);
-        if (now->cells() != identity.cells()) return RecordFinding::Changed;
         confirmed_ = std::move(now);
     } catch (const NumberedError& error) {
         // A selection that depends on the row alone lists every row that holds
@@ -272,6 +276,7 @@ RecordFinding RecordsetState::moveToRecord(const RecordIdentity& identity) {
         if (error.number() != error::NoCurrentRecord && error.number() != error::RecordDeleted) throw;
         return RecordFinding::Removed;
     }
+    look.commit();
     return RecordFinding::Found;
 }
 
@@ -337,25 +342,31 @@ const std::vector<Value>& RecordsetState::readRow(std::int64_t rowId, std::optio
         rowReader_->reset();
         raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
     }
+    // The cells before the values: reading a value may convert the cell it comes from.
+    if (seen != nullptr) *seen = identityOfRow(*rowReader_, table_, rowId);
     const int count = std::min(rowReader_->columnCount(), fieldCount());
     cachedRow_.assign(columns_.size(), Value());
     for (int column = 0; column < count; ++column) {
         cachedRow_[static_cast<std::size_t>(column)] =
             rowReader_->columnValue(column, columns_[static_cast<std::size_t>(column)].type);
     }
-    if (seen != nullptr) *seen = identityOfRow(*rowReader_, table_, rowId);
     rowReader_->reset();
     cachedRowId_ = rowId;
     return cachedRow_;
 }
 
-void RecordsetState::requireAsConfirmed(std::int64_t rowId) {
-    if (!confirmed_ || confirmed_->rowId() != rowId) return;
-    std::optional<RecordIdentity> now;
-    readRow(rowId, &now);
-    if (now->cells() != confirmed_->cells()) {
+std::int64_t RecordsetState::rowAsConfirmed(std::int64_t rowId) const {
+    if (!confirmed_ || confirmed_->rowId() != rowId) return rowId;
+    const FoundRecord found = findRecord(*connection_, rowId_, *confirmed_);
+    switch (found.finding) {
+    case RecordFinding::Found:
+        return found.rowId;
+    case RecordFinding::Changed:
         raise(error::DataChanged, QStringLiteral("The record was changed by another program since it was read"));
+    case RecordFinding::Removed:
+        break;
     }
+    raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
 }
 
 // --- changes --------------------------------------------------------------
@@ -395,6 +406,11 @@ void RecordsetState::requirePending() const {
     if (mode_ == EditMode::None) {
         raise(error::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit"));
     }
+}
+
+void RecordsetState::followRenumbering(std::int64_t written) {
+    if ((*rowIds_)[static_cast<std::size_t>(position_)] != written)
+        ownRowIds()[static_cast<std::size_t>(position_)] = written;
 }
 
 RowIds& RecordsetState::ownRowIds() {
@@ -497,8 +513,9 @@ void RecordsetState::updateBuffer() {
         return;
     }
     OwnWrite write(*connection_);
+    std::int64_t row = editedRowId_;
     try {
-        requireAsConfirmed(editedRowId_);
+        row = rowAsConfirmed(editedRowId_);
     } catch (const NumberedError&) {
         mode_ = EditMode::None;
         throw;
@@ -512,29 +529,29 @@ void RecordsetState::updateBuffer() {
             statement.bind(place++, buffer_[index]);
         }
     }
-    statement.bind(place, editedRowId_);
+    statement.bind(place, row);
     statement.run();
     cachedRowId_.reset();
     if (sqlite3_changes(connection_->handle()) == 0) {
         mode_ = EditMode::None;
         raise(error::RecordDeleted, QStringLiteral("Record is deleted"));
     }
-    write.commit({WrittenChange::Kind::RowWritten, table_, editedRowId_});
+    write.commit({WrittenChange::Kind::RowWritten, table_, row});
     confirmed_.reset();
+    followRenumbering(row);
 }
 
 void RecordsetState::deleteRecord() {
     requireUpdatable();
     mode_ = EditMode::None;
     requireCurrent();
-    const std::int64_t rowId = (*rowIds_)[static_cast<std::size_t>(position_)];
     OwnWrite write(*connection_);
-    requireAsConfirmed(rowId);
+    const std::int64_t row = rowAsConfirmed((*rowIds_)[static_cast<std::size_t>(position_)]);
     Statement statement =
         connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table_), rowId_));
-    statement.bind(1, rowId);
+    statement.bind(1, row);
     statement.run();
-    write.commit({WrittenChange::Kind::RowDeleted, table_, rowId});
+    write.commit({WrittenChange::Kind::RowDeleted, table_, row});
     cachedRowId_.reset();
     confirmed_.reset();
     if (deleted_.empty()) {

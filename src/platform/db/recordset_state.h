@@ -82,9 +82,14 @@ private:
     // Read anew when `seen` asks for the row's identity, from the same read.
     const std::vector<Value>& currentRow(std::optional<RecordIdentity>* seen = nullptr);
     const std::vector<Value>& readRow(std::int64_t rowId, std::optional<RecordIdentity>* seen);
-    // Under a write's lock: the row still holds what was confirmed of it (3167
-    // when it is gone, 3197 when another program changed it).
-    void requireAsConfirmed(std::int64_t rowId);
+    // Under a write's lock: the row that still holds what was confirmed of the
+    // record at `rowId`, wherever another program's compaction put it (3167
+    // when no row holds it and the row id is free, 3197 otherwise).
+    std::int64_t rowAsConfirmed(std::int64_t rowId) const;
+    // The current position names the row just written, where it was renumbered.
+    void followRenumbering(std::int64_t written);
+    // A move leaves the record: its edit and what was confirmed of it go.
+    void leaveRecord();
     void insertBuffer();
     void updateBuffer();
 

@@ -4,13 +4,19 @@
 #include "db_test_support.h"
 
 #include "platform/db/db_errors.h"
+#include "support/database_file_layer.h"
+#include "support/held_write_lock.h"
 #include "support/other_program.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace zelvik::db {
 namespace {
@@ -31,6 +37,14 @@ QString rowsOf(const OtherProgram& other) {
     const QString dump = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
     return dump;
+}
+
+// The one row "c" as rowsOf shows it, or "none".
+QString rowOfC(const OtherProgram& other) {
+    for (const QString& row : rowsOf(other).split(QLatin1Char(';'))) {
+        if (row.contains(QStringLiteral(":'c'"))) return row;
+    }
+    return QStringLiteral("none");
 }
 
 class RecordIdentityTest : public testing::DatabaseTest {
@@ -136,6 +150,10 @@ const StoredForm kStoredForms[] = {
     {"SingleChangesBelowItsPrecision", "", "UPDATE Leiter SET Querschnitt = 282.50000001 WHERE Name = 'c'"},
     {"DoubleChangesInItsLastBit", "", "UPDATE Leiter SET Faktor = 0.10000000000000002 WHERE Name = 'c'"},
     {"NumberBecomesText", "", "UPDATE Leiter SET Faktor = 'x' WHERE Name = 'c'"},
+    {"BlobChangesAByte", "UPDATE Leiter SET Norm = x'454E' WHERE Name = 'c'",
+     "UPDATE Leiter SET Norm = x'454F' WHERE Name = 'c'"},
+    {"BlobBecomesTheTextOfItsBytes", "UPDATE Leiter SET Norm = x'454E' WHERE Name = 'c'",
+     "UPDATE Leiter SET Norm = 'EN' WHERE Name = 'c'"},
 };
 
 class StoredFormChange : public RecordIdentityTest, public ::testing::WithParamInterface<StoredForm> {};
@@ -246,6 +264,8 @@ struct LateWrite {
 
 const LateWrite kLateWrites[] = {
     {"ChangesAnotherRecord", "UPDATE Leiter SET Norm = 'DIN' WHERE Name = 'a'", 0},
+    // "c" has the row id 2 now, which "b" held: the write finds it there.
+    {"CompactsAfterDeletingAnEarlierRecord", "DELETE FROM Leiter WHERE Name = 'a'; VACUUM", 0},
     {"ChangesTheRecord", "UPDATE Leiter SET Norm = 'DIN' WHERE Name = 'c'", error::DataChanged},
     {"DeletesItAndAddsOneThatTakesItsRowId",
      "DELETE FROM Leiter WHERE Name = 'c'; INSERT INTO Leiter (Name) VALUES ('d')", error::DataChanged},
@@ -278,10 +298,23 @@ protected:
         other_.emplace(pathOf());
         other_->execute(std::get<0>(GetParam()).sql);
         leftByOther_ = rowsOf(*other_);
+        leftOfC_ = rowOfC(*other_);
+    }
+
+    // What the other program left, with "c" written as this program writes it.
+    QString writtenOverC() const {
+        QString rows = leftByOther_;
+        if (std::get<1>(GetParam()) == Between::FindingAndDeletion) {
+            rows.remove(leftOfC_ + QLatin1Char(';'));
+            return rows.remove(QLatin1Char(';') + leftOfC_);
+        }
+        QString written = leftOfC_;
+        return rows.replace(leftOfC_, written.replace(QStringLiteral("0.1'EN'"), QStringLiteral("0.25'EN'")));
     }
 
     std::optional<OtherProgram> other_;
     QString leftByOther_;
+    QString leftOfC_;
 };
 
 TEST_P(LateWriteOf, RefusesTheWriteOverWhatTheOtherProgramLeft) {
@@ -290,7 +323,7 @@ TEST_P(LateWriteOf, RefusesTheWriteOverWhatTheOtherProgramLeft) {
     EXPECT_EQ(writeFoundRecord(), late.refusal);
     ASSERT_TRUE(other_);
     if (late.refusal == 0) {
-        EXPECT_NE(rowsOf(*other_), leftByOther_) << "the write went through";
+        EXPECT_EQ(rowsOf(*other_), writtenOverC()) << "the write reached \"c\" and no other record";
     } else {
         EXPECT_EQ(rowsOf(*other_), leftByOther_) << "the other program's rows are as it left them";
     }
@@ -323,6 +356,167 @@ TEST_F(RecordIdentityTest, AFoundRecordIsWrittenTwiceThroughOneRecordset) {
     recordset.deleteRecord();
     EXPECT_EQ(seen(QStringLiteral("a")).rowId(), 1);
 }
+
+// A cell another program or an import left as a BLOB is part of the record
+// as it is: the record is found again, written in place and deleted.
+struct BlobCell {
+    const char* name;
+    const char* sql;
+    const char* column;
+};
+
+const BlobCell kBlobCells[] = {
+    {"InATextColumn", "UPDATE Leiter SET Norm = x'454E' WHERE Name = 'c'", "Norm"},
+    {"InANumberColumn", "UPDATE Leiter SET Faktor = x'3031' WHERE Name = 'c'", "Faktor"},
+};
+
+class ABlobIn : public RecordIdentityTest, public ::testing::WithParamInterface<BlobCell> {
+protected:
+    void SetUp() override {
+        RecordIdentityTest::SetUp();
+        addThreeRows();
+        other_.emplace(pathOf());
+        other_->execute(GetParam().sql);
+    }
+    std::optional<OtherProgram> other_;
+};
+
+TEST_P(ABlobIn, StaysABlobInTheIdentity) {
+    const RecordIdentity identity = seen(QStringLiteral("c"));
+    const auto column = std::find(identity.columns().begin(), identity.columns().end(),
+                                  QString::fromLatin1(GetParam().column));
+    ASSERT_NE(column, identity.columns().end());
+    EXPECT_EQ(identity.cells()[static_cast<std::size_t>(column - identity.columns().begin())].storage,
+              StoredCell::Storage::Blob);
+    EXPECT_EQ(sorted().moveToRecord(identity), RecordFinding::Found);
+}
+
+TEST_P(ABlobIn, TheRecordFoundIsWrittenInPlace) {
+    Recordset recordset = sorted();
+    ASSERT_EQ(recordset.moveToRecord(seen(QStringLiteral("c"))), RecordFinding::Found);
+    const QString before = rowOfC(*other_);
+    recordset.edit();
+    recordset.field(QStringLiteral("Querschnitt")).setValue(Value(300.0f));
+    EXPECT_EQ(errorNumberOf([&] { recordset.update(); }), 0);
+    EXPECT_EQ(rowOfC(*other_), QString(before).replace(QStringLiteral("282.5"), QStringLiteral("300.0")));
+}
+
+TEST_P(ABlobIn, TheRecordFoundIsDeletedAndNoOther) {
+    Recordset recordset = sorted();
+    ASSERT_EQ(recordset.moveToRecord(seen(QStringLiteral("c"))), RecordFinding::Found);
+    const QString others = rowsOf(*other_).remove(QLatin1Char(';') + rowOfC(*other_));
+    EXPECT_EQ(errorNumberOf([&] { recordset.deleteRecord(); }), 0);
+    EXPECT_EQ(rowsOf(*other_), others);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, ABlobIn, ::testing::ValuesIn(kBlobCells),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lets another program write once this program's connection next lets the file go.
+class WriteWhenTheFileIsLetGo : public zelvik::testing::DatabaseFileObserver {
+public:
+    void arm(std::function<void()> write) { write_ = std::move(write); }
+
+private:
+    void unlocked(int level) override {
+        if (level == SQLITE_LOCK_NONE && write_) std::exchange(write_, {})();
+    }
+    std::function<void()> write_;
+};
+
+// A compaction right after the record is found renumbers it: reading its
+// fields by the row id found would read another record, or none.
+TEST_F(RecordIdentityTest, ACompactionRightAfterTheFindingLeavesTheRecordFound) {
+    addThreeRows();
+    const RecordIdentity identity = seen(QStringLiteral("c"));
+    OtherProgram other(pathOf());
+    WriteWhenTheFileIsLetGo observer;
+    const zelvik::testing::ObservedDatabaseFiles layer(observer);
+    Database database = Database::open(pathOf());
+    Recordset recordset = database.openRecordset(QStringLiteral("SELECT * FROM [Leiter] ORDER BY [Name];"));
+    recordset.moveFirst();
+    bool compacted = false;
+    observer.arm([&] {
+        other.execute("DELETE FROM Leiter WHERE Name = 'a'; VACUUM");
+        compacted = true;
+    });
+
+    EXPECT_EQ(recordset.moveToRecord(identity), RecordFinding::Found);
+    EXPECT_TRUE(compacted) << "the other program did not write";
+    EXPECT_EQ(recordset.field(QStringLiteral("Name")).value().toText(), QStringLiteral("c"));
+    EXPECT_EQ(recordset.field(QStringLiteral("Norm")).value().toText(), QStringLiteral("EN"));
+    recordset.edit();
+    recordset.field(QStringLiteral("Faktor")).setValue(Value(0.25));
+    EXPECT_EQ(errorNumberOf([&] { recordset.update(); }), 0);
+    EXPECT_EQ(rowOfC(other), QStringLiteral("2:'c'282.50.25'EN'"));
+    EXPECT_EQ(recordset.field(QStringLiteral("Faktor")).value().dbl(), 0.25) << "the record written stays current";
+}
+
+// What a move leaves is no longer what an edit starts from: the edit reads
+// the record anew, as the file holds it now.
+TEST_F(RecordIdentityTest, AMoveDropsWhatWasConfirmed) {
+    addThreeRows();
+    Recordset recordset = sorted();
+    ASSERT_EQ(recordset.moveToRecord(seen(QStringLiteral("c"))), RecordFinding::Found);
+    recordset.moveFirst();
+    OtherProgram other(pathOf());
+    other.execute("UPDATE Leiter SET Norm = 'DIN' WHERE Name = 'c'");
+    recordset.moveLast();
+    recordset.edit();
+    recordset.field(QStringLiteral("Faktor")).setValue(Value(0.25));
+    EXPECT_EQ(errorNumberOf([&] { recordset.update(); }), 0);
+    EXPECT_EQ(rowOfC(other), QStringLiteral("3:'c'282.50.25'DIN'"));
+}
+
+// Another program's short write holds the lock when this program's write
+// begins: the write waits for it, as every write of this program's does.
+enum class OwnWriteKind { Edit, Deletion, Addition };
+
+class WhileAnotherProgramWrites : public RecordIdentityTest, public ::testing::WithParamInterface<OwnWriteKind> {
+protected:
+    int writeWhileLocked(std::chrono::milliseconds hold) {
+        Recordset recordset = sorted();
+        EXPECT_EQ(recordset.moveToRecord(seen(QStringLiteral("c"))), RecordFinding::Found);
+        const zelvik::testing::HeldWriteLock lock(pathOf(), hold);
+        return errorNumberOf([&] {
+            switch (GetParam()) {
+            case OwnWriteKind::Edit:
+                recordset.edit();
+                recordset.field(QStringLiteral("Faktor")).setValue(Value(0.25));
+                return recordset.update();
+            case OwnWriteKind::Deletion:
+                return recordset.deleteRecord();
+            case OwnWriteKind::Addition:
+                return addRow(recordset, {{"Name", Value(QStringLiteral("d"))}});
+            }
+        });
+    }
+};
+
+TEST_P(WhileAnotherProgramWrites, AShortWriteIsWaitedFor) {
+    addThreeRows();
+    OtherProgram other(pathOf());
+    const QString before = rowsOf(other);
+    EXPECT_EQ(writeWhileLocked(std::chrono::milliseconds(100)), 0);
+    EXPECT_NE(rowsOf(other), before);
+}
+
+TEST_P(WhileAnotherProgramWrites, ALongOneIsReportedAndNothingIsWritten) {
+    addThreeRows();
+    OtherProgram other(pathOf());
+    const QString before = rowsOf(other);
+    EXPECT_EQ(writeWhileLocked(std::chrono::seconds(3)), error::FileInUse);
+    EXPECT_EQ(rowsOf(other), before);
+}
+
+std::string ownWriteName(const ::testing::TestParamInfo<OwnWriteKind>& info) {
+    static const char* const kNames[] = {"Edit", "Deletion", "Addition"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, WhileAnotherProgramWrites,
+                         ::testing::Values(OwnWriteKind::Edit, OwnWriteKind::Deletion, OwnWriteKind::Addition),
+                         ownWriteName);
 
 }  // namespace
 }  // namespace zelvik::db
