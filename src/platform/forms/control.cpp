@@ -37,11 +37,14 @@ Control::Control(Form& form, QString name, int index, ControlKind kind)
 }
 
 Control::~Control() {
-    if (widget_) {
-        widget_->hide();
-        widget_->deleteLater();
-    }
+    // Detached first: hiding a focused widget moves the focus, and the signals
+    // that follows must not reach a control already half destroyed.
+    QWidget* widget = widget_.data();
     dropMirror();
+    if (widget) {
+        widget->hide();
+        widget->deleteLater();
+    }
     form_.unregisterControl(*this);
 }
 
