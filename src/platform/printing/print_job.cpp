@@ -18,10 +18,6 @@ constexpr int kPrinterError = 482;
 
 [[noreturn]] void refuse(const QString& why) { throw NumberedError(kPrinterError, why); }
 
-QPageLayout::Orientation pageOrientation(int orientation) {
-    return orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
 bool folderTakesFiles(const QString& path) {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     return folder.isDir() && folder.isWritable();

@@ -10,9 +10,12 @@ constexpr double kTwipsPerInch = 1440.0;
 
 }  // namespace
 
+QPageLayout::Orientation pageOrientation(int orientation) {
+    return orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 QPageLayout wholeA4Page(int orientation) {
-    return QPageLayout(QPageSize(QPageSize::A4), orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF());
+    return QPageLayout(QPageSize(QPageSize::A4), pageOrientation(orientation), QMarginsF());
 }
 
 bool paintPages(QPainter& painter, QPagedPaintDevice& device, const RecordedPages& pages, double dotsPerInch) {

@@ -17,6 +17,8 @@ using RecordedPages = std::vector<std::vector<PagePainting>>;
 
 // The resolution of every PDF the program writes of a job.
 inline constexpr int kPdfDotsPerInch = 600;
+// A job's orientation (1 portrait, 2 landscape) as a page's.
+QPageLayout::Orientation pageOrientation(int orientation);
 // A4 in the orientation (1 portrait, 2 landscape), the whole page the drawing
 // area: the page of a PDF of a job.
 QPageLayout wholeA4Page(int orientation);
