@@ -19,10 +19,11 @@
 namespace manual_pdf {
 namespace {
 
-// Fewer lines than this of a paragraph, rows of a table or lines of a text's
-// end, alone on a page, read as torn off.
+// Fewer lines than this of a paragraph or rows of a table, alone on a page,
+// read as torn off; so do fewer lines than kFewestAtAnEnd of a chapter's or
+// the text's end alone on a page.
 constexpr int kFewestOnAPage = 2;
-constexpr int kFewestOnTheLastPage = 3;
+constexpr int kFewestAtAnEnd = 3;
 // Every fix moves only what follows it, so this many always suffice for a manual.
 constexpr int kMostFixes = 1000;
 
@@ -234,19 +235,83 @@ std::optional<Fix> moveSplitRow(const Pages& pages, QTextTable& table) {
     return std::nullopt;
 }
 
-// The text's last page holds only a line or two: what stood before them follows them there.
-std::optional<Fix> fillLastPage(const Pages& pages, const std::vector<Element>& elements) {
-    int onLastPage = 0;
-    std::size_t firstOnIt = elements.size();
-    for (std::size_t index = elements.size(); index-- > 0;) {
-        const Span span = pages.of(elements[index]);
-        if (span.last < pages.lastPage()) break;
-        onLastPage += span.first == span.last ? span.lines : span.onLast;
-        firstOnIt = index;
+// The lines on each page and whether a picture stands there. A table row
+// counts as many lines as its tallest cell holds on the page.
+struct PageContent {
+    std::vector<int> lines;
+    std::vector<bool> picture;
+};
+
+void addBlockLines(const Pages& pages, const QTextBlock& block, std::vector<int>& lines) {
+    const QTextLayout* layout = block.layout();
+    const double top = block.document()->documentLayout()->blockBoundingRect(block).top();
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        const int page = pages.pageAt(top + layout->lineAt(index).y());
+        if (page >= 0 && page < static_cast<int>(lines.size())) ++lines[static_cast<std::size_t>(page)];
     }
-    if (pages.lastPage() == 0 || onLastPage >= kFewestOnTheLastPage || firstOnIt == elements.size()) return std::nullopt;
-    const bool whollyOnIt = pages.of(elements[firstOnIt]).first == pages.lastPage();
-    return moveToNextPage(pages, elements, whollyOnIt && firstOnIt > 0 ? firstOnIt - 1 : firstOnIt);
+}
+
+void addRowLines(const Pages& pages, const QTextTable& table, int row, std::vector<int>& lines) {
+    std::vector<int> tallest(lines.size(), 0);
+    for (int column = 0; column < table.columns(); ++column) {
+        std::vector<int> cell(lines.size(), 0);
+        const QTextTableCell at = table.cellAt(row, column);
+        for (QTextFrame::iterator it = at.begin(); !it.atEnd(); ++it) addBlockLines(pages, it.currentBlock(), cell);
+        for (std::size_t page = 0; page < lines.size(); ++page) tallest[page] = std::max(tallest[page], cell[page]);
+    }
+    for (std::size_t page = 0; page < lines.size(); ++page) lines[page] += tallest[page];
+}
+
+PageContent contentOfPages(const Pages& pages, const std::vector<Element>& elements) {
+    const auto count = static_cast<std::size_t>(pages.lastPage() + 1);
+    PageContent content{std::vector<int>(count, 0), std::vector<bool>(count, false)};
+    for (const Element& element : elements) {
+        if (element.table != nullptr) {
+            for (int row = 0; row < element.table->rows(); ++row) addRowLines(pages, *element.table, row, content.lines);
+            continue;
+        }
+        addBlockLines(pages, element.block, content.lines);
+        const Span span = pages.ofBlock(element.block);
+        if (holdsPicture(element.block) && span.lines > 0) content.picture[static_cast<std::size_t>(span.first)] = true;
+    }
+    return content;
+}
+
+// What stands before the element goes to its page: the break before the
+// element, one of these fixes' own, moves before what stands there.
+std::optional<Fix> moveAlongWithPrevious(const Pages& pages, const std::vector<Element>& elements,
+                                         std::size_t index) {
+    const Element element = elements[index];
+    if (element.table != nullptr && breaksBefore(element)) return std::nullopt;
+    const std::optional<Fix> moveBefore = moveToNextPage(pages, elements, index - 1);
+    if (!moveBefore) return std::nullopt;
+    return [element, moveBefore] {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        QTextCursor(element.block).mergeBlockFormat(format);
+        (*moveBefore)();
+    };
+}
+
+// A page after the first that holds only a line or two, the end of a chapter
+// before one that starts a page or the text's end: what stood before them
+// follows them there. A page with a picture is left as it is (it may stand
+// alone for its size).
+std::optional<Fix> fillShortPage(const Pages& pages, const std::vector<Element>& elements) {
+    const PageContent content = contentOfPages(pages, elements);
+    for (int page = 1; page <= pages.lastPage(); ++page) {
+        const auto at = static_cast<std::size_t>(page);
+        if (content.lines[at] == 0 || content.lines[at] >= kFewestAtAnEnd || content.picture[at]) continue;
+        const auto firstOnIt = std::find_if(elements.begin(), elements.end(),
+                                            [&](const Element& element) { return pages.of(element).last >= page; });
+        if (firstOnIt == elements.end()) continue;
+        const auto index = static_cast<std::size_t>(firstOnIt - elements.begin());
+        const bool whollyOnIt = pages.of(*firstOnIt).first == page;
+        std::optional<Fix> fix = whollyOnIt && index > 0 ? moveAlongWithPrevious(pages, elements, index)
+                                                         : moveToNextPage(pages, elements, index);
+        if (fix) return fix;
+    }
+    return std::nullopt;
 }
 
 std::optional<Fix> firstFix(const QTextDocument& document) {
@@ -260,7 +325,7 @@ std::optional<Fix> firstFix(const QTextDocument& document) {
             if (std::optional<Fix> fix = moveSplitRow(pages, *elements[index].table)) return fix;
         }
     }
-    return fillLastPage(pages, elements);
+    return fillShortPage(pages, elements);
 }
 
 void layOutAnew(QTextDocument& document) {
