@@ -24,7 +24,8 @@ void setUpWriter(QPdfWriter& writer) {
     const QMarginsF margins(kPaperMarginMillimetres, kPaperMarginMillimetres, kPaperMarginMillimetres,
                             kPaperMarginMillimetres);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
 }
 
 void readMarkdown(QTextDocument& document, const QString& markdown, const QString& folder) {

@@ -145,19 +145,18 @@ bool firstRowIsSplit(const Pages& pages, const QTextTable& table) {
     return span.first != span.last;
 }
 
-// What must go to the next page so that the element is not torn apart: a
-// picture, a paragraph or a table with a single line or row on a page, or a
-// table whose first row the page end splits.
+// What must go to the next page so that the element (no table) is not torn
+// apart: a picture, a paragraph or list item with a single line on a page, a
+// list with a single item on a page.
 std::optional<std::size_t> toMoveForElement(const Pages& pages, const std::vector<Element>& elements,
                                             std::size_t index) {
     const Element& element = elements[index];
-    if (element.table == nullptr && element.block.textList() != nullptr)
-        return listItemToMove(pages, elements, index);
-    if (element.table != nullptr && firstRowIsSplit(pages, *element.table)) return index;
+    if (element.block.textList() != nullptr) {
+        if (std::optional<std::size_t> item = listItemToMove(pages, elements, index)) return item;
+    }
     const Span span = pages.of(element);
     if (span.first == span.last) return std::nullopt;
-    const bool torn = (element.table == nullptr && holdsPicture(element.block)) || span.onFirst < kFewestOnAPage ||
-                      span.onLast < kFewestOnAPage;
+    const bool torn = holdsPicture(element.block) || span.onFirst < kFewestOnAPage || span.onLast < kFewestOnAPage;
     return torn ? std::optional<std::size_t>(index) : std::nullopt;
 }
 
@@ -225,7 +224,7 @@ std::optional<Fix> moveToNextPage(const Pages& pages, const std::vector<Element>
 
 // A row of the table split across two pages goes to the next one whole, as
 // the first row of the table's continuation there. The first row below the
-// heading goes with the whole table (toMoveForElement).
+// heading goes with the whole table (fixTable).
 std::optional<Fix> moveSplitRow(const Pages& pages, QTextTable& table) {
     for (int row = table.format().headerRowCount() + 1; row < table.rows(); ++row) {
         const Span span = pages.ofRow(table, row);
@@ -267,7 +266,8 @@ PageContent contentOfPages(const Pages& pages, const std::vector<Element>& eleme
     PageContent content{std::vector<int>(count, 0), std::vector<bool>(count, false)};
     for (const Element& element : elements) {
         if (element.table != nullptr) {
-            for (int row = 0; row < element.table->rows(); ++row) addRowLines(pages, *element.table, row, content.lines);
+            for (int row = 0; row < element.table->rows(); ++row)
+                addRowLines(pages, *element.table, row, content.lines);
             continue;
         }
         addBlockLines(pages, element.block, content.lines);
@@ -314,16 +314,43 @@ std::optional<Fix> fillShortPage(const Pages& pages, const std::vector<Element>&
     return std::nullopt;
 }
 
+// A table over pages whose last page would hold a single row: the row before
+// it goes along, the table continuing there under its heading, so that the
+// table need not move whole. Not where fewer than two rows would stay behind.
+std::optional<Fix> moveRowToLonelyLastRow(const Span& span, QTextTable& table) {
+    const int rowsLeft = span.lines - span.onLast - 1;
+    const int leftOnFirst = span.last - span.first == 1 ? span.onFirst - 1 : span.onFirst;
+    if (rowsLeft < kFewestOnAPage || leftOnFirst < kFewestOnAPage) return std::nullopt;
+    const int row = table.rows() - span.onLast - 1;
+    return [&table, row] { continueOnNextPage(table, row); };
+}
+
+// The first problem of a table, from its top: its first row split or alone on
+// a page (the table moves whole), a later row split, a single row on its last page.
+std::optional<Fix> fixTable(const Pages& pages, const std::vector<Element>& elements, std::size_t index) {
+    QTextTable& table = *elements[index].table;
+    const Span span = pages.ofTable(table);
+    const bool overPages = span.first != span.last;
+    if (firstRowIsSplit(pages, table) || (overPages && span.onFirst < kFewestOnAPage)) {
+        if (std::optional<Fix> fix = moveToNextPage(pages, elements, index)) return fix;
+    }
+    if (std::optional<Fix> fix = moveSplitRow(pages, table)) return fix;
+    if (!overPages || span.onLast >= kFewestOnAPage) return std::nullopt;
+    if (std::optional<Fix> fix = moveRowToLonelyLastRow(span, table)) return fix;
+    return moveToNextPage(pages, elements, index);
+}
+
+std::optional<Fix> fixElement(const Pages& pages, const std::vector<Element>& elements, std::size_t index) {
+    if (elements[index].table != nullptr) return fixTable(pages, elements, index);
+    const std::optional<std::size_t> moved = toMove(pages, elements, index);
+    return moved ? moveToNextPage(pages, elements, *moved) : std::nullopt;
+}
+
 std::optional<Fix> firstFix(const QTextDocument& document) {
     const Pages pages(document);
     const std::vector<Element> elements = elementsOf(document);
     for (std::size_t index = 0; index < elements.size(); ++index) {
-        if (const std::optional<std::size_t> moved = toMove(pages, elements, index)) {
-            if (std::optional<Fix> fix = moveToNextPage(pages, elements, *moved)) return fix;
-        }
-        if (elements[index].table != nullptr) {
-            if (std::optional<Fix> fix = moveSplitRow(pages, *elements[index].table)) return fix;
-        }
+        if (std::optional<Fix> fix = fixElement(pages, elements, index)) return fix;
     }
     return fillShortPage(pages, elements);
 }

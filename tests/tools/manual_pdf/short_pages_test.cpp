@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 // Pages of the manuals as the manual tool lays them out: a chapter's end, a
 // line or two, never stands alone on a page. Lines are counted as the reader
@@ -123,6 +124,39 @@ TEST(ManualPdfPages, AChaptersLastLinesBeforeAChapterOnANewPageTakeAlongWhatStan
         if (pageOfBlockStarting(document, QStringLiteral("Two")) == 2) ++chapterAfterShortEnd;
     }
     EXPECT_GT(chapterAfterShortEnd, 0) << "the fixture never sets chapter two on the third page";
+}
+
+// The pages (from 0) of the table rows "Row01" to "RowNN", in order.
+std::vector<int> pagesOfRows(const QTextDocument& document) {
+    std::vector<int> pages;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith(QLatin1String("Row"))) continue;
+        pages.push_back(static_cast<int>(document.documentLayout()->blockBoundingRect(block).top() /
+                                         document.pageSize().height()));
+    }
+    return pages;
+}
+
+TEST(ManualPdfPages, ALongTablesLastRowTakesTheRowBeforeItAlongAndTheTableStaysWhereItStarts) {
+    // Tables of one-line rows after a short paragraph, of more rows than a
+    // page holds: for some counts the last row alone would open the second page.
+    int twoOnTheLastPage = 0;
+    for (int rowCount = 30; rowCount <= 80; ++rowCount) {
+        SCOPED_TRACE(std::to_string(rowCount) + " rows");
+        QString markdown =
+            QStringLiteral("# Table\n\n") + words(100) + QStringLiteral("\n\n| Kind | Remedy |\n|---|---|\n");
+        for (int row = 1; row <= rowCount; ++row) markdown += QStringLiteral("| Row%1 | short |\n").arg(row);
+        QTextDocument document;
+        layOut(document, markdown);
+        const std::vector<int> pages = pagesOfRows(document);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(rowCount));
+        std::map<int, int> rowsOnPage;
+        for (int page : pages) ++rowsOnPage[page];
+        for (const auto& [page, rows] : rowsOnPage) EXPECT_GE(rows, 2) << "page " << page + 1;
+        EXPECT_EQ(pages.front(), 0) << "the table moved whole";
+        twoOnTheLastPage += rowsOnPage.size() > 1 && rowsOnPage.rbegin()->second == 2 ? 1 : 0;
+    }
+    EXPECT_GT(twoOnTheLastPage, 0) << "the fixture never leaves the table's last row alone";
 }
 
 }  // namespace
