@@ -277,18 +277,24 @@ PageContent contentOfPages(const Pages& pages, const std::vector<Element>& eleme
     return content;
 }
 
-// What stands before the element goes to its page: the break before the
-// element, one of these fixes' own, moves before what stands there.
+void noBreakBefore(const QTextBlock& block) {
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor(block).mergeBlockFormat(format);
+}
+
+// What stands before the element goes to its page. A break before the
+// element (Markdown makes none: one of these fixes put it there) moves
+// before what stands there; a table's continuation keeps its own.
 std::optional<Fix> moveAlongWithPrevious(const Pages& pages, const std::vector<Element>& elements,
                                          std::size_t index) {
     const Element element = elements[index];
-    if (element.table != nullptr && breaksBefore(element)) return std::nullopt;
+    const bool breaks = breaksBefore(element);
+    if (breaks && element.table != nullptr) return std::nullopt;
     const std::optional<Fix> moveBefore = moveToNextPage(pages, elements, index - 1);
     if (!moveBefore) return std::nullopt;
-    return [element, moveBefore] {
-        QTextBlockFormat format;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-        QTextCursor(element.block).mergeBlockFormat(format);
+    return [block = element.block, breaks, moveBefore] {
+        if (breaks) noBreakBefore(block);
         (*moveBefore)();
     };
 }
