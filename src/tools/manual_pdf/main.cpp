@@ -4,37 +4,20 @@
 // cannot be found or a file that cannot be written fails the run, and then
 // OUTPUT.pdf is left as it was.
 
-#include "manual_document.h"
-#include "page_breaks.h"
-#include "pdf_pages.h"
+#include "manual_layout.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QUrl>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
-
-using manual_pdf::kDocumentDotsPerInch;
-
-constexpr double kPaperMarginMillimetres = 5;
-// The frame of the text within the paper's margins: 2 cm.
-constexpr double kFrameMargin = 2 / 2.54 * kDocumentDotsPerInch;
-constexpr int kResolution = 300;
-
-QPageLayout paperLayout() {
-    const QMarginsF margins(kPaperMarginMillimetres, kPaperMarginMillimetres, kPaperMarginMillimetres,
-                            kPaperMarginMillimetres);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
-}
 
 // What went wrong, or nothing.
 using Problem = std::optional<QString>;
@@ -42,9 +25,7 @@ using Problem = std::optional<QString>;
 Problem readManual(const QString& path, QTextDocument& document) {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1: %2").arg(path, source.errorString());
-    document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
-    document.setMarkdown(QString::fromUtf8(source.readAll()));
+    manual_pdf::readMarkdown(document, QString::fromUtf8(source.readAll()), QFileInfo(source).absolutePath());
     return std::nullopt;
 }
 
@@ -52,18 +33,13 @@ Problem writeManual(QTextDocument& document, const QString& path) {
     QSaveFile output(path);
     if (!output.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, output.errorString());
     QPdfWriter writer(&output);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(paperLayout());
+    manual_pdf::setUpWriter(writer);
     writer.setTitle(document.begin().text());
     writer.setCreator(QStringLiteral("zelvik60-manual-pdf"));
 
-    const double textWidth =
-        writer.pageLayout().paintRect(QPageLayout::Inch).width() * kDocumentDotsPerInch - 2 * kFrameMargin;
-    const QStringList missing = manual_pdf::shapeManual(document, textWidth);
+    const QStringList missing = manual_pdf::layOutManual(document, writer);
     if (!missing.isEmpty()) return QStringLiteral("picture not found: ") + missing.join(QStringLiteral(", "));
-    manual_pdf::layOutInPages(document, writer, kFrameMargin);
-    manual_pdf::keepTogether(document);
-    if (!manual_pdf::paintPages(document, writer, kFrameMargin))
+    if (!manual_pdf::paintManual(document, writer))
         return QStringLiteral("cannot write %1: the pages could not be painted").arg(path);
     // A commit alone misses a write that fails as the file closes (a full disk).
     if (!output.flush() || output.error() != QFileDevice::NoError || !output.commit())

@@ -19,10 +19,11 @@
 namespace manual_pdf {
 namespace {
 
-// Fewer lines than this of a paragraph, rows of a table or lines of a text's
-// end, alone on a page, read as torn off.
+// Fewer lines than this of a paragraph or rows of a table, alone on a page,
+// read as torn off; so do fewer lines than kFewestAtAnEnd of a chapter's or
+// the text's end alone on a page.
 constexpr int kFewestOnAPage = 2;
-constexpr int kFewestOnTheLastPage = 3;
+constexpr int kFewestAtAnEnd = 3;
 // Every fix moves only what follows it, so this many always suffice for a manual.
 constexpr int kMostFixes = 1000;
 
@@ -144,19 +145,18 @@ bool firstRowIsSplit(const Pages& pages, const QTextTable& table) {
     return span.first != span.last;
 }
 
-// What must go to the next page so that the element is not torn apart: a
-// picture, a paragraph or a table with a single line or row on a page, or a
-// table whose first row the page end splits.
+// What must go to the next page so that the element (no table) is not torn
+// apart: a picture, a paragraph or list item with a single line on a page, a
+// list with a single item on a page.
 std::optional<std::size_t> toMoveForElement(const Pages& pages, const std::vector<Element>& elements,
                                             std::size_t index) {
     const Element& element = elements[index];
-    if (element.table == nullptr && element.block.textList() != nullptr)
-        return listItemToMove(pages, elements, index);
-    if (element.table != nullptr && firstRowIsSplit(pages, *element.table)) return index;
+    if (element.block.textList() != nullptr) {
+        if (std::optional<std::size_t> item = listItemToMove(pages, elements, index)) return item;
+    }
     const Span span = pages.of(element);
     if (span.first == span.last) return std::nullopt;
-    const bool torn = (element.table == nullptr && holdsPicture(element.block)) || span.onFirst < kFewestOnAPage ||
-                      span.onLast < kFewestOnAPage;
+    const bool torn = holdsPicture(element.block) || span.onFirst < kFewestOnAPage || span.onLast < kFewestOnAPage;
     return torn ? std::optional<std::size_t>(index) : std::nullopt;
 }
 
@@ -224,7 +224,7 @@ std::optional<Fix> moveToNextPage(const Pages& pages, const std::vector<Element>
 
 // A row of the table split across two pages goes to the next one whole, as
 // the first row of the table's continuation there. The first row below the
-// heading goes with the whole table (toMoveForElement).
+// heading goes with the whole table (fixTable).
 std::optional<Fix> moveSplitRow(const Pages& pages, QTextTable& table) {
     for (int row = table.format().headerRowCount() + 1; row < table.rows(); ++row) {
         const Span span = pages.ofRow(table, row);
@@ -234,33 +234,131 @@ std::optional<Fix> moveSplitRow(const Pages& pages, QTextTable& table) {
     return std::nullopt;
 }
 
-// The text's last page holds only a line or two: what stood before them follows them there.
-std::optional<Fix> fillLastPage(const Pages& pages, const std::vector<Element>& elements) {
-    int onLastPage = 0;
-    std::size_t firstOnIt = elements.size();
-    for (std::size_t index = elements.size(); index-- > 0;) {
-        const Span span = pages.of(elements[index]);
-        if (span.last < pages.lastPage()) break;
-        onLastPage += span.first == span.last ? span.lines : span.onLast;
-        firstOnIt = index;
+// The lines on each page and whether a picture stands there. A table row
+// counts as many lines as its tallest cell holds on the page.
+struct PageContent {
+    std::vector<int> lines;
+    std::vector<bool> picture;
+};
+
+void addBlockLines(const Pages& pages, const QTextBlock& block, std::vector<int>& lines) {
+    const QTextLayout* layout = block.layout();
+    const double top = block.document()->documentLayout()->blockBoundingRect(block).top();
+    for (int index = 0; index < layout->lineCount(); ++index) {
+        const int page = pages.pageAt(top + layout->lineAt(index).y());
+        if (page >= 0 && page < static_cast<int>(lines.size())) ++lines[static_cast<std::size_t>(page)];
     }
-    if (pages.lastPage() == 0 || onLastPage >= kFewestOnTheLastPage || firstOnIt == elements.size()) return std::nullopt;
-    const bool whollyOnIt = pages.of(elements[firstOnIt]).first == pages.lastPage();
-    return moveToNextPage(pages, elements, whollyOnIt && firstOnIt > 0 ? firstOnIt - 1 : firstOnIt);
+}
+
+void addRowLines(const Pages& pages, const QTextTable& table, int row, std::vector<int>& lines) {
+    std::vector<int> tallest(lines.size(), 0);
+    for (int column = 0; column < table.columns(); ++column) {
+        std::vector<int> cell(lines.size(), 0);
+        const QTextTableCell at = table.cellAt(row, column);
+        for (QTextFrame::iterator it = at.begin(); !it.atEnd(); ++it) addBlockLines(pages, it.currentBlock(), cell);
+        for (std::size_t page = 0; page < lines.size(); ++page) tallest[page] = std::max(tallest[page], cell[page]);
+    }
+    for (std::size_t page = 0; page < lines.size(); ++page) lines[page] += tallest[page];
+}
+
+PageContent contentOfPages(const Pages& pages, const std::vector<Element>& elements) {
+    const auto count = static_cast<std::size_t>(pages.lastPage() + 1);
+    PageContent content{std::vector<int>(count, 0), std::vector<bool>(count, false)};
+    for (const Element& element : elements) {
+        if (element.table != nullptr) {
+            for (int row = 0; row < element.table->rows(); ++row)
+                addRowLines(pages, *element.table, row, content.lines);
+            continue;
+        }
+        addBlockLines(pages, element.block, content.lines);
+        const Span span = pages.ofBlock(element.block);
+        if (holdsPicture(element.block) && span.lines > 0) content.picture[static_cast<std::size_t>(span.first)] = true;
+    }
+    return content;
+}
+
+void noBreakBefore(const QTextBlock& block) {
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor(block).mergeBlockFormat(format);
+}
+
+// What stands before the element goes to its page. A break before the
+// element (Markdown makes none: one of these fixes put it there) moves
+// before what stands there; a table's continuation keeps its own.
+std::optional<Fix> moveAlongWithPrevious(const Pages& pages, const std::vector<Element>& elements,
+                                         std::size_t index) {
+    const Element element = elements[index];
+    const bool breaks = breaksBefore(element);
+    if (breaks && element.table != nullptr) return std::nullopt;
+    const std::optional<Fix> moveBefore = moveToNextPage(pages, elements, index - 1);
+    if (!moveBefore) return std::nullopt;
+    return [block = element.block, breaks, moveBefore] {
+        if (breaks) noBreakBefore(block);
+        (*moveBefore)();
+    };
+}
+
+// A page after the first that holds only a line or two, the end of a chapter
+// before one that starts a page or the text's end: what stood before them
+// follows them there. A page with a picture is left as it is (it may stand
+// alone for its size).
+std::optional<Fix> fillShortPage(const Pages& pages, const std::vector<Element>& elements) {
+    const PageContent content = contentOfPages(pages, elements);
+    for (int page = 1; page <= pages.lastPage(); ++page) {
+        const auto at = static_cast<std::size_t>(page);
+        if (content.lines[at] == 0 || content.lines[at] >= kFewestAtAnEnd || content.picture[at]) continue;
+        const auto firstOnIt = std::find_if(elements.begin(), elements.end(),
+                                            [&](const Element& element) { return pages.of(element).last >= page; });
+        if (firstOnIt == elements.end()) continue;
+        const auto index = static_cast<std::size_t>(firstOnIt - elements.begin());
+        const bool whollyOnIt = pages.of(*firstOnIt).first == page;
+        std::optional<Fix> fix = whollyOnIt && index > 0 ? moveAlongWithPrevious(pages, elements, index)
+                                                         : moveToNextPage(pages, elements, index);
+        if (fix) return fix;
+    }
+    return std::nullopt;
+}
+
+// A table over pages whose last page would hold a single row: the row before
+// it goes along, the table continuing there under its heading, so that the
+// table need not move whole. Not where fewer than two rows would stay behind.
+std::optional<Fix> moveRowToLonelyLastRow(const Span& span, QTextTable& table) {
+    const int rowsLeft = span.lines - span.onLast - 1;
+    const int leftOnFirst = span.last - span.first == 1 ? span.onFirst - 1 : span.onFirst;
+    if (rowsLeft < kFewestOnAPage || leftOnFirst < kFewestOnAPage) return std::nullopt;
+    const int row = table.rows() - span.onLast - 1;
+    return [&table, row] { continueOnNextPage(table, row); };
+}
+
+// The first problem of a table, from its top: its first row split or alone on
+// a page (the table moves whole), a later row split, a single row on its last page.
+std::optional<Fix> fixTable(const Pages& pages, const std::vector<Element>& elements, std::size_t index) {
+    QTextTable& table = *elements[index].table;
+    const Span span = pages.ofTable(table);
+    const bool overPages = span.first != span.last;
+    if (firstRowIsSplit(pages, table) || (overPages && span.onFirst < kFewestOnAPage)) {
+        if (std::optional<Fix> fix = moveToNextPage(pages, elements, index)) return fix;
+    }
+    if (std::optional<Fix> fix = moveSplitRow(pages, table)) return fix;
+    if (!overPages || span.onLast >= kFewestOnAPage) return std::nullopt;
+    if (std::optional<Fix> fix = moveRowToLonelyLastRow(span, table)) return fix;
+    return moveToNextPage(pages, elements, index);
+}
+
+std::optional<Fix> fixElement(const Pages& pages, const std::vector<Element>& elements, std::size_t index) {
+    if (elements[index].table != nullptr) return fixTable(pages, elements, index);
+    const std::optional<std::size_t> moved = toMove(pages, elements, index);
+    return moved ? moveToNextPage(pages, elements, *moved) : std::nullopt;
 }
 
 std::optional<Fix> firstFix(const QTextDocument& document) {
     const Pages pages(document);
     const std::vector<Element> elements = elementsOf(document);
     for (std::size_t index = 0; index < elements.size(); ++index) {
-        if (const std::optional<std::size_t> moved = toMove(pages, elements, index)) {
-            if (std::optional<Fix> fix = moveToNextPage(pages, elements, *moved)) return fix;
-        }
-        if (elements[index].table != nullptr) {
-            if (std::optional<Fix> fix = moveSplitRow(pages, *elements[index].table)) return fix;
-        }
+        if (std::optional<Fix> fix = fixElement(pages, elements, index)) return fix;
     }
-    return fillLastPage(pages, elements);
+    return fillShortPage(pages, elements);
 }
 
 void layOutAnew(QTextDocument& document) {
