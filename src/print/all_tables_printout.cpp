@@ -5,7 +5,7 @@
 #include "core/program_state.h"
 #include "core/step_runner.h"
 #include "platform/db/database.h"
-#include "platform/printing/pdf_printer.h"
+#include "print/one_file_printer_output.h"
 #include "print/table_overview.h"
 
 #include <initializer_list>
@@ -101,8 +101,8 @@ private:
 
 void Ausdruck_Seildatenbank_gesamt() {
     // On the PDF printer every table's pages go into one file.
-    printing::PdfPrintout oneFile;
-    Ausdruck_Seildatenbank_gesamt(printerOutput());
+    OneFilePrinterOutput oneFile;
+    Ausdruck_Seildatenbank_gesamt(oneFile);
     oneFile.finish();
 }
 

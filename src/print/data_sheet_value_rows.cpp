@@ -103,6 +103,15 @@ const NoteRule& noteRule(qsizetype length, std::int16_t tabellenart) {
     return kConductorNotes[2];
 }
 
+// A note of several lines prints on one: each break keeps the words apart.
+QString breaksAsBlanks(const QString& piece) {
+    QString text = piece;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
 }  // namespace
 
 std::span<const ValueRow> valueRows(std::int16_t tabellenart) {
@@ -128,7 +137,7 @@ NoteLines notePieces(const QString& note, std::int16_t tabellenart) {
     for (int line = 0; line < 3 && rule.lineY[line] != 0; ++line) {
         const bool last = line == 2 || rule.lineY[line + 1] == 0;
         const QString piece = last ? note.mid(line * rule.lineLength) : note.mid(line * rule.lineLength, rule.lineLength);
-        lines.pieces.emplace_back(rule.lineY[line], Trim(piece));
+        lines.pieces.emplace_back(rule.lineY[line], Trim(breaksAsBlanks(piece)));
     }
     return lines;
 }

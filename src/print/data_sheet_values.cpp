@@ -14,7 +14,6 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/printing/printer.h"
 #include "print/data_sheet_value_rows.h"
-#include "print/pdf_printer_texts.h"
 #include "print/sheet_text.h"
 
 #include <initializer_list>
@@ -134,10 +133,7 @@ private:
         using sheet_values::kIdentificationX;
         return steps({
             {10, [&] {
-                 const QString identificator = read(Id::Bezeichnung1);
-                 place(kIdentificationX, 2850, identificator);
-                 // The sheet's PDF is named after the conductor it shows.
-                 preparePdfPrinter(identificator);
+                 place(kIdentificationX, 2850, read(Id::Bezeichnung1));
              }},
             {11, [&] { place(kIdentificationX, 3350, Trim(read(Id::Bezeichnung2))); }},
             {12, [&] { place(kIdentificationX, 3850, Trim(read(Id::Norm))); }},

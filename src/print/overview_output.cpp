@@ -1,6 +1,5 @@
 #include "print/overview_output.h"
 
-#include "platform/printing/pdf_printer.h"
 #include "platform/printing/printer.h"
 
 namespace zelvik::print {
@@ -14,7 +13,6 @@ public:
     void setOrientation(int orientation) override { printing::printer().setOrientation(orientation); }
     void newPage() override { printing::printer().NewPage(); }
     void endDoc() override { printing::printer().EndDoc(); }
-    bool calledOff() const override { return printing::pdfPrintoutCalledOff(); }
 };
 
 }  // namespace

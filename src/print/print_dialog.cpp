@@ -111,7 +111,7 @@ void Form7::Form7_Beschriftungen_setzen() { core::setFormCaptions(*this, kCaptio
 void Form7::Command1_Click() {
     core::StepsOutcome outcome = core::StepsOutcome::Completed;
     {
-        const forms::WaitCursor hourglass;
+        const forms::WaitCursor hourglass(*this);
         // The printouts report their own failures; these steps report what
         // the printer itself refuses, and the dialog closes all the same.
         const core::ErrorTrap trap =
@@ -158,6 +158,7 @@ void Form7::showStatus(Printout printout, int orientation) {
 }
 
 void Form7::printDataSheet() {
+    print::preparePdfPrinter(print::dataSheetPdfName());
     switch (core::state().Druckvorschau_Option) {
     case 1:
         form10bSlot()().show(forms::ShowMode::Modal);

@@ -9,6 +9,7 @@
 #include "platform/printing/picture_surface.h"
 #include "platform/printing/printer.h"
 #include "print/data_sheet_drawing.h"
+#include "print/pdf_printer_texts.h"
 #include "print/printer_select_dialog.h"
 
 namespace zelvik {
@@ -89,7 +90,8 @@ void Form10b::Form10b_Beschriftungen_setzen() { core::setFormCaptions(*this, kCa
 void Form10b::VScroll1_Change() { Picture3.setTop(-kTwipsPerStep * VScroll1.value()); }
 
 void Form10b::mPrint_Click() {
-    const forms::WaitCursor hourglass;
+    const forms::WaitCursor hourglass(*this);
+    print::preparePdfPrinter(print::dataSheetPdfName());
     print::Datenblatt_zeichnen(printing::printer());
     try {
         printing::printer().EndDoc();

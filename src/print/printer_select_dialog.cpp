@@ -76,12 +76,12 @@ void tell(const char* text, int icon) { tell(QString::fromUtf8(text), icon); }
 // The test page in the fresh printer's font, line under line from the top
 // left; false when it went nowhere.
 bool printTestPage() {
+    print::preparePdfPrinter(print::testPrintPdfName());
     printing::Printer& page = printing::printer();
     const QDateTime now = system::services().now();
     page.print(QStringLiteral("Test print from Kaldris"));
     page.print(QStringLiteral("Active printer: ") + page.deviceName());
     page.print(QStringLiteral("Date/Time: ") + now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    print::preparePdfPrinter(print::testPrintPdfName());
     return page.EndDoc();
 }
 

@@ -1,6 +1,9 @@
 #include "sheet_fixture.h"
 
 #include "print/data_sheet_value_rows.h"
+#include "support/pdf_tools.h"
+
+#include <QTemporaryDir>
 
 namespace zelvik::print_test {
 namespace {
@@ -80,6 +83,53 @@ TEST_F(SheetNotes, PiecesLoseTheirBlanksAndAnEmptyNotePrintsNothing) {
     EXPECT_EQ(two.pieces[0].second, QString(84, QLatin1Char('a')));
     EXPECT_EQ(two.pieces[1].second, QStringLiteral("b"));
     EXPECT_TRUE(print::sheet_values::notePieces(QString(), 2).pieces.empty());
+}
+
+TEST_F(SheetNotes, EachLineBreakOfANotePrintsAsOneBlank) {
+    const struct {
+        const char* note;
+        const char* printed;
+    } cases[] = {
+        {"Zeile eins 20°C\r\nLine two", "Zeile eins 20°C Line two"},
+        {"eins\rzwei\ndrei", "eins zwei drei"},
+        {"leer\r\n\r\nzwei", "leer  zwei"},
+        {"\r\nam Rand\n", "am Rand"},
+    };
+    int table = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.note);
+        showOnlyRecord({{"Bemerkung", QString::fromUtf8(row.note)}}, 1, QStringLiteral("NOTIZ %1").arg(++table));
+        EXPECT_EQ(textAt(kNoteX, 6400), QString::fromUtf8(row.printed));
+    }
+}
+
+TEST_F(SheetNotes, ABreakCountsInTheNotesLengthAndItsCuts) {
+    // 40 + 2 + 44 = 86 characters: two lines in Arial 8 plain, the break inside the first.
+    const QString note = QString(40, QLatin1Char('x')) + QStringLiteral("\r\n") + QString(44, QLatin1Char('y'));
+    showOnlyRecord({{"Bemerkung", note}});
+    const QStringList calls = recordedSheet();
+    const std::optional<DrawnText> first = drawnAt(calls, kNoteX, 6300);
+    const std::optional<DrawnText> second = drawnAt(calls, kNoteX, 6500);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->text, QString(40, QLatin1Char('x')) + QLatin1Char(' ') + QString(43, QLatin1Char('y')));
+    EXPECT_EQ(second->text, QStringLiteral("y"));
+    EXPECT_EQ(first->font, QStringLiteral("Arial 8"));
+    EXPECT_EQ(second->font, QStringLiteral("Arial 8"));
+}
+
+TEST_F(SheetNotes, ANoteOfTwoLinesKeepsItsWordsApartInThePdf) {
+    showOnlyRecord({{"Bemerkung", QString::fromUtf8("Zeile eins 20°C\r\nLine two")}});
+    QTemporaryDir out;
+    printing::routeJobs(printing::JobRoute::PdfFiles, out.filePath(QStringLiteral("note.pdf")));
+    print::Datenblatt_zeichnen(printing::printer());
+    ASSERT_TRUE(printing::printer().EndDoc());
+    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::vector<testing::PdfPage> pages = testing::readPdfWords(jobs[0].file);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* word : {"20°C", "Line", "two"})
+        EXPECT_EQ(testing::wordsNamed(pages[0], QString::fromUtf8(word)).size(), 1u) << word;
+    EXPECT_TRUE(testing::wordsNamed(pages[0], QString::fromUtf8("20°CLine")).empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "sheet_fixture.h"
 
+#include "platform/forms/form_window.h"
 #include "print/print_dialog.h"
 #include "print/print_preview.h"
+#include "print/printer_select_dialog.h"
 #include "support/fake_printers.h"
 #include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <cmath>
@@ -435,17 +438,150 @@ TEST_F(PrintDialogOnPdfPrinter, AFolderThatTakesNoFileGivesThePrinterErrorNaming
         files.requests.clear();
         files.answers = {target};
         testing::MessageBoxScript boxes;
-        boxes.expect(QStringLiteral("Die Datei\r\n") + target + QStringLiteral("\r\nkonnte nicht geschrieben werden !"),
+        boxes.expect(QStringLiteral("Die Datei\r\n") + target +
+                         QStringLiteral("\r\nkonnte nicht geschrieben werden !\r\nDer Ordner existiert nicht."),
                      dialogs::box::Ok + dialogs::box::Critical, dialogs::applicationTitle, dialogs::box::AnswerOk);
         printOut(printout.option, printout.fromPreview);
         EXPECT_TRUE(boxes.allShown());
-        // All tables hand their jobs over before their one file fails.
-        if (printout.option != &Form7::Option3) {
-            EXPECT_TRUE(printing::takeFinishedJobs().empty());
-        }
-        printing::takeFinishedJobs();
+        // No job counts as finished, all tables' collected ones included.
+        EXPECT_TRUE(printing::takeFinishedJobs().empty());
         EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("kein-ordner")});
     }
+}
+
+TEST_F(PrintDialogOnPdfPrinter, EachDialogProposesThePrintoutBeingMadeInTheLanguageOfTheMoment) {
+    std::vector<dialogs::FileDialogRequest> asked;
+    const auto printSheet = [&](bool fromPreview) {
+        files.requests.clear();
+        files.answers = {std::nullopt};
+        printOut(&Form7::Option4, fromPreview);
+        ASSERT_EQ(files.requests.size(), 1u);
+        asked.push_back(files.requests[0]);
+    };
+    printSheet(false);
+    // The table chooser, then an empty table: no record shown, its table's name.
+    core::state().Sprache_Benutzeroberflaeche = kEnglish;
+    SheetTest::showRecord(browse_test::kEmptyTable, 0);
+    ASSERT_EQ(core::state().Datensatzanzahl, 0);
+    printSheet(false);
+    // The preview's drawing proposes nothing; its print the shown sheet's name.
+    core::state().Sprache_Benutzeroberflaeche = kGerman;
+    printSheet(true);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].fileName, QStringLiteral("243-AL1_39-ST1A.pdf"));
+    EXPECT_EQ(asked[1].fileName, QStringLiteral("LEER.pdf"));
+    EXPECT_EQ(asked[1].title, QStringLiteral("Save PDF file"));
+    EXPECT_EQ(asked[2].fileName, QStringLiteral("LEER.pdf"));
+    EXPECT_EQ(asked[2].title, QStringLiteral("PDF-Datei speichern"));
+}
+
+TEST_F(PrintDialogOnPdfPrinter, ADesignationGivesItsNameWithoutBlanksAroundOrLeadingDots) {
+    const struct {
+        const char* designation;
+        const char* proposed;
+    } cases[] = {
+        {"  AL_ST 240_40  ", "AL_ST 240_40.pdf"},
+        {"..versteckt", "versteckt.pdf"},
+        {" . .x", "x.pdf"},
+        // Nothing left of it: the table's name.
+        {"", "EINZEL 4.pdf"},
+        {" .. ", "EINZEL 5.pdf"},
+    };
+    int table = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.designation);
+        showOnlyRecord({{"Bezeichnung1", QString::fromUtf8(row.designation)}}, 1,
+                       QStringLiteral("EINZEL %1").arg(++table));
+        files.requests.clear();
+        files.answers = {std::nullopt};
+        printOut(&Form7::Option4, false);
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_EQ(files.requests[0].fileName, QString::fromUtf8(row.proposed));
+    }
+}
+
+TEST_F(PrintDialogOnPdfPrinter, TheTestPrintsNameGoesNoFurtherThanTheTestPrint) {
+    files.answers = {std::nullopt, std::nullopt};
+    browse_test::RecordedBoxes boxes;
+    core::state().Druckvorschau_Option = 1;
+    testing::ScriptedModalLoop loop;
+    loop.whileOpen = [](forms::Form& form) {
+        if (auto* choice = dynamic_cast<frm_printer_select*>(&form)) {
+            choice->cmdTestPrint.userClick();
+            choice->cmdClose.userClick();
+        } else if (auto* preview = dynamic_cast<Form10b*>(&form)) {
+            preview->mDruckereinrichtung.userChoose();
+            preview->mPrint.userChoose();
+            preview->mback.userChoose();
+        } else {
+            dynamic_cast<Form7&>(form).Command1.userClick();
+        }
+    };
+    form1().Befehl6.userClick();
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[0].fileName, QStringLiteral("Testausdruck.pdf"));
+    EXPECT_EQ(files.requests[1].fileName, QStringLiteral("243-AL1_39-ST1A.pdf"));
+}
+
+// Whether the cursor was the hourglass over the windows that print, and over
+// nothing else, whenever the printout waited for the user.
+struct CursorsWhileWaiting {
+    static bool hourglassOver(const forms::Form* form) {
+        return form != nullptr && form->window() != nullptr && form->window()->cursor().shape() == Qt::WaitCursor;
+    }
+    void look() {
+        ++looks;
+        if (QGuiApplication::overrideCursor() != nullptr) ++overridden;
+        if (!hourglassOver(form7Slot().loaded())) ++dialogWithoutHourglass;
+        if (const Form10b* preview = form10bSlot().loaded(); preview != nullptr && !hourglassOver(preview))
+            ++previewWithoutHourglass;
+    }
+    int looks = 0;
+    int overridden = 0;
+    int dialogWithoutHourglass = 0;
+    int previewWithoutHourglass = 0;
+};
+
+class CursorAtBox : public browse_test::RecordedBoxes {
+public:
+    explicit CursorAtBox(CursorsWhileWaiting& cursors) : cursors_(cursors) {}
+    int present(const dialogs::MessageBoxRequest& request) override {
+        cursors_.look();
+        return RecordedBoxes::present(request);
+    }
+
+private:
+    CursorsWhileWaiting& cursors_;
+};
+
+TEST_F(PrintDialogOnPdfPrinter, TheSaveDialogAndTheFailureBoxShowTheArrowThePrintingWindowsTheHourglass) {
+    CursorsWhileWaiting cursors;
+    files.onShow = [&cursors] { cursors.look(); };
+    CursorAtBox boxes(cursors);
+    for (const PdfPrintoutCase& printout : kPdfPrintouts) {
+        SCOPED_TRACE(printout.name);
+        files.requests.clear();
+        files.answers = {folder.filePath(QStringLiteral("fehlt/ausdruck.pdf"))};
+        printOut(printout.option, printout.fromPreview);
+    }
+    EXPECT_EQ(cursors.looks, 8) << "a save dialog and a failure box a printout";
+    EXPECT_EQ(cursors.overridden, 0);
+    EXPECT_EQ(cursors.dialogWithoutHourglass, 0);
+    EXPECT_EQ(cursors.previewWithoutHourglass, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintDialogOnPdfPrinter, AfterAFailedWriteTheNextDialogProposesTheFolderWrittenToBefore) {
+    const QString used = folder.filePath(QStringLiteral("ablage"));
+    ASSERT_TRUE(QDir().mkpath(used));
+    browse_test::RecordedBoxes boxes;
+    files.answers = {used + QStringLiteral("/eins.pdf"), folder.filePath(QStringLiteral("fehlt/zwei.pdf")),
+                     std::nullopt};
+    for (int printout = 0; printout < 3; ++printout) printOut(&Form7::Option4, false);
+    ASSERT_EQ(files.requests.size(), 3u);
+    EXPECT_EQ(files.requests[1].initialFolder, used);
+    EXPECT_EQ(files.requests[2].initialFolder, used);
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 namespace zelvik::testing {
 
 FakeSystem::FakeSystem()
-    : dataFolder(system::SystemServices().commonDataFolder()), previous_(system::installServices(this)) {}
+    : dataFolder(system::SystemServices().commonDataFolder()),
+      documents(system::SystemServices().documentsFolder()),
+      home(system::SystemServices().homeFolder()),
+      previous_(system::installServices(this)) {}
 
 FakeSystem::~FakeSystem() { system::installServices(previous_); }
 

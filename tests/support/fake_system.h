@@ -20,6 +20,9 @@ public:
 
     QString dataFolder;
     QString folder = QStringLiteral("/opt/zelvik");
+    // At first the running system's (in the test's own temporary home).
+    QString documents;
+    QString home;
     QString executable = QStringLiteral("zelvik60");
     std::int32_t osVersion = 10;
     std::int32_t locale = system::locale_info::UserDefaultLocale;
@@ -33,6 +36,8 @@ public:
 
     QString commonDataFolder() const override { return dataFolder; }
     QString programFolder() const override { return folder; }
+    QString documentsFolder() const override { return documents; }
+    QString homeFolder() const override { return home; }
     QString executableName() const override { return executable; }
     std::int32_t osMajorVersion() const override { return osVersion; }
     std::int32_t userDefaultLocale() const override { return locale; }

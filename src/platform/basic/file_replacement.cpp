@@ -100,7 +100,10 @@ WriteOutcome replaceFileContent(const QString& path, const ContentComposer& comp
     const std::optional<QByteArray> target = followLinks(QFile::encodeName(path));
     if (!target) return WriteOutcome::failed(errno);
     if (const int refused = refusal(*target)) return WriteOutcome::failed(refused);
-    if (sharing == FileSharing::OwnOutput) return writeComposed(*target, compose);
+    if (sharing == FileSharing::OwnOutput) {
+        removeStaleSideFiles(*target);
+        return writeComposed(*target, compose);
+    }
     const WriterLock lock(*target);
     if (!lock) return WriteOutcome::failed(lock.error());
     if (lock.excludesOthers()) removeStaleSideFiles(*target);

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -19,11 +21,20 @@ namespace {
 
 bool folderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+// Under the lock: a writer that holds it is at work on the file.
+void removeUnlocked(const QByteArray& path) {
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+    ::close(descriptor);
+}
+
 }  // namespace
 
 SideFile::~SideFile() {
     if (descriptor_ >= 0) fileCalls().close(descriptor_);
     if (!path_.isEmpty()) ::unlink(path_.constData());
+    if (lockHolder_ >= 0) ::close(lockHolder_);
 }
 
 WriteOutcome SideFile::write(const QByteArray& content, const struct stat* kept) {
@@ -41,6 +52,7 @@ WriteOutcome SideFile::create(const struct stat* kept) {
         descriptor_ = fileCalls().createNew(candidate, mode);
         if (descriptor_ >= 0) {
             path_ = candidate;
+            holdLock();
             return kept ? keepAttributes(*kept) : WriteOutcome::written();
         }
         if (errno != EEXIST) {
@@ -49,6 +61,12 @@ WriteOutcome SideFile::create(const struct stat* kept) {
         }
     }
     return WriteOutcome::failed(EEXIST);
+}
+
+// A second descriptor of the same open file keeps the lock past the close
+// that checks the written data.
+void SideFile::holdLock() {
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) lockHolder_ = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
 }
 
 // Owner and group first: a change of owner clears the set-id bits of the mode.
@@ -86,7 +104,7 @@ void removeStaleSideFiles(const QByteArray& target) {
         QRegularExpression::escape(name) + QStringLiteral(R"(\.[0-9a-f]{1,8}\.new)")));
     const QDir folder(QFile::decodeName(folderOf(target)));
     for (const QString& candidate : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (sideFileName.match(candidate).hasMatch()) ::unlink(QFile::encodeName(folder.filePath(candidate)).constData());
+        if (sideFileName.match(candidate).hasMatch()) removeUnlocked(QFile::encodeName(folder.filePath(candidate)));
     }
 }
 

@@ -10,7 +10,8 @@ namespace zelvik {
 
 // The new content of a file, written into a file beside it (NAME.<hex>.new),
 // brought onto the device whole, and only then renamed into the file's place;
-// removed unless it was put in place.
+// removed unless it was put in place. Its writer holds an flock on it all the
+// while, so that a side file no one locks is known to be left over.
 class SideFile {
 public:
     explicit SideFile(QByteArray target) : target_(std::move(target)) {}
@@ -31,19 +32,20 @@ public:
 
 private:
     WriteOutcome create(const struct stat* kept);
+    void holdLock();
     WriteOutcome keepAttributes(const struct stat& kept);
     WriteOutcome finish();
 
     QByteArray target_;
     QByteArray path_;
     int descriptor_ = -1;
+    int lockHolder_ = -1;  // the side file's open file, with its lock, until it is put in place or removed
     bool refusedHere_ = false;
     bool renamed_ = false;
 };
 
 // Removes the side files of this naming beside the target that a writer left
-// when it ended before its rename. Only while holding the target's writer
-// lock: then no writer is at work on one of them.
+// when it ended before its rename: those that no writer holds locked.
 void removeStaleSideFiles(const QByteArray& target);
 
 }  // namespace zelvik

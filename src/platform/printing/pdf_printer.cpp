@@ -4,41 +4,34 @@
 #include "platform/basic/numbered_error.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/system/system_services.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
-#include <vector>
+#include <cerrno>
+#include <functional>
 
 namespace zelvik::printing {
 
 namespace {
 
-struct PdfJob {
+// One job's pages in its own orientation.
+struct PagesToWrite {
     int orientation;
-    RecordedPages pages;
-};
-
-struct Collection {
-    bool active = false;
-    bool calledOff = false;
-    std::optional<QString> file;
-    std::vector<PdfJob> jobs;
+    std::reference_wrapper<const RecordedPages> pages;
 };
 
 PdfPrinterTexts englishTexts() {
     return {QStringLiteral("Save PDF file"), QStringLiteral("PDF files|*.pdf"), QStringLiteral("Print.pdf"),
-            QStringLiteral("The file"), QStringLiteral("could not be written !")};
+            QStringLiteral("The file"), QStringLiteral("could not be written !"), {}};
 }
 
 struct PdfPrinterState {
     PdfPrinterTexts texts = englishTexts();
     QString lastFolder;
-    Collection collection;
 };
 
 PdfPrinterState& pdfState() {
@@ -61,12 +54,11 @@ std::optional<QString> askForFile() {
     } catch (const NumberedError&) {
         return std::nullopt;
     }
-    pdfState().lastFolder = QFileInfo(dialog.fileName).absolutePath();
     return dialog.fileName;
 }
 
 // Every job's pages in order, each job in its own orientation; empty when no PDF could be made.
-QByteArray renderPdf(const std::vector<PdfJob>& jobs) {
+QByteArray renderPdf(const std::vector<PagesToWrite>& jobs) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
@@ -75,89 +67,118 @@ QByteArray renderPdf(const std::vector<PdfJob>& jobs) {
     QPainter painter;
     if (!painter.begin(&pdf)) return {};
     bool first = true;
-    for (const PdfJob& job : jobs) {
+    for (const PagesToWrite& job : jobs) {
         if (!first) {
             pdf.setPageLayout(wholeA4Page(job.orientation));
             if (!pdf.newPage()) return {};
         }
         first = false;
-        if (!paintPages(painter, pdf, job.pages, kPdfDotsPerInch)) return {};
+        if (!paintPages(painter, pdf, job.pages.get(), kPdfDotsPerInch)) return {};
     }
     if (!painter.end()) return {};
     return buffer.data();
 }
 
-// Through the safe writer: an existing file keeps its bytes unless the whole new content is in place.
-bool writePdf(const QString& path, const std::vector<PdfJob>& jobs) {
-    const QByteArray content = renderPdf(jobs);
-    const bool written = !content.isEmpty() &&
-                         replaceFileContent(
-                             path,
-                             [&](const std::optional<QByteArray>&) { return std::optional<QByteArray>(content); },
-                             FileSharing::OwnOutput)
-                             .ok();
-    if (!written) {
-        const PdfPrinterTexts& texts = pdfState().texts;
-        const QString lineBreak = QStringLiteral("\r\n");
-        dialogs::MsgBox(texts.notWrittenBefore + lineBreak + path + lineBreak + texts.notWrittenAfter,
-                        dialogs::box::Ok + dialogs::box::Critical);
-    }
-    return written;
+void reportNotWritten(const QString& path, int systemError) {
+    const PdfPrinterTexts& texts = pdfState().texts;
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString text = texts.notWrittenBefore + lineBreak + path + lineBreak + texts.notWrittenAfter;
+    if (const QString cause = writeFailureCause(texts.causes, systemError); !cause.isEmpty())
+        text += lineBreak + cause;
+    dialogs::MsgBox(text, dialogs::box::Ok + dialogs::box::Critical);
 }
 
-std::optional<QString> collect(int orientation, RecordedPages pages) {
-    Collection& collection = pdfState().collection;
-    if (collection.calledOff) return std::nullopt;
-    if (!collection.file) collection.file = askForFile();
-    if (!collection.file) {
-        collection.calledOff = true;
-        return std::nullopt;
+// Through the safe writer: an existing file keeps its bytes unless the whole
+// new content is in place. Only a folder written to is proposed again.
+bool writePdf(const QString& path, const std::vector<PagesToWrite>& jobs) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray content = renderPdf(jobs);
+    const int error = content.isEmpty() ? 0
+                                        : replaceFileContent(
+                                              path,
+                                              [&](const std::optional<QByteArray>&) { return std::optional(content); },
+                                              FileSharing::OwnOutput)
+                                              .systemError();
+    if (!content.isEmpty() && error == 0) {
+        pdfState().lastFolder = folder;
+        return true;
     }
-    collection.jobs.push_back({orientation, std::move(pages)});
-    return collection.file;
+    if (pdfState().lastFolder == folder) pdfState().lastFolder.clear();
+    reportNotWritten(path, error);
+    return false;
 }
 
 }  // namespace
 
 void setPdfPrinterTexts(const PdfPrinterTexts& texts) { pdfState().texts = texts; }
 
+QString writeFailureCause(const WriteFailureCauses& causes, int systemError) {
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+        return causes.permissionDenied;
+    case EROFS:
+        return causes.readOnlyDisk;
+    case ENOENT:
+    case ENOTDIR:
+        return causes.missingFolder;
+    case EISDIR:
+        return causes.folderName;
+    case ENAMETOOLONG:
+        return causes.nameTooLong;
+    case ENOSPC:
+    case EDQUOT:
+        return causes.diskFull;
+    default:
+        return QString();
+    }
+}
+
 QString fileNameFrom(const QString& text) {
     static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    static const QRegularExpression hiding(QStringLiteral("^[\\s.]+"));
     QString name = text;
-    return name.replace(unfit, QStringLiteral("_"));
+    return name.replace(unfit, QStringLiteral("_")).remove(hiding).trimmed();
 }
 
 QString proposedPdfFolder() {
     if (!pdfState().lastFolder.isEmpty()) return pdfState().lastFolder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = system::services().documentsFolder();
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-    return QDir::homePath();
+    return system::services().homeFolder();
 }
 
 std::optional<QString> printToPdfFile(int orientation, RecordedPages pages) {
-    if (pdfState().collection.active) return collect(orientation, std::move(pages));
     const std::optional<QString> file = askForFile();
-    if (!file) return std::nullopt;
-    std::vector<PdfJob> job;
-    job.push_back({orientation, std::move(pages)});
-    if (!writePdf(*file, job)) return std::nullopt;
+    if (!file || !writePdf(*file, {{orientation, std::cref(pages)}})) return std::nullopt;
     return file;
 }
 
-PdfPrintout::PdfPrintout() {
-    pdfState().collection = Collection{};
-    pdfState().collection.active = true;
+std::optional<QString> PdfPrintout::collect(const FinishedJob& job, RecordedPages pages) {
+    if (calledOff_) return std::nullopt;
+    if (!file_) file_ = askForFile();
+    if (!file_) {
+        calledOff_ = true;
+        return std::nullopt;
+    }
+    jobs_.push_back({job, std::move(pages)});
+    jobs_.back().finished.file = *file_;
+    return file_;
 }
-
-PdfPrintout::~PdfPrintout() { pdfState().collection = Collection{}; }
 
 bool PdfPrintout::finish() {
-    Collection collected = std::exchange(pdfState().collection, Collection{});
-    if (!collected.file || collected.jobs.empty()) return true;
-    return writePdf(*collected.file, collected.jobs);
+    const std::vector<Job> jobs = std::exchange(jobs_, {});
+    if (jobs.empty()) return true;
+    std::vector<PagesToWrite> pages;
+    for (const Job& job : jobs) pages.push_back({job.finished.orientation, std::cref(job.pages)});
+    if (!writePdf(*file_, pages)) return false;
+    for (const Job& job : jobs) {
+        FinishedJob finished = job.finished;
+        finished.number = nextJobNumber();
+        recordFinishedJob(finished);
+    }
+    return true;
 }
-
-bool pdfPrintoutCalledOff() { return pdfState().collection.calledOff; }
 
 void resetPdfPrinter() { pdfState() = PdfPrinterState{}; }
 

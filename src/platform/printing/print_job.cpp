@@ -48,8 +48,14 @@ void PrintJob::record(PaintAction action) {
     pages_.back().push_back(std::move(action));
 }
 
-std::optional<FinishedJob> PrintJob::finish() {
+std::optional<FinishedJob> PrintJob::finish(PdfPrintout* printout) {
     FinishedJob finished{nextJobNumber(), deviceName_, orientation_, static_cast<int>(pages_.size()), QString()};
+    if (toPdfPrinter_ && printout) {
+        const std::optional<QString> file = printout->collect(finished, std::move(pages_));
+        if (!file) return std::nullopt;
+        finished.file = *file;
+        return finished;
+    }
     if (toPdfPrinter_) {
         const std::optional<QString> file = printToPdfFile(orientation_, std::move(pages_));
         if (!file) return std::nullopt;

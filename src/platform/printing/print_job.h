@@ -11,6 +11,8 @@ class QPrinter;
 
 namespace zelvik::printing {
 
+class PdfPrintout;
+
 // One open print job: its pages are kept as painting actions and go to the
 // route only when the job ends, so that a job dropped half way leaves nothing behind.
 class PrintJob {
@@ -30,8 +32,9 @@ public:
 
     // Sends the pages their route; error 482 when the route refuses them.
     // Nothing when the job went nowhere: the user cancelled the PDF printer's
-    // save dialog, or its file could not be written.
-    std::optional<FinishedJob> finish();
+    // save dialog, or its file could not be written. On the PDF printer a
+    // printout that collects its jobs takes it, to write with its others.
+    std::optional<FinishedJob> finish(PdfPrintout* printout = nullptr);
 
 private:
     void replay(QPrinter& device, double dotsPerInch) const;

@@ -20,10 +20,14 @@ void Printer::NewPage() {
     if (job_) job_->breakPage();
 }
 
-bool Printer::EndDoc() {
+bool Printer::EndDoc() { return endJob(nullptr); }
+
+bool Printer::EndDocInto(PdfPrintout& printout) { return endJob(&printout); }
+
+bool Printer::endJob(PdfPrintout* printout) {
     if (!job_) return true;
     const std::unique_ptr<PrintJob> ending = std::move(job_);
-    return ending->finish().has_value();
+    return ending->finish(printout).has_value();
 }
 
 void Printer::KillDoc() { job_.reset(); }

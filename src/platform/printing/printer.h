@@ -8,6 +8,7 @@
 
 namespace zelvik::printing {
 
+class PdfPrintout;
 class PrintJob;
 
 // The printer object the program draws on: the current printer of the
@@ -35,6 +36,8 @@ public:
     // when the route refuses it; false when the job went nowhere (the user
     // cancelled the PDF printer's save dialog, or its file was not written).
     bool EndDoc();
+    // The same, a job to the PDF printer going to the printout's one file.
+    bool EndDocInto(PdfPrintout& printout);
     // Drops the open job: nothing of it is sent or written.
     void KillDoc();
     bool hasJob() const { return job_ != nullptr; }
@@ -48,6 +51,7 @@ protected:
 
 private:
     void openJob();
+    bool endJob(PdfPrintout* printout);
 
     QString deviceName_;
     int orientation_ = 1;

@@ -4,10 +4,12 @@
 #include "platform/system/document_opener.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace zelvik::system {
 
@@ -44,6 +46,12 @@ QString SystemServices::commonDataFolder() const {
 }
 
 QString SystemServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString SystemServices::documentsFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString SystemServices::homeFolder() const { return QDir::homePath(); }
 
 QString SystemServices::executableName() const {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();

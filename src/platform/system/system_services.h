@@ -25,6 +25,9 @@ public:
     // ${XDG_DATA_HOME:-$HOME/.local/share}: the folder shared application data lives in.
     virtual QString commonDataFolder() const;
     virtual QString programFolder() const;
+    // The user's documents folder ("" where the desktop names none) and home folder.
+    virtual QString documentsFolder() const;
+    virtual QString homeFolder() const;
     // The running executable's file name, e.g. "zelvik60".
     virtual QString executableName() const;
     // This platform counts as major version 10, which the start-up gate admits.

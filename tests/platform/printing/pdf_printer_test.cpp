@@ -1,8 +1,10 @@
+#include "platform/basic/side_file.h"
 #include "platform/printing/pdf_printer.h"
 #include "platform/printing/print_jobs.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/printer_registry.h"
 #include "support/fake_printers.h"
+#include "support/fake_system.h"
 #include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
 #include "support/pdf_tools.h"
@@ -13,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zelvik::printing {
 namespace {
@@ -43,8 +48,15 @@ protected:
 
     QString inFolder(const QString& name) const { return folder.filePath(name); }
 
-    // One page a text, in the orientation, ended as the program ends a job.
-    static bool printJob(const QStringList& pageTexts, int orientation = 1) {
+    // The failure box with the printer's texts as at the program's start.
+    static testing::ExpectedBox notWritten(const QString& path) {
+        return {QStringLiteral("The file\r\n") + path + QStringLiteral("\r\ncould not be written !"),
+                dialogs::box::Ok + dialogs::box::Critical};
+    }
+
+    // One page a text, in the orientation, ended as the program ends a job
+    // (into the printout's one file where it collects its jobs).
+    static bool printJob(const QStringList& pageTexts, int orientation = 1, PdfPrintout* printout = nullptr) {
         printer().setOrientation(orientation);
         bool first = true;
         for (const QString& text : pageTexts) {
@@ -52,7 +64,7 @@ protected:
             first = false;
             printer().print(text);
         }
-        return printer().EndDoc();
+        return printout ? printer().EndDocInto(*printout) : printer().EndDoc();
     }
 
     static void expectPage(const testing::PdfPage& page, int orientation) {
@@ -89,7 +101,7 @@ TEST_F(PdfPrinter, FollowsTheInstalledPrintersAndIsCurrentWhereTheSystemHasNoDef
 TEST_F(PdfPrinter, AJobAsksWhenItEndsAndWritesEveryPageOnA4InItsOrientation) {
     setPdfPrinterTexts({QStringLiteral("PDF-Datei speichern"), QStringLiteral("PDF-Dateien|*.pdf"),
                         QStringLiteral("Hawk.pdf"), QStringLiteral("Die Datei"),
-                        QStringLiteral("konnte nicht geschrieben werden !")});
+                        QStringLiteral("konnte nicht geschrieben werden !"), {}});
     const QString target = inFolder(QStringLiteral("hawk.pdf"));
     dialogs.answers = {target};
     printer().requireReachable();
@@ -120,18 +132,35 @@ TEST_F(PdfPrinter, AJobAsksWhenItEndsAndWritesEveryPageOnA4InItsOrientation) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hawk.pdf")});
 }
 
-TEST_F(PdfPrinter, TheProposedFolderIsTheDocumentsFolderThenTheHomeFolderThenTheLastOneChosen) {
-    const QString home = QDir::homePath();
-    EXPECT_EQ(proposedPdfFolder(), home);
-    ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("Documents")));
-    EXPECT_EQ(proposedPdfFolder(), home + QStringLiteral("/Documents"));
-    ASSERT_TRUE(QDir().mkpath(inFolder(QStringLiteral("out"))));
-    dialogs.answers = {inFolder(QStringLiteral("out/a.pdf")), std::nullopt};
+TEST_F(PdfPrinter, TheProposedFolderIsTheLastWrittenToThenTheDocumentsFolderThenHome) {
+    testing::FakeSystem system;
+    system.home = inFolder(QStringLiteral("home"));
+    system.documents = inFolder(QStringLiteral("home/Dokumente"));
+    EXPECT_EQ(proposedPdfFolder(), system.home) << "a documents folder that does not exist";
+    system.documents.clear();
+    EXPECT_EQ(proposedPdfFolder(), system.home);
+    system.documents = folder.path();
+    EXPECT_EQ(proposedPdfFolder(), folder.path());
+
+    const QString out = inFolder(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    dialogs.answers = {out + QStringLiteral("/a.pdf"), inFolder(QStringLiteral("fehlt/b.pdf")), std::nullopt};
+    testing::MessageBoxScript boxes;
+    boxes.expect(notWritten(inFolder(QStringLiteral("fehlt/b.pdf"))));
+    boxes.expect(notWritten(out + QStringLiteral("/a.pdf")));
     ASSERT_TRUE(printJob({QStringLiteral("a")}));
     EXPECT_FALSE(printJob({QStringLiteral("b")}));
-    ASSERT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(dialogs.requests[0].initialFolder, home + QStringLiteral("/Documents"));
-    EXPECT_EQ(dialogs.requests[1].initialFolder, inFolder(QStringLiteral("out")));
+    EXPECT_FALSE(printJob({QStringLiteral("c")}));
+    ASSERT_EQ(dialogs.requests.size(), 3u);
+    EXPECT_EQ(dialogs.requests[1].initialFolder, out);
+    EXPECT_EQ(dialogs.requests[2].initialFolder, out) << "the folder that failed";
+
+    // The folder written to before that failed now: no longer proposed.
+    ASSERT_TRUE(QDir(out).removeRecursively());
+    dialogs.answers = {out + QStringLiteral("/a.pdf"), std::nullopt};
+    EXPECT_FALSE(printJob({QStringLiteral("d")}));
+    EXPECT_FALSE(printJob({QStringLiteral("e")}));
+    EXPECT_EQ(dialogs.requests.back().initialFolder, folder.path());
 }
 
 TEST_F(PdfPrinter, CancelWritesNothingAndShowsNoBox) {
@@ -169,10 +198,11 @@ TEST_F(PdfPrinter, APrintoutAsksOnceAndWritesEveryJobIntoOneFileInOrder) {
     dialogs.answers = {target};
     {
         PdfPrintout printout;
-        ASSERT_TRUE(printJob({QStringLiteral("Tabelle1"), QStringLiteral("Tabelle1b")}, 2));
+        ASSERT_TRUE(printJob({QStringLiteral("Tabelle1"), QStringLiteral("Tabelle1b")}, 2, &printout));
         EXPECT_FALSE(QFile::exists(target)) << "written before the printout ended";
-        ASSERT_TRUE(printJob({QStringLiteral("Tabelle2")}, 2));
-        EXPECT_FALSE(pdfPrintoutCalledOff());
+        ASSERT_TRUE(printJob({QStringLiteral("Tabelle2")}, 2, &printout));
+        EXPECT_FALSE(printout.calledOff());
+        EXPECT_TRUE(takeFinishedJobs().empty()) << "finished before their file was written";
         ASSERT_TRUE(printout.finish());
     }
     EXPECT_EQ(dialogs.requests.size(), 1u);
@@ -183,15 +213,20 @@ TEST_F(PdfPrinter, APrintoutAsksOnceAndWritesEveryJobIntoOneFileInOrder) {
         expectPage(pages[index], 2);
         EXPECT_EQ(testing::wordsNamed(pages[index], QString::fromLatin1(expected[index])).size(), 1u) << index;
     }
-    EXPECT_EQ(takeFinishedJobs().size(), 2u);
+    const std::vector<FinishedJob> jobs = takeFinishedJobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].number, 1);
+    EXPECT_EQ(jobs[1].number, 2);
+    EXPECT_EQ(jobs[1].pages, 1);
+    EXPECT_EQ(jobs[1].file, target);
 }
 
 TEST_F(PdfPrinter, CancelAtAPrintoutsFirstJobCallsOffTheRestWithoutAskingAgain) {
     dialogs.answers = {std::nullopt};
     PdfPrintout printout;
-    EXPECT_FALSE(printJob({QStringLiteral("Tabelle1")}));
-    EXPECT_TRUE(pdfPrintoutCalledOff());
-    EXPECT_FALSE(printJob({QStringLiteral("Tabelle2")}));
+    EXPECT_FALSE(printJob({QStringLiteral("Tabelle1")}, 1, &printout));
+    EXPECT_TRUE(printout.calledOff());
+    EXPECT_FALSE(printJob({QStringLiteral("Tabelle2")}, 1, &printout));
     EXPECT_TRUE(printout.finish());
     EXPECT_EQ(dialogs.requests.size(), 1u);
     EXPECT_TRUE(takeFinishedJobs().empty());
@@ -207,6 +242,38 @@ TEST_F(PdfPrinter, OtherRoutesNeitherAskNorWriteTheUsersFile) {
     EXPECT_TRUE(QFile::exists(inFolder(QStringLiteral("job-2.pdf"))));
 }
 
+TEST_F(PdfPrinter, ASideFileLeftByAKilledWriteIsGoneAfterTheNextPrintToThatNameAndNothingElse) {
+    const QString target = inFolder(QStringLiteral("blatt.pdf"));
+    const QByteArray encoded = QFile::encodeName(target);
+    // A writer killed between its side file and the rename.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SideFile side(encoded);
+        ::_exit(side.write("halb", nullptr) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(left.size(), 1);
+    // One a writer is still at work on, and names that are no side file of it.
+    SideFile working(encoded);
+    ASSERT_TRUE(working.write("neu", nullptr));
+    for (const char* other : {"blatt.pdf.123456789.new", "blatt.pdf.xyz.new", "anders.pdf.1a2b.new", "blatt.pdf.1a2b"}) {
+        QFile file(inFolder(QString::fromLatin1(other)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList expected = QDir(folder.path()).entryList(QDir::Files);
+    expected.removeOne(left[0]);
+    expected.append(QStringLiteral("blatt.pdf"));
+    expected.sort();
+
+    dialogs.answers = {target};
+    ASSERT_TRUE(printJob({QStringLiteral("Seite")}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
 TEST(PdfFileName, CharactersAFileNameCannotHoldBecomeUnderscores) {
     const struct {
         const char* text;
@@ -217,6 +284,10 @@ TEST(PdfFileName, CharactersAFileNameCannotHoldBecomeUnderscores) {
         {"a\\b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
         {"Zeile\r\nzwei\t", "Zeile__zwei_"},
         {"Übersicht (neu).", "Übersicht (neu)."},
+        {"  AL_ST 240_40  ", "AL_ST 240_40"},
+        {"..profil", "profil"},
+        {" . . x.y ", "x.y"},
+        {"...", ""},
     };
     for (const auto& row : cases)
         EXPECT_EQ(fileNameFrom(QString::fromUtf8(row.text)), QString::fromUtf8(row.name)) << row.text;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/printing/pdf_printer.h"
+#include "print/overview_output.h"
+
+namespace zelvik::print {
+
+// The current printer, whose jobs to the PDF printer all go into one file:
+// asked for at the first job, written by finish(). A cancel there calls off
+// the printout.
+class OneFilePrinterOutput : public OverviewOutput {
+public:
+    printing::DrawingSurface& surface() override;
+    void setOrientation(int orientation) override;
+    void newPage() override;
+    void endDoc() override;
+    bool calledOff() const override { return printout_.calledOff(); }
+
+    // False when the file could not be written (said in a box).
+    bool finish() { return printout_.finish(); }
+
+private:
+    printing::PdfPrintout printout_;
+};
+
+}  // namespace zelvik::print
