@@ -4,6 +4,7 @@
 #include "conductor_db/hand_over_marker.h"
 #include "platform/basic/file_replacement.h"
 #include "platform/basic/record_file.h"
+#include "platform/basic/side_file.h"
 #include "platform/profile/profile_file.h"
 
 #include <QFile>
@@ -57,6 +58,8 @@ WriteOutcome HandOverCopies::prepareRecord(const QByteArray& record) {
     settingsRefusal_ = settings.error;
     locks_.emplace(file.path, settingsTarget_);
     if (locks_->firstError() != 0) return WriteOutcome::failed(locks_->firstError());
+    // Without the second lock the first is let go: nothing is written, and finish says why.
+    if (!locks_->held()) return WriteOutcome::written();
     file_.emplace(file.path);
     return file_->prepare(withFirstRecord(record));
 }
@@ -75,7 +78,10 @@ WriteOutcome HandOverCopies::writeMarker(const QStringList& values) const {
     const HandOverMarker marker{QFileInfo(handOverFile_).absoluteFilePath(), QFileInfo(settingsFile_).absoluteFilePath(),
                                 recordIn(file_->before()), recordIn(file_->content()).value_or(QByteArray()),
                                 seildatenValuesIn(settings_->before()), values};
-    return writeHandOverMarker(handOverMarkerPath(settingsFile_), marker);
+    const QString path = handOverMarkerPath(settingsFile_);
+    // Only a hand-over writes the marker, and only under the hand-over file's lock.
+    removeStaleSideFiles(QFile::encodeName(path));
+    return writeHandOverMarker(path, marker);
 }
 
 PairOutcome HandOverCopies::finish(const QStringList& values) {

@@ -75,6 +75,8 @@ std::optional<HandOverMarker> readHandOverMarker(const QString& path) {
     return marker;
 }
 
-WriteOutcome removeHandOverMarker(const QString& path) { return removeFileDurably(QFile::encodeName(path)); }
+// Not brought onto the device: a marker that outlives a crash after both
+// files are new finds them new at the next start, which then only removes it.
+void removeHandOverMarker(const QString& path) { QFile::remove(path); }
 
 }  // namespace zelvik::conductor_db

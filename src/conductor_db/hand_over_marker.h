@@ -30,6 +30,6 @@ QString handOverMarkerPath(const QString& settingsFile);
 WriteOutcome writeHandOverMarker(const QString& path, const HandOverMarker& marker);
 // nullopt for a file that holds no marker.
 std::optional<HandOverMarker> readHandOverMarker(const QString& path);
-WriteOutcome removeHandOverMarker(const QString& path);
+void removeHandOverMarker(const QString& path);
 
 }  // namespace zelvik::conductor_db

@@ -21,9 +21,11 @@ PairOutcome swapInTogether(HeldReplacement* first, HeldReplacement* second) {
     if (WriteOutcome outcome = swapIn(second); !outcome) {
         return {outcome, putBack(first) ? PairFailure::Second : PairFailure::Apart};
     }
-    // A rename that may not last: both go back, so that the files show what the failure says.
+    // Both renames onto the device, in one flush of the folder where they share one. A
+    // rename that may not last: both go back, so that the files show what the failure says.
     const WriteOutcome firstSettled = settle(first);
-    const WriteOutcome secondSettled = settle(second);
+    const bool oneFolder = first && second && second->settledWith(*first);
+    const WriteOutcome secondSettled = oneFolder ? firstSettled : settle(second);
     if (firstSettled && secondSettled) return {};
     const bool bothBack = putBack(second) && putBack(first);
     if (!bothBack) return {firstSettled ? secondSettled : firstSettled, PairFailure::Apart};
