@@ -5,6 +5,7 @@
 #include "app/startup_options.h"
 #include "app/version_gate.h"
 #include "conductor_db/database_opening.h"
+#include "conductor_db/hand_over_recovery.h"
 #include "core/fixed_texts.h"
 #include "core/program_state.h"
 #include "core/settings.h"
@@ -109,8 +110,12 @@ void S00_Start_Programminitialisierung() {
                      {
                          {1, [] { setFixedTextsAndNumberFormat(); }},
                          {2, [] { setDataFolder(); }},
-                         {3, [] { core::state().INI_Datei = joinPath(core::state().Datenordner,
-                                                               QString::fromLatin1(core::settings::iniFileName)); }},
+                         {3, [] {
+                              core::state().INI_Datei = joinPath(core::state().Datenordner,
+                                                                 QString::fromLatin1(core::settings::iniFileName));
+                              // Before anything reads either copy of a hand-over that a kill cut off.
+                              conductor_db::finishInterruptedHandOver(core::state().INI_Datei);
+                          }},
                          // For its side effect: the saved printer made current; the name is not needed.
                          {4, [] { print::ApplySavedPrinter(); }},
                          {5, [] { markFirstStart(); }},

@@ -1,21 +1,19 @@
 #include "conductor_db/hand_over.h"
 
+#include "conductor_db/hand_over_copies.h"
+#include "conductor_db/hand_over_layout.h"
+#include "conductor_db/hand_over_messages.h"
 #include "conductor_db/hand_over_record.h"
 #include "core/interface_text.h"
 #include "core/program_state.h"
 #include "core/step_runner.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
-#include "platform/basic/file_bytes.h"
-#include "platform/basic/file_replacement.h"
 #include "platform/basic/numbered_error.h"
-#include "platform/basic/record_file.h"
 #include "platform/db/db_errors.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/profile/profile_file.h"
 #include "platform/system/program_end.h"
-
-#include <QFile>
 
 #include <optional>
 
@@ -35,15 +33,10 @@ constexpr core::InterfaceText kQuestionBeforeTitle{
     "for hand over to other applications\r\n"
     "Do you want to close the application:\r\n"};
 constexpr core::InterfaceText kQuestionAfterTitle{" nun beenden ?\r\n", ""};
-constexpr core::InterfaceText kTitle{"Seil übergeben", "Hand over conductor"};
-constexpr core::InterfaceText kHandOverFile{"Die Übergabedatei\r\n", "The hand-over file\r\n"};
 constexpr core::InterfaceText kHandOverFileUnwritten{"\r\nkonnte nicht geschrieben werden !", "\r\ncould not be written !"};
 constexpr core::InterfaceText kFile{"Die Datei\r\n", "The file\r\n"};
 constexpr core::InterfaceText kNothingHandedOver{"\r\nkonnte nicht geschrieben werden.\r\nEs wurde kein Seil übergeben !",
                                                  "\r\ncould not be written.\r\nNo conductor has been handed over !"};
-constexpr core::InterfaceText kAndSettingsFile{"\r\nund die Einstellungsdatei\r\n", "\r\nand the settings file\r\n"};
-constexpr core::InterfaceText kCopiesApart{"\r\nbeschreiben nun verschiedene Seile !",
-                                           "\r\nnow describe different conductors !"};
 constexpr core::InterfaceText kNothingShown{"Es wird kein Seil angezeigt, das übergeben werden könnte.",
                                             "No conductor is shown that could be handed over."};
 
@@ -56,22 +49,10 @@ QString keyValue(const SeildatenKey& key) {
     return profile::ansiLineValue(Trim(formCaption(columns::column(key.column).controls.displayLabel)));
 }
 
-// The 34 keys in one write of the settings file: a program that reads the
-// section finds one conductor in it, the new one or the last.
-WriteOutcome writeSeildatenSection() {
-    const QString section = QString::fromLatin1(kSeildatenSection);
-    QList<profile::ProfileEntry> entries;
-    for (const SeildatenKey& key : kSeildatenKeys) entries.append({section, QString::fromLatin1(key.key), keyValue(key)});
-    return profile::writeProfileStrings(core::state().INI_Datei, entries);
-}
-
-// Messages of the hand-over's own; other languages than German get English.
-QString messageText(const core::InterfaceText& text) {
-    return core::inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
-}
-
-void reportFailure(const QString& message) {
-    dialogs::MsgBox(message, dialogs::box::Critical, messageText(kTitle));
+QStringList seildatenValues() {
+    QStringList values;
+    for (const SeildatenKey& key : kSeildatenKeys) values.append(keyValue(key));
+    return values;
 }
 
 // With no record shown the labels hold no conductor, and handing them over
@@ -79,7 +60,7 @@ void reportFailure(const QString& message) {
 bool recordShown() { return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0"); }
 
 void reportNothingShown() {
-    dialogs::MsgBox(messageText(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation, messageText(kTitle));
+    dialogs::MsgBox(handOverText(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation, handOverText(kHandOverTitle));
 }
 
 // The answer to the closing question; other languages keep the message text as it stands.
@@ -88,7 +69,7 @@ int askWhetherToEnd() {
     const std::optional<QString> before = core::inInterfaceLanguage(kQuestionBeforeTitle);
     const std::optional<QString> after = core::inInterfaceLanguage(kQuestionAfterTitle);
     if (before && after) s.Meldungstext = *before + s.Programmtitel + *after;
-    const std::optional<QString> title = core::inInterfaceLanguage(kTitle);
+    const std::optional<QString> title = core::inInterfaceLanguage(kHandOverTitle);
     s.MsgBox_Antwort = static_cast<std::int16_t>(dialogs::MsgBox(s.Meldungstext, kQuestionStyle, title));
     return s.MsgBox_Antwort;
 }
@@ -98,23 +79,29 @@ int askWhetherToEnd() {
 core::StepFlow settleFileWrite(const WriteOutcome& outcome, const QString& path) {
     if (outcome) return core::StepFlow::Next;
     if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + path);
-    reportFailure(messageText(kHandOverFile) + path + messageText(kHandOverFileUnwritten));
+    reportHandOverFailure(handOverText(kHandOverFile) + path + handOverText(kHandOverFileUnwritten));
     return core::StepFlow::Leave;
 }
 
-// Without the section the hand-over file gets back what it held, so that both
-// still describe the last conductor handed over; where that fails too, the
-// message says that they do not.
-core::StepFlow settleSectionWrite(const WriteOutcome& outcome, const std::optional<QByteArray>& fileBefore) {
-    if (outcome) return core::StepFlow::Next;
+// The section follows the file, both under their locks: where the section
+// cannot be written, the file is as it was (put back where it was already in
+// place), and no writer that waits for the locks comes between.
+core::StepFlow settleCopies(const PairOutcome& outcome, QString& writtenFile) {
     const core::ProgramState& s = core::state();
-    if (!restoreFileContent(s.Einseildatei_pfad, fileBefore)) {
-        reportFailure(messageText(kHandOverFile) + s.Einseildatei_pfad + messageText(kAndSettingsFile) + s.INI_Datei +
-                      messageText(kCopiesApart));
+    switch (outcome.failed) {
+    case PairFailure::None:
+        return core::StepFlow::Next;
+    case PairFailure::First:
+        writtenFile = s.Einseildatei_pfad;
+        return settleFileWrite(outcome.outcome, writtenFile);
+    case PairFailure::Apart:
+        reportHandOverFailure(copiesApartText(s.Einseildatei_pfad, s.INI_Datei));
         return core::StepFlow::Leave;
+    case PairFailure::Second:
+        break;
     }
-    if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
-    reportFailure(messageText(kFile) + s.INI_Datei + messageText(kNothingHandedOver));
+    if (outcome.outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
+    reportHandOverFailure(handOverText(kFile) + s.INI_Datei + handOverText(kNothingHandedOver));
     return core::StepFlow::Leave;
 }
 
@@ -128,22 +115,22 @@ void Seil_uebergeben() {
     const core::ProgramState& s = core::state();
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
     QString writtenFile;
-    std::optional<QByteArray> fileBefore;
+    std::optional<HandOverCopies> copies;
     const core::ErrorTrap trap{QStringLiteral("MODUL01"), QStringLiteral("Seil_uebergeben"),
                                [&writtenFile] { return writtenFile; }};
     const core::StepsOutcome outcome = core::runNumberedSteps(trap, {
         {2, [&] {
              writtenFile = s.Einseildatei_pfad;
-             const PresentBytes present = readPresentBytes(QFile::encodeName(writtenFile));
-             if (present.error != 0) return settleFileWrite(WriteOutcome::failed(present.error), writtenFile);
-             fileBefore = present.bytes;
-             return settleFileWrite(writeFirstRecord(writtenFile, record), writtenFile);
+             copies.emplace(s.Einseildatei_pfad, s.INI_Datei);
+             return settleFileWrite(copies->prepareRecord(record), writtenFile);
          }},
         {3, [&] {
              writtenFile = s.INI_Datei;
-             return settleSectionWrite(writeSeildatenSection(), fileBefore);
+             return settleCopies(copies->finish(seildatenValues()), writtenFile);
          }},
     });
+    // The locks go before the question: the user may take long to answer.
+    copies.reset();
     if (outcome != core::StepsOutcome::Completed) return;
     if (askWhetherToEnd() != dialogs::box::AnswerNo) endProgram();
 }

@@ -143,18 +143,15 @@ TEST_F(HandOverCopies, OnAFullDiskTheHandOverFileGetsItsBytesBack) {
     EXPECT_EQ(testing::fileBytes(s.INI_Datei), settingsBefore);
 }
 
-// A device that takes no new file for the settings file and, after the
+// A device that takes no rename onto the settings file and, after the
 // hand-over file's record, no second rename onto the hand-over file.
 class NothingPutBack : public FileCalls {
 public:
     NothingPutBack(const QString& settings, const QString& handOver)
         : settings_(QFile::encodeName(settings)), handOver_(QFile::encodeName(handOver)) {}
 
-    int createNew(const QByteArray& path, mode_t mode) override {
-        if (path.startsWith(settings_)) return failWith(EIO);
-        return FileCalls::createNew(path, mode);
-    }
     int rename(const QByteArray& from, const QByteArray& to) override {
+        if (to == settings_) return failWith(EIO);
         if (to == handOver_ && ++renamesToHandOver_ > 1) return failWith(EIO);
         return FileCalls::rename(from, to);
     }

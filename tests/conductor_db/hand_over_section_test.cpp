@@ -36,10 +36,13 @@ TEST_F(HandOverSection, WritesEachFileOnceAndTheSectionAsOneReplacement) {
 
     handOver(kGermanQuestion, 7);
 
-    const std::map<QString, int> once = {{core::state().Einseildatei_pfad, 1}, {iniPath(), 1}};
+    // Each file once, and the marker that guards the two renames.
+    const std::map<QString, int> once = {{core::state().Einseildatei_pfad, 1},
+                                         {iniPath(), 1},
+                                         {inDataFolder(QStringLiteral(".Einseil1.dat.handover")), 1}};
     EXPECT_EQ(calls.renamesTo, once);
-    EXPECT_EQ(calls.flushes, 2);
-    EXPECT_EQ(calls.folderSyncs, 2);
+    EXPECT_EQ(calls.flushes, 3);
+    EXPECT_EQ(calls.folderSyncs, 2) << "the marker's, then one for both renames in one folder";
     EXPECT_TRUE(sectionLines().contains(QStringLiteral("Bezeichnung2=Falcon")));
 }
 

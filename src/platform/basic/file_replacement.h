@@ -39,8 +39,12 @@ enum class FileSharing { WithOtherWriters, OwnOutput };
 WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose,
                                 FileSharing sharing = FileSharing::WithOtherWriters);
 
-// Gives the file back the bytes it held before a write (nullopt: there was no
-// file, and the one made is removed), as replaceFileContent writes.
-WriteOutcome restoreFileContent(const QString& path, const std::optional<QByteArray>& before);
+// The file a write of the path goes to (the end of its chain of links), or
+// the error number that refuses the write (an existing file the user may not write).
+struct WriteTarget {
+    QByteArray path;
+    int error = 0;
+};
+WriteTarget resolveWriteTarget(const QString& path);
 
 }  // namespace zelvik

@@ -15,4 +15,8 @@ namespace zelvik {
 // and a failure leaves the file byte for byte as it was.
 WriteOutcome writeFirstRecord(const QString& path, const QByteArray& record);
 
+// The file's new content with the record in its first bytes, for a writer
+// that replaces the file together with another.
+ContentComposer withFirstRecord(const QByteArray& record);
+
 }  // namespace zelvik

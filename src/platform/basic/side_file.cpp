@@ -91,9 +91,18 @@ WriteOutcome SideFile::finish() {
 }
 
 WriteOutcome SideFile::putInPlace() {
+    if (WriteOutcome outcome = renameIntoPlace(); !outcome) return outcome;
+    return syncFolder();
+}
+
+WriteOutcome SideFile::renameIntoPlace() {
     if (fileCalls().rename(path_, target_) != 0) return WriteOutcome::failed(errno);
     path_.clear();
     renamed_ = true;
+    return WriteOutcome::written();
+}
+
+WriteOutcome SideFile::syncFolder() const {
     if (fileCalls().syncFolder(folderOf(target_)) != 0) return WriteOutcome::failed(errno);
     return WriteOutcome::written();
 }

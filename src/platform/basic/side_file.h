@@ -28,6 +28,9 @@ public:
 
     // Renames it into place and brings the folder's entry onto the device.
     WriteOutcome putInPlace();
+    // The two halves of putInPlace, for renames that are to follow each other at once.
+    WriteOutcome renameIntoPlace();
+    WriteOutcome syncFolder() const;
     bool renamed() const { return renamed_; }
 
 private:

@@ -2,8 +2,11 @@
 
 #include "platform/basic/path_parts.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,21 +18,58 @@ namespace zelvik {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
 
-constexpr milliseconds kLongestPause{16};
+// What the waiting thread and the one that waits for it share; whichever
+// comes second cleans up.
+struct LockWait {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+    int error = 0;
+};
 
-// 0 once locked, EWOULDBLOCK when the deadline passed first, or the system's error number.
-int waitForLock(int descriptor, Clock::time_point deadline) {
-    milliseconds pause{1};
-    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+// Blocks in flock on its own copy of the descriptor, so that it is woken at
+// every release; a lock granted after the waiter gave up is let go at once.
+void waitInThread(const std::shared_ptr<LockWait>& wait, int copy) {
+    int error = 0;
+    while (::flock(copy, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return errno;
-        if (Clock::now() >= deadline) return EWOULDBLOCK;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, kLongestPause);
+        error = errno;
+        break;
     }
-    return 0;
+    const std::lock_guard<std::mutex> guard(wait->mutex);
+    if (wait->abandoned) {
+        if (error == 0) ::flock(copy, LOCK_UN);
+    } else {
+        wait->finished = true;
+        wait->error = error;
+        wait->done.notify_one();
+    }
+    ::close(copy);
+}
+
+// 0 once locked, EWOULDBLOCK when the deadline passed first, or the system's
+// error number. The lock belongs to the open file, which the copy shares.
+int waitForLock(int descriptor, Clock::time_point deadline) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (Clock::now() >= deadline) return EWOULDBLOCK;
+    const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return errno;
+    auto wait = std::make_shared<LockWait>();
+    try {
+        std::thread(waitInThread, wait, copy).detach();
+    } catch (const std::system_error& failure) {
+        ::close(copy);
+        return failure.code().value();
+    }
+    std::unique_lock<std::mutex> guard(wait->mutex);
+    if (!wait->done.wait_until(guard, deadline, [&wait] { return wait->finished; })) {
+        wait->abandoned = true;
+        return EWOULDBLOCK;
+    }
+    return wait->error;
 }
 
 bool stillNamed(int descriptor, const QByteArray& path) {
@@ -73,10 +113,12 @@ QByteArray WriterLock::lockFileFor(const QByteArray& target) {
     return folderOf(target) + "/." + nameOf(target) + ".lock";
 }
 
-WriterLock::WriterLock(const QByteArray& target) {
+WriterLock::WriterLock(const QByteArray& target) : WriterLock(target, std::chrono::steady_clock::now() + kWait) {}
+
+WriterLock::WriterLock(const QByteArray& target, std::chrono::steady_clock::time_point deadline) {
     // Opened for writing: where flock is emulated by record locks (NFS), an
     // exclusive lock needs a descriptor open for writing.
-    const Locked lockFile = lockAt(lockFileFor(target), O_WRONLY | O_CREAT, Clock::now() + kWait);
+    const Locked lockFile = lockAt(lockFileFor(target), O_WRONLY | O_CREAT, deadline);
     lockFile_ = lockFile.descriptor;
     if (lockFile.descriptor < 0 && !mayGoWithout(lockFile.error)) error_ = lockFile.error;
 }

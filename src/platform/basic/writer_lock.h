@@ -22,6 +22,8 @@ public:
     static constexpr std::chrono::milliseconds kWait{2000};
 
     explicit WriterLock(const QByteArray& target);
+    // Waits until the deadline, one shared by the locks a writer takes together.
+    WriterLock(const QByteArray& target, std::chrono::steady_clock::time_point deadline);
     ~WriterLock();
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;

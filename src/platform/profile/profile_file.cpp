@@ -54,17 +54,32 @@ WriteOutcome writeProfileString(const QString& filePath, const QString& section,
     return writeProfileStrings(filePath, {{section, key, value}});
 }
 
-WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries,
-                                 ProfileEncoding encoding) {
+WriteOutcome checkProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries) {
     const auto fits = [](const ProfileEntry& entry) { return fitsOnOneLine(entry.section, entry.key, entry.value); };
     if (!std::all_of(entries.begin(), entries.end(), fits)) return WriteOutcome::failed(EINVAL);
     if (!QFileInfo(filePath).absoluteDir().exists()) return WriteOutcome::failed(ENOENT);
-    return replaceFileContent(filePath, [&](const std::optional<QByteArray>& present) {
+    return WriteOutcome::written();
+}
+
+ContentComposer withProfileStrings(const QList<ProfileEntry>& entries, ProfileEncoding encoding) {
+    return [entries, encoding](const std::optional<QByteArray>& present) {
         const DecodedTextFile text = present ? readTextFile(*present) : DecodedTextFile{};
         ProfileDocument document = ProfileDocument::fromText(text.text);
         for (const ProfileEntry& entry : entries) document.setValue(entry.section, entry.key, entry.value);
         return std::optional<QByteArray>(encodeTextFile(document.toText(), formToWrite(text.form, encoding)));
-    });
+    };
+}
+
+std::optional<QString> profileValueIn(const std::optional<QByteArray>& content, const QString& section,
+                                      const QString& key) {
+    if (!content) return std::nullopt;
+    return ProfileDocument::fromText(readTextFile(*content).text).value(section, key);
+}
+
+WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries,
+                                 ProfileEncoding encoding) {
+    if (WriteOutcome checked = checkProfileStrings(filePath, entries); !checked) return checked;
+    return replaceFileContent(filePath, withProfileStrings(entries, encoding));
 }
 
 QString ansiLineValue(const QString& text) {

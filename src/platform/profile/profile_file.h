@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace zelvik::profile {
 
 // The longest value a read delivers; longer values arrive cut.
@@ -45,6 +47,18 @@ struct ProfileEntry {
 // fails for any one of them.
 WriteOutcome writeProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries,
                                  ProfileEncoding encoding = ProfileEncoding::Ansi);
+
+// The parts of writeProfileStrings, for a writer that replaces the file
+// together with another: whether the entries may be written to the file at
+// all, and the file's new content made from its present one.
+WriteOutcome checkProfileStrings(const QString& filePath, const QList<ProfileEntry>& entries);
+ContentComposer withProfileStrings(const QList<ProfileEntry>& entries,
+                                   ProfileEncoding encoding = ProfileEncoding::Ansi);
+
+// One value as a file's content holds it; nullopt where the content (nullopt:
+// no file), the section or the key is missing.
+std::optional<QString> profileValueIn(const std::optional<QByteArray>& content, const QString& section,
+                                      const QString& key);
 
 // A text as one value that other programs read as it was meant: each line
 // break (CR LF, CR or LF) becomes one blank and each character Windows-1252

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/basic/held_replacement.h"
+#include "platform/basic/paired_swap.h"
+#include "platform/basic/write_outcome.h"
+#include "platform/basic/writer_lock_pair.h"
+#include "platform/profile/profile_file.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zelvik::conductor_db {
+
+// The section's keys with the values, in their order.
+QList<profile::ProfileEntry> seildatenEntries(const QStringList& values);
+
+// The values of the section's keys, in their order; nullopt for a key the
+// content lacks (nullopt content: no file).
+QList<std::optional<QString>> seildatenValuesIn(const std::optional<QByteArray>& settingsContent);
+
+// The record of the hand-over file, as a hand-over compares it: its first
+// bytes; nullopt for no file.
+std::optional<QByteArray> recordIn(const std::optional<QByteArray>& handOverContent);
+
+// Both copies of a hand-over, or neither, also across a kill: under the locks
+// of the hand-over file and then of the settings file, both new contents
+// are made beside their files, a marker with both is put on the device, the
+// two files are swapped in one right after the other and the marker goes.
+// A start that finds the marker finishes the hand-over (hand_over_recovery.h).
+class HandOverCopies {
+public:
+    HandOverCopies(QString handOverFile, QString settingsFile);
+
+    // Both locks (within one wait) and the hand-over file's new record beside
+    // it. A failure of the settings file shows only in finish.
+    WriteOutcome prepareRecord(const QByteArray& record);
+    // The settings section's new values beside the file, the marker, then both in place.
+    PairOutcome finish(const QStringList& values);
+
+private:
+    PairOutcome prepareSection(const QStringList& values);
+    WriteOutcome writeMarker(const QStringList& values) const;
+
+    QString handOverFile_;
+    QString settingsFile_;
+    QByteArray settingsTarget_;
+    int settingsRefusal_ = 0;
+    std::optional<WriterLockPair> locks_;
+    std::optional<HeldReplacement> file_;
+    std::optional<HeldReplacement> settings_;
+    bool marked_ = false;
+};
+
+}  // namespace zelvik::conductor_db

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/basic/file_bytes.h"
+#include "platform/basic/file_replacement.h"
+#include "platform/basic/side_file.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+
+namespace zelvik {
+
+// One new content of a file, for a writer that holds the file's WriterLock
+// throughout: made from the present bytes and brought onto the device beside
+// the file (or, where only an in-place write keeps what the file is, kept for
+// one), then swapped in, and put back where a later step fails. Made in two
+// halves so that several files can be prepared first and swapped in at once.
+class HeldReplacement {
+public:
+    explicit HeldReplacement(QByteArray target);
+    ~HeldReplacement();
+    HeldReplacement(const HeldReplacement&) = delete;
+    HeldReplacement& operator=(const HeldReplacement&) = delete;
+
+    // Reads the file and writes the composed content beside it.
+    WriteOutcome prepare(const ContentComposer& compose);
+    const std::optional<QByteArray>& before() const { return before_; }
+    const QByteArray& content() const { return content_; }
+    // Whether the file still holds what prepare read: another program that
+    // does not wait for the lock may have written it.
+    bool unchanged() const;
+
+    // The new content in place: renamed, or written over the file's bytes.
+    WriteOutcome swapIn();
+    // Whether a rename put the new content in place (a failed in-place write puts back itself).
+    bool swappedIn() const { return side_ && side_->renamed(); }
+    // Brings the rename onto the device (nothing to do after an in-place write).
+    WriteOutcome settle() const;
+    // Whether settle of the other brings this one's rename onto the device too: one folder's entries.
+    bool settledWith(const HeldReplacement& other) const;
+    // The bytes from before back in place, after a swapIn (a file made is removed).
+    WriteOutcome putBack();
+
+private:
+    QByteArray target_;
+    std::optional<QByteArray> before_;
+    QByteArray content_;
+    struct stat status_ {};
+    bool inPlace_ = false;
+    std::unique_ptr<SideFile> side_;
+};
+
+}  // namespace zelvik
