@@ -204,6 +204,8 @@ db::Recordset Anzeigequelle_oeffnen(db::Database& database) {
 db::RecordFinding moveToShownRecord(db::Recordset& recordset) {
     const core::ProgramState& s = core::state();
     if (s.shownRecord) return recordset.moveToRecord(*s.shownRecord);
+    // An empty source shows no record, and its move fails as any move there.
+    if (recordset.recordCount() <= 0) recordset.move(s.Datensatzposition);
     return db::RecordFinding::Removed;
 }
 
