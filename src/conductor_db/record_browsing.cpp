@@ -9,6 +9,9 @@
 #include "main_window/form1_control_ref.h"
 #include "platform/basic/conversions.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace zelvik::conductor_db {
 
 namespace {
@@ -24,6 +27,9 @@ public:
     void run();
 
 private:
+    void showRecord();
+    void backToShownRecord();
+
     bool first() const { return start_ == Start::FirstRecord; }
     // The statement number in S10_anzeige_seilx_access and in S10_anzeige_seil1_access.
     std::int16_t no(std::int16_t atBarPosition, std::int16_t firstRecord) const {
@@ -49,7 +55,39 @@ private:
     db::Database database_;
     db::Recordset recordset_;
     bool hasRecords_ = false;
+    bool labelsBegun_ = false;
+    // The bar's position and counter of the record the labels show until this step reads another.
+    std::int32_t positionBefore_ = core::state().Datensatzposition;
+    QString counterBefore_ = form1().Bezeichnung20(0).caption();
 };
+
+// The identity changes only together with the labels: a display ended
+// part-way leaves the labels mixing two records, and then none is shown.
+void DisplayStep::showRecord() {
+    core::ProgramState& s = core::state();
+    // Taken before the display reads the record, so that both come from one read.
+    std::optional<db::RecordIdentity> identity = recordset_.identity();
+    s.shownRecord.reset();
+    labelsBegun_ = true;
+    if (S11_einlesen_seildaten_access(recordset_)) s.shownRecord = std::move(identity);
+}
+
+// A step that failed before the record was read: the labels still show the
+// record shown before, and the bar and counter go back to it, brought into a
+// range this step did set. The bar is set without a display of its own.
+void DisplayStep::backToShownRecord() {
+    core::ProgramState& s = core::state();
+    Form1& form = form1();
+    const std::int32_t position = std::min(positionBefore_, form.HScroll1.max());
+    const std::int16_t scrolling = s.Blaettern_aktiv;
+    s.Blaettern_aktiv = core::flag::False;
+    form.HScroll1.setValue(position);
+    s.Blaettern_aktiv = scrolling;
+    s.Datensatzposition = position;
+    if (position != positionBefore_)
+        counterBefore_ = s.Datensatzanzahl == 0 ? QStringLiteral("0") : integerToText(position + 1);
+    form.Bezeichnung20(0).setCaption(counterBefore_);
+}
 
 void DisplayStep::run() {
     core::ProgramState& s = core::state();
@@ -60,8 +98,8 @@ void DisplayStep::run() {
             if (hasRecords_ == branch) action();
         };
     };
-    s.shownRecord.reset();
-    core::runNumberedSteps(core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedureName()), {
+    const core::StepsOutcome outcome = core::runNumberedSteps(
+        core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"), procedureName()), {
         {4, [&] { openDatabase(0); }},
         {5, [&] { if (s.Anzeigequelle == 0) s.SQL_Text = currentTableSelection(s.aktuelle_Tabelle); }},
         {6, [&] { openSource(0, s.SQL_Text); }},
@@ -92,14 +130,11 @@ void DisplayStep::run() {
         {34, [&] { form.Bezeichnung20(1).setCaption(integerToText(s.Datensatzanzahl)); }},
         {35, [&] { form.refresh(); }},
         {36, [&] { if (first()) recordset_.moveFirst(); }},
-        {no(36, 37), [&] {
-             // Taken before the display reads the record, so that both come from one read.
-             s.shownRecord = recordset_.identity();
-             S11_einlesen_seildaten_access(recordset_);
-         }},
+        {no(36, 37), [&] { showRecord(); }},
         {no(37, 38), [&] { recordset_.close(); }},
         {no(38, 39), [&] { database_.close(); }},
     });
+    if (outcome == core::StepsOutcome::Left && !labelsBegun_) backToShownRecord();
 }
 
 // Labels emptied by Seilanzeige_loeschen before and after the two lists.
@@ -169,8 +204,9 @@ db::Recordset Anzeigequelle_oeffnen(db::Database& database) {
 db::RecordFinding moveToShownRecord(db::Recordset& recordset) {
     const core::ProgramState& s = core::state();
     if (s.shownRecord) return recordset.moveToRecord(*s.shownRecord);
-    recordset.move(s.Datensatzposition);
-    return db::RecordFinding::Found;
+    // An empty source shows no record, and its move fails as any move there.
+    if (recordset.recordCount() <= 0) recordset.move(s.Datensatzposition);
+    return db::RecordFinding::Removed;
 }
 
 void Blaettermodus_Schaltflaechen(Form1& form) {

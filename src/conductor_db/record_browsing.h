@@ -39,9 +39,10 @@ db::Recordset Anzeigequelle_oeffnen(db::Database& database);
 
 // Makes the record the window shows current in its source opened anew: the
 // record found by what the display read of it (shownRecord), never another
-// that other programs' writes moved to the bar's position; while none is
-// shown, the record Datensatzposition records on from the current one.
-// Found, or what became of the shown record. Errors go to the caller.
+// that other programs' writes moved to the bar's position, nor the record at
+// the bar while the labels show no one record (Removed then; in an empty
+// source the move's 3021). Found, or what became of the shown record. Errors
+// go to the caller.
 db::RecordFinding moveToShownRecord(db::Recordset& recordset);
 
 // The statement source 0 opens: every column of the table in the fixed sort

@@ -37,21 +37,21 @@ public:
           trap_(core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL01"),
                                                  QStringLiteral("S11_einlesen_seildaten_access"))) {}
 
-    void run() {
-        if (!layoutAndHeader()) return;
+    bool run() {
+        if (!layoutAndHeader()) return false;
         const std::int16_t tabellenart = core::state().Tabellenart;
-        if (tabellenart != 1 && tabellenart != 2) return;
-        if (!codeList(form_.Combo3, columns::column(columns::Id::conductor_type).name, core::state().Leiterart, 4, kTypeListStep)) return;
-        if (!codeList(form_.Combo2, columns::column(columns::Id::conductor_shape).name, core::state().Leiteroberflaeche, 2, kShapeListStep)) return;
+        if (tabellenart != 1 && tabellenart != 2) return true;
+        if (!codeList(form_.Combo3, columns::column(columns::Id::conductor_type).name, core::state().Leiterart, 4, kTypeListStep)) return false;
+        if (!codeList(form_.Combo2, columns::column(columns::Id::conductor_shape).name, core::state().Leiteroberflaeche, 2, kShapeListStep)) return false;
         std::int16_t step = kFirstRowStep;
         for (const DisplayRow& row : displayRows()) {
-            if (!showRow(row, row.ruleFor(tabellenart), step)) return;
+            if (!showRow(row, row.ruleFor(tabellenart), step)) return false;
             step += kStepsPerRow;
         }
-        steps({{kButtonsStep, [&] {
-                    form_.Befehl3(1).setEnabled(tabellenart == 1);
-                    form_.Befehl3(2).setEnabled(tabellenart == 1);
-                }}});
+        return steps({{kButtonsStep, [&] {
+                           form_.Befehl3(1).setEnabled(tabellenart == 1);
+                           form_.Befehl3(2).setEnabled(tabellenart == 1);
+                       }}});
     }
 
 private:
@@ -159,6 +159,6 @@ private:
 
 }  // namespace
 
-void S11_einlesen_seildaten_access(const db::Recordset& seilrecordset) { RecordDisplay(seilrecordset).run(); }
+bool S11_einlesen_seildaten_access(const db::Recordset& seilrecordset) { return RecordDisplay(seilrecordset).run(); }
 
 }  // namespace zelvik::conductor_db

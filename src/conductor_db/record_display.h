@@ -10,7 +10,8 @@ namespace zelvik::conductor_db {
 // rule for Tabellenart and the material-table buttons. Neither moves nor closes
 // the recordset. Every error goes to the central error handler, whose answer
 // decides whether the display goes on; without a current record the header,
-// the note and every dash row show "-" and both lists entry 0.
-void S11_einlesen_seildaten_access(const db::Recordset& seilrecordset);
+// the note and every dash row show "-" and both lists entry 0. False when the
+// error handler's answer ended it part-way: the labels then mix two records.
+bool S11_einlesen_seildaten_access(const db::Recordset& seilrecordset);
 
 }  // namespace zelvik::conductor_db

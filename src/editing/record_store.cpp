@@ -112,13 +112,17 @@ void RecordStore::writeColumns(std::vector<core::NumberedStep>& list) {
 }
 
 // A modify finds the record edit mode started from by its identity, not by its
-// position, which another program's writes shift.
+// position, which another program's writes shift. Labels that showed no one
+// record (a display ended part-way) name none to write over: the user's
+// version is added, and said to be, as for a record changed meanwhile.
 void RecordStore::findRecord() {
     if (s_.Aenderungsmodus == 1 && s_.editedRecord) {
         finding_ = recordset_.moveToRecord(*s_.editedRecord);
         return;
     }
     if (s_.Datensatzanzahl <= 0) return;
+    if (s_.Aenderungsmodus != 3 && !s_.editedRecord) finding_ = db::RecordFinding::Changed;
+    if (s_.Aenderungsmodus == 1) return;
     recordset_.moveFirst();
     recordset_.move(s_.Datensatzposition);
 }
@@ -128,7 +132,7 @@ void RecordStore::findRecord() {
 // the user's version is added beside it.
 void RecordStore::startEdit() {
     if (s_.Aenderungsmodus != 1) return recordset_.addNew();
-    if (s_.editedRecord && finding_ != db::RecordFinding::Found)
+    if (finding_ && *finding_ != db::RecordFinding::Found)
         throw NumberedError(db::error::NoCurrentRecord, QStringLiteral("The edited record was not found as shown"));
     recordset_.edit();
 }

@@ -1,17 +1,20 @@
 // Another program works on the same database file, through a connection of
 // its own held open the whole time, between the moment the window showed a
 // record and the moment the user's modify, deletion or data sheet of it runs,
-// or in the last moment before the modify or deletion writes.
+// or in the last moment before the modify or deletion writes; or it holds the
+// file while a display reads the next record.
 // The action reaches the record the user saw and no other; where the file no
 // longer holds that record as seen, nothing of the other program's is touched.
 
 #include "editing/store_fixture.h"
 
 #include "platform/db/before_own_write.h"
+#include "platform/db/idle_handles.h"
 #include "platform/printing/print_jobs.h"
 #include "platform/printing/printer.h"
 #include "print/print_dialog.h"
 #include "print/print_preview.h"
+#include "support/database_file_layer.h"
 #include "support/message_box_script.h"
 #include "support/other_program.h"
 #include "support/pdf_tools.h"
@@ -543,6 +546,184 @@ TEST_P(SharedFileBlob, AModifyOfTheNoteStoresTheRecordInPlaceOrTheInputCheckRefu
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, SharedFileBlob, ::testing::ValuesIn(kBlobCells),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another program holds the file beyond the wait exactly while the display
+// reads the record at the bar's new position: the bar, the position and the
+// counter are set already, the labels still show the record before.
+class BusyWhileTheRecordIsRead : public testing::DatabaseFileObserver {
+public:
+    explicit BusyWhileTheRecordIsRead(int position) : position_(position) {}
+    bool refused() const { return refused_; }
+
+private:
+    int lock(int level) override {
+        const bool reading = level == SQLITE_LOCK_SHARED && core::state().Datensatzposition == position_ &&
+                             form1().Bezeichnung20(0).caption() == QString::number(position_ + 1);
+        refused_ = refused_ || reading;
+        return reading ? SQLITE_BUSY : SQLITE_OK;
+    }
+
+    int position_;
+    bool refused_ = false;
+};
+
+QString fileInUseWhileShowing() {
+    return QStringLiteral("Error 3045 in MODUL01.S10_anzeige_seilx_access\r\n"
+                          "Datei / Dateiname wird in anderer Sitzung bereits verwendet.\r\n"
+                          "Bitte beenden Sie zunächst diese Sitzung ! \r\n");
+}
+
+// The record at position 6 holds a conductor type that is no number: its
+// display ends part-way, with the labels' header of it and the rows of "R04".
+ExpectedBox typeIsNoNumber() {
+    return {QStringLiteral("Error 13 in MODUL01.S11_einlesen_seildaten_access\r\n"
+                           "Fehler 13 bei Zeile 12 aufgetreten.\r\nBitte Programm schließen und neu starten\r\n"
+                           "Tritt dieser Fehler häufig auf\r\nsetzen Sie sich bitte mit dem Entwickler\r\n"
+                           "unter www.zelvik-software.example in Verbindung\r\n"),
+            dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unbehandelter Fehler"), dialogs::box::AnswerOk};
+}
+
+enum class Command { Modify, ModifyAndAdd, Delete, Print };
+enum class Failure { BeforeTheRecordIsRead, PartWayThroughTheLabels };
+
+struct FailedDisplay {
+    const char* name;
+    Command command;
+    Failure failure;
+};
+
+void PrintTo(const FailedDisplay& failed, std::ostream* out) { *out << failed.name; }
+
+const FailedDisplay kFailedDisplays[] = {
+    {"ModifyAfterABusyRead", Command::Modify, Failure::BeforeTheRecordIsRead},
+    {"ModifyAndAddAfterABusyRead", Command::ModifyAndAdd, Failure::BeforeTheRecordIsRead},
+    {"DeleteAfterABusyRead", Command::Delete, Failure::BeforeTheRecordIsRead},
+    {"PrintAfterABusyRead", Command::Print, Failure::BeforeTheRecordIsRead},
+    {"ModifyAfterLabelsPartWay", Command::Modify, Failure::PartWayThroughTheLabels},
+    {"ModifyAndAddAfterLabelsPartWay", Command::ModifyAndAdd, Failure::PartWayThroughTheLabels},
+    {"DeleteAfterLabelsPartWay", Command::Delete, Failure::PartWayThroughTheLabels},
+    {"PrintAfterLabelsPartWay", Command::Print, Failure::PartWayThroughTheLabels},
+};
+
+constexpr int kShownPosition = 3;   // "R04"
+constexpr int kFailedPosition = 6;  // "R07"
+
+class SharedFileFailedDisplay : public SharedFile, public ::testing::WithParamInterface<FailedDisplay> {
+protected:
+    void SetUp() override {
+        SharedFile::SetUp();
+        // Only the record at the bar's new position has a core resistivity:
+        // filled from it, the added record would carry it.
+        other().execute("UPDATE ZEHN SET DC_Resist_traeger = 0.0287 WHERE Bezeichnung1 = 'R07'");
+        if (partWay()) other().execute("UPDATE ZEHN SET conductor_type = 'zwei' WHERE Bezeichnung1 = 'R07'");
+        core::state().Druckvorschau_Option = 2;
+        showRecord(kTenTable, 1, kShownPosition);
+        ASSERT_EQ(window().Bezeichnung1.caption(), QStringLiteral("R04"));
+        before_ = other().rows();
+        MessageBoxScript script;
+        if (partWay()) {
+            script.expect(typeIsNoNumber());
+        } else {
+            // Handles kept from before would pass the file layer by.
+            db::detail::idle_handles::closeAll();
+            layer_.emplace(busy_);
+            script.expect(ExpectedBox{fileInUseWhileShowing()});
+        }
+        window().HScroll1.userScroll(kFailedPosition);
+    }
+    void TearDown() override {
+        layer_.reset();
+        db::detail::idle_handles::closeAll();
+        SharedFile::TearDown();
+    }
+
+    static bool partWay() { return GetParam().failure == Failure::PartWayThroughTheLabels; }
+
+    // The command on what the labels show, with the boxes it shows then.
+    void runCommand() {
+        MessageBoxScript script;
+        switch (GetParam().command) {
+        case Command::Modify:
+        case Command::ModifyAndAdd:
+            startEdit(GetParam().command == Command::Modify ? 1 : 2);
+            box("Text17").setText(QStringLiteral("vom Benutzer"));
+            if (partWay()) script.expect(storedAsNew(Fate::Changed));
+            // The added record sorts before "R07", which the bar's step past it then shows, twice.
+            if (partWay() && GetParam().command == Command::ModifyAndAdd)
+                script.expect(typeIsNoNumber()).expect(typeIsNoNumber());
+            return window().Befehl10.userClick();
+        case Command::Delete:
+            script.expect(deleteQuestion());
+            // Nothing deleted: the bar's record is shown anew, and ends part-way again.
+            if (partWay()) script.expect(nothingDeleted()).expect(typeIsNoNumber());
+            return window().Befehl2.userClick();
+        case Command::Print:
+            if (partWay()) script.expect(nothingPrinted());
+            return printTheDataSheet();
+        }
+    }
+
+    BusyWhileTheRecordIsRead busy_{kFailedPosition};
+    std::optional<testing::ObservedDatabaseFiles> layer_;
+    std::vector<Row> before_;
+};
+
+TEST_P(SharedFileFailedDisplay, TheBarAndTheCounterShowTheLabelsRecord) {
+    if (partWay()) {
+        EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("R07")) << "the header is the new record's";
+        EXPECT_EQ(window().HScroll1.value(), kFailedPosition);
+        return;
+    }
+    EXPECT_TRUE(busy_.refused()) << "the record's read was not held up";
+    EXPECT_EQ(window().Bezeichnung1.caption(), QStringLiteral("R04"));
+    EXPECT_EQ(window().HScroll1.value(), kShownPosition);
+    EXPECT_EQ(core::state().Datensatzposition, kShownPosition);
+    EXPECT_EQ(window().Bezeichnung20(0).caption(), QStringLiteral("4"));
+    EXPECT_EQ(window().Bezeichnung20(1).caption(), QStringLiteral("10"));
+    EXPECT_EQ(core::state().Blaettern_aktiv, core::flag::True);
+}
+
+// After a busy read the command acts on "R04", the labels' record; after a
+// display part-way on neither: every record keeps every byte, and a stored
+// version is added beside them.
+TEST_P(SharedFileFailedDisplay, TheCommandTouchesOnlyTheLabelsRecord) {
+    runCommand();
+    const std::vector<Row> after = other().rows();
+    std::vector<Row> kept = after;
+    const Command command = GetParam().command;
+    const bool adds = command == Command::ModifyAndAdd || (command == Command::Modify && partWay());
+    if (adds) {
+        ASSERT_EQ(after.size(), before_.size() + 1);
+        kept.pop_back();
+        const Row& added = after.back();
+        EXPECT_EQ(added.cells.at(QStringLiteral("Bemerkung")), QStringLiteral("text vom Benutzer"));
+        const QString resistivity = QStringLiteral("DC_Resist_traeger");
+        EXPECT_NE(added.cells.at(resistivity), before_[indexOf(before_, QStringLiteral("R07"))].cells.at(resistivity))
+            << "the core resistivity of the record at the bar";
+        if (!partWay()) {
+            EXPECT_EQ(nameOf(added), QStringLiteral("R04"));
+        }
+    }
+    std::vector<Row> expected = before_;
+    if (!partWay() && command == Command::Delete)
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(indexOf(expected, QStringLiteral("R04"))));
+    if (!partWay() && command == Command::Modify) {
+        const std::size_t r04 = indexOf(kept, QStringLiteral("R04"));
+        EXPECT_EQ(kept[r04].cells.at(QStringLiteral("Bemerkung")), QStringLiteral("text vom Benutzer"));
+        kept[r04] = expected[r04];
+    }
+    EXPECT_EQ(kept, expected);
+    if (command != Command::Print) return;
+    const std::vector<QStringList> jobs = printedNames();
+    if (partWay()) {
+        EXPECT_TRUE(jobs.empty()) << "nothing is printed";
+    } else {
+        EXPECT_EQ(jobs, std::vector<QStringList>{QStringList{QStringLiteral("R04")}});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SharedFileFailedDisplay, ::testing::ValuesIn(kFailedDisplays),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,9 +22,10 @@ using testing::ExpectedBox;
 using testing::HeldWriteLock;
 using testing::MessageBoxScript;
 
-constexpr std::chrono::milliseconds kShortWrite{100};
-// Far beyond the program's wait for another's write (a quarter of a second).
-constexpr std::chrono::seconds kLongWrite{3};
+// Half the program's wait for another's write (two seconds, as for every file).
+constexpr std::chrono::seconds kShortWrite{1};
+// Far beyond the wait: held until the user has seen the box.
+constexpr std::chrono::seconds kLongWrite{10};
 
 QString fileInUse(const char* procedure) {
     return QStringLiteral("Error 3045 in MODUL01.") + QString::fromUtf8(procedure) +
@@ -88,14 +89,17 @@ protected:
         return tables;
     }
 
-    // Confirms the action while another program holds the write lock for `hold`.
+    // Confirms the action while another program holds the write lock for
+    // `hold`, or until the expected box is shown.
     void confirmWhileLocked(std::chrono::milliseconds hold, const std::optional<QString>& expectedBox) {
-        MessageBoxScript script;
-        if (action() == Action::Deletion) script.expect(deleteQuestion());
-        if (expectedBox) script.expect(ExpectedBox{*expectedBox, 0, dialogs::applicationTitle, dialogs::box::AnswerOk});
         if (action() == Action::Modify) box("Text17").setText(QStringLiteral("vom Benutzer"));
         if (action() == Action::Addition) box("Text1").setText(QStringLiteral("NEU"));
-        const HeldWriteLock lock(databasePath(), hold);
+        HeldWriteLock lock(databasePath(), hold);
+        MessageBoxScript script;
+        if (action() == Action::Deletion) script.expect(deleteQuestion());
+        if (expectedBox)
+            script.expect(ExpectedBox{*expectedBox, 0, dialogs::applicationTitle, dialogs::box::AnswerOk,
+                                      [&lock] { lock.release(); }});
         switch (action()) {
         case Action::Modify:
         case Action::Addition:

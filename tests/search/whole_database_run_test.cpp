@@ -2,9 +2,14 @@
 
 #include "conductor_db/seiltabelle.h"
 #include "conductor_db/temporary_tables.h"
+#include "platform/db/before_own_write.h"
 #include "search/result_table.h"
 #include "search/whole_database_run.h"
+#include "support/held_write_lock.h"
+#include "support/message_box_script.h"
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace zelvik::search_test {
@@ -184,6 +189,47 @@ TEST_F(WholeDatabaseRun, TheResultTableHasTheColumnsOfANewConductorTable) {
         EXPECT_EQ(fields[index].type, kSeiltabelle[index].type);
         EXPECT_EQ(fields[index].size, kSeiltabelle[index].size);
     }
+}
+
+// Another program takes the write lock right before the run's transaction
+// begins, after the result table is made, and holds it for `hold` or until a
+// box is seen. The run reads before it copies: a lock taken only for the
+// copies would be refused at once, whatever the wait.
+class WholeDatabaseRunWhileAnotherWrites : public WholeDatabaseRun {
+protected:
+    void runWhileLocked(std::chrono::milliseconds hold) {
+        conductor_db::Abfragetabelle_loeschen();
+        const db::ScopedBeforeOwnWrite atTheTransaction([&] {
+            if (!lock_ && tableExists(kResultTable)) lock_.emplace(databasePath(), hold);
+        });
+        setCriteria("-");
+        core::state().Tabellenart = 1;
+        search::sqlcommand_Seil_suchen_gesamt();
+        EXPECT_TRUE(lock_.has_value()) << "the other program took no lock";
+    }
+    void releaseLock() {
+        if (lock_) lock_->release();
+    }
+
+private:
+    std::optional<testing::HeldWriteLock> lock_;
+};
+
+TEST_F(WholeDatabaseRunWhileAnotherWrites, AWriteOfASecondIsWaitedFor) {
+    testing::MessageBoxScript boxes;
+    runWhileLocked(std::chrono::seconds(1));
+    EXPECT_EQ(columnOf(kResultTable, "Bezeichnung1"),
+              QStringList({"243-AL1/39-ST1A", "0", "NULL-SEIL", "O'NEIL 95", "AL 50", "243-AL1/39-ST1A"}));
+}
+
+TEST_F(WholeDatabaseRunWhileAnotherWrites, ALockHeldBeyondTheWaitIsReportedAndNothingIsLost) {
+    const QStringList tableBefore = columnOf(kConductorTable, "Bezeichnung1");
+    testing::MessageBoxScript boxes;
+    boxes.expect({QStringLiteral("Error 3045 in sqlcommand_Seil_suchen_gesamt\r\nFehler 3045 bei Zeile 2 aufgetreten."),
+                  dialogs::box::Critical, dialogs::applicationTitle, dialogs::box::AnswerOk, [this] { releaseLock(); }});
+    runWhileLocked(std::chrono::seconds(10));
+    EXPECT_TRUE(columnOf(kResultTable, "Bezeichnung1").isEmpty());
+    EXPECT_EQ(columnOf(kConductorTable, "Bezeichnung1"), tableBefore);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 // A file layer of SQLite's put in front of the default one, through which an
 // observer sees what connections do with database files (not journals): what
-// they read and when they let go of a lock. Only handles opened while the
-// layer is in place are seen: forget the kept handles before. For tests and
-// benchmarks; one observer at a time.
+// they read, which lock they ask for (and may refuse it) and when they let go
+// of a lock. Only handles opened while the layer is in place are seen: forget
+// the kept handles before. For tests and benchmarks; one observer at a time.
 
 #include <sqlite3.h>
 
@@ -17,6 +17,9 @@ class DatabaseFileObserver {
 public:
     virtual ~DatabaseFileObserver() = default;
     virtual void read(int /*bytes*/) {}
+    // Asked before a lock is raised to `level`: SQLITE_OK lets it be taken,
+    // another code refuses it as the file would (SQLITE_BUSY: another program holds it).
+    virtual int lock(int /*level*/) { return SQLITE_OK; }
     // Called once the lock is down to `level` (SQLITE_LOCK_NONE: the file is let go).
     virtual void unlocked(int /*level*/) {}
 };
@@ -59,7 +62,11 @@ inline const sqlite3_io_methods* observingMethods() {
         [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
         [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
         [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
-        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
+        [](sqlite3_file* f, int lock) {
+            if (DatabaseFileObserver* observer = observerOf(f))
+                if (const int refused = observer->lock(lock); refused != SQLITE_OK) return refused;
+            return real(f)->pMethods->xLock(real(f), lock);
+        },
         [](sqlite3_file* f, int lock) {
             const int result = real(f)->pMethods->xUnlock(real(f), lock);
             if (DatabaseFileObserver* observer = observerOf(f); observer != nullptr && result == SQLITE_OK)

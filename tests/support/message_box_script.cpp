@@ -55,6 +55,7 @@ int MessageBoxScript::present(const dialogs::MessageBoxRequest& request) {
     if (request.prompt != box.prompt || request.style != box.style || request.title != box.title) {
         ADD_FAILURE() << "shown:    " << describe(request) << "\nexpected: " << describeExpected(box);
     }
+    if (box.whenShown) box.whenShown();
     return box.answer;
 }
 

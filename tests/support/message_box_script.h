@@ -4,6 +4,7 @@
 #include "support/qstring_printer.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace zelvik::testing {
@@ -14,6 +15,9 @@ struct ExpectedBox {
     int style = dialogs::box::Ok;
     QString title = dialogs::applicationTitle;
     int answer = dialogs::box::AnswerOk;
+    // Runs once the box is shown, before it is answered: a test lets go of
+    // what it held until the user saw the box.
+    std::function<void()> whenShown = {};
 };
 
 // Answers message boxes from a list of expected ones, in order. A box that

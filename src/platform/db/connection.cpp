@@ -20,8 +20,9 @@ namespace zelvik::db::detail {
 
 namespace {
 
-// Waits this long for another program's short write before reporting a lock.
-constexpr int kBusyTimeoutMs = 250;
+// Waits this long for another program's short write before reporting a lock,
+// as long as for every other file the program shares.
+constexpr int kBusyTimeoutMs = 2000;
 // Marks files this layer created ("ZELV").
 constexpr int kApplicationId = 0x5A454C56;
 

@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include "platform/db/before_own_write.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/engine_sql.h"
@@ -110,7 +112,10 @@ void Database::beginTrans() {
     if (sqlite3_get_autocommit(open.handle()) == 0) {
         detail::raise(error::TransactionState, QStringLiteral("A transaction is already open"));
     }
-    open.run(QStringLiteral("BEGIN"));
+    detail::runBeforeOwnWrite();
+    // The write lock first, as every write of this program's: a transaction
+    // that reads before it writes is refused the lock at once, not waited for.
+    open.run(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 void Database::commitTrans() {

@@ -497,7 +497,7 @@ TEST_P(WhileAnotherProgramWrites, AShortWriteIsWaitedFor) {
     addThreeRows();
     OtherProgram other(pathOf());
     const QString before = rowsOf(other);
-    EXPECT_EQ(writeWhileLocked(std::chrono::milliseconds(100)), 0);
+    EXPECT_EQ(writeWhileLocked(std::chrono::milliseconds(300)), 0);
     EXPECT_NE(rowsOf(other), before);
 }
 
@@ -505,7 +505,7 @@ TEST_P(WhileAnotherProgramWrites, ALongOneIsReportedAndNothingIsWritten) {
     addThreeRows();
     OtherProgram other(pathOf());
     const QString before = rowsOf(other);
-    EXPECT_EQ(writeWhileLocked(std::chrono::seconds(3)), error::FileInUse);
+    EXPECT_EQ(writeWhileLocked(std::chrono::seconds(5)), error::FileInUse);
     EXPECT_EQ(rowsOf(other), before);
 }
 
