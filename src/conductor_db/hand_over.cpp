@@ -23,6 +23,8 @@ namespace zelvik::conductor_db {
 
 namespace {
 
+using core::textInLanguage;
+
 constexpr int kQuestionStyle = dialogs::box::YesNo + dialogs::box::Exclamation;  // 52
 
 // The English question ends with the title, without a question mark, as
@@ -65,13 +67,8 @@ WriteOutcome writeSeildatenSection() {
     return profile::writeProfileStrings(core::state().INI_Datei, entries);
 }
 
-// Messages of the hand-over's own; other languages than German get English.
-QString messageText(const core::InterfaceText& text) {
-    return core::inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
-}
-
 void reportFailure(const QString& message) {
-    dialogs::MsgBox(message, dialogs::box::Critical, messageText(kTitle));
+    dialogs::MsgBox(message, dialogs::box::Critical, textInLanguage(kTitle));
 }
 
 // With no record shown the labels hold no conductor, and handing them over
@@ -79,7 +76,8 @@ void reportFailure(const QString& message) {
 bool recordShown() { return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0"); }
 
 void reportNothingShown() {
-    dialogs::MsgBox(messageText(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation, messageText(kTitle));
+    dialogs::MsgBox(textInLanguage(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation,
+                    textInLanguage(kTitle));
 }
 
 // The answer to the closing question; other languages keep the message text as it stands.
@@ -98,7 +96,7 @@ int askWhetherToEnd() {
 core::StepFlow settleFileWrite(const WriteOutcome& outcome, const QString& path) {
     if (outcome) return core::StepFlow::Next;
     if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + path);
-    reportFailure(messageText(kHandOverFile) + path + messageText(kHandOverFileUnwritten));
+    reportFailure(textInLanguage(kHandOverFile) + path + textInLanguage(kHandOverFileUnwritten));
     return core::StepFlow::Leave;
 }
 
@@ -109,12 +107,12 @@ core::StepFlow settleSectionWrite(const WriteOutcome& outcome, const std::option
     if (outcome) return core::StepFlow::Next;
     const core::ProgramState& s = core::state();
     if (!restoreFileContent(s.Einseildatei_pfad, fileBefore)) {
-        reportFailure(messageText(kHandOverFile) + s.Einseildatei_pfad + messageText(kAndSettingsFile) + s.INI_Datei +
-                      messageText(kCopiesApart));
+        reportFailure(textInLanguage(kHandOverFile) + s.Einseildatei_pfad + textInLanguage(kAndSettingsFile) +
+                      s.INI_Datei + textInLanguage(kCopiesApart));
         return core::StepFlow::Leave;
     }
     if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
-    reportFailure(messageText(kFile) + s.INI_Datei + messageText(kNothingHandedOver));
+    reportFailure(textInLanguage(kFile) + s.INI_Datei + textInLanguage(kNothingHandedOver));
     return core::StepFlow::Leave;
 }
 

@@ -7,6 +7,8 @@ namespace zelvik::print {
 
 namespace {
 
+using core::textInLanguage;
+
 constexpr core::InterfaceText kDialogTitle{"PDF-Datei speichern", "Save PDF file"};
 // Qt shows each as "description (*.pdf)".
 constexpr core::InterfaceText kFilter{"PDF-Dateien|*.pdf", "PDF files|*.pdf"};
@@ -15,20 +17,16 @@ constexpr core::InterfaceText kNotWrittenAfter{"konnte nicht geschrieben werden 
 constexpr core::InterfaceText kAllTables{"Seildatenbank", "Conductor database"};
 constexpr core::InterfaceText kTestPrint{"Testausdruck", "Test print"};
 
-QString text(const core::InterfaceText& text) {
-    return core::inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
-}
-
 }  // namespace
 
-QString allTablesPdfName() { return text(kAllTables); }
+QString allTablesPdfName() { return textInLanguage(kAllTables); }
 
-QString testPrintPdfName() { return text(kTestPrint); }
+QString testPrintPdfName() { return textInLanguage(kTestPrint); }
 
 void preparePdfPrinter(const QString& printoutName) {
-    printing::setPdfPrinterTexts({text(kDialogTitle), text(kFilter),
+    printing::setPdfPrinterTexts({textInLanguage(kDialogTitle), textInLanguage(kFilter),
                                   printing::fileNameFrom(printoutName) + QStringLiteral(".pdf"),
-                                  text(kNotWrittenBefore), text(kNotWrittenAfter)});
+                                  textInLanguage(kNotWrittenBefore), textInLanguage(kNotWrittenAfter)});
 }
 
 }  // namespace zelvik::print
