@@ -3,8 +3,12 @@
 #include "platform/forms/form_window.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace zelvik::forms_test {
 namespace {
@@ -17,9 +21,54 @@ void tabTo(const forms::Control& control) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
+// The test window with a note box, an option button without text (Option(7))
+// and a dark flag of the tab order.
+class MarkForm : public TestForm {
+public:
+    MarkForm() {
+        note.setMultiLine(true);
+        note.setBounds({4500, 1900, 1400, 350});
+        flag.setBounds({7000, 1500, 1200, 650});
+        QImage dark(80, 44, QImage::Format_RGB32);
+        dark.fill(QColor(0x01, 0x21, 0x69));
+        flag.setPicture(dark);
+        setTabOrder({&flag});
+    }
+    forms::TextBox note{*this, "Note"};
+    forms::PictureBox flag{*this, "Flag"};
+};
+
+// How far the most changed pixel moved in its most changed colour: a faint
+// mark that a user cannot make out changes little.
+// Where in a widget of a size a mark must show.
+using MarkArea = std::function<bool(int x, int y, QSize size)>;
+
+bool anywhere(int, int, QSize) { return true; }
+// A box's frame, where the one-line boxes show the focus.
+bool onTheFrame(int x, int y, QSize size) { return x < 3 || y < 3 || x >= size.width() - 3 || y >= size.height() - 3; }
+// Away from an option button's round indicator.
+bool rightOfTheIndicator(int x, int, QSize size) { return x >= size.width() / 2; }
+
+int strongestChange(const QImage& before, const QImage& after, const MarkArea& area) {
+    int strongest = 0;
+    const QSize size(std::min(before.width(), after.width()), std::min(before.height(), after.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (!area(x, y, size))
+                continue;
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            strongest = std::max({strongest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+        }
+    }
+    return strongest;
+}
+
 struct MarkCase {
     const char* what;
-    std::function<forms::Control&(TestForm&)> control;
+    std::function<forms::Control&(MarkForm&)> control;
+    MarkArea area = anywhere;
 };
 
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.what; }
@@ -31,8 +80,10 @@ protected:
         form.tabs.setTab(1);
         QApplication::setActiveWindow(form.window());
     }
-    TestForm form;
+    MarkForm form;
 };
+
+constexpr int kClearChange = 60;
 
 // Each kind of control that takes the focus draws a mark while it has it:
 // Tab brings the mark, Shift+Tab takes it away again.
@@ -46,6 +97,7 @@ TEST_P(FocusMarkTest, TabBringsTheMarkAndShiftTabTakesItAway) {
     ASSERT_TRUE(control.widget()->hasFocus());
     EXPECT_EQ(form.activeControl(), &control);
     EXPECT_NE(pictureOf(control), without) << "no focus mark";
+    EXPECT_GE(strongestChange(without, pictureOf(control), GetParam().area), kClearChange) << "a faint mark";
 
     QTest::keyClick(control.widget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_FALSE(control.widget()->hasFocus());
@@ -54,15 +106,23 @@ TEST_P(FocusMarkTest, TabBringsTheMarkAndShiftTabTakesItAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FocusMarkTest,
-    testing::Values(MarkCase{"command button", [](TestForm& f) -> forms::Control& { return f.button; }},
-                    MarkCase{"option button", [](TestForm& f) -> forms::Control& { return f.option(2); }},
-                    MarkCase{"check box", [](TestForm& f) -> forms::Control& { return f.check; }},
-                    MarkCase{"tab control", [](TestForm& f) -> forms::Control& { return f.tabs; }},
-                    MarkCase{"combo box", [](TestForm& f) -> forms::Control& { return f.list; }},
-                    MarkCase{"text box", [](TestForm& f) -> forms::Control& { return f.box; }},
-                    MarkCase{"text box on a page", [](TestForm& f) -> forms::Control& { return f.pageBox; }},
-                    MarkCase{"scroll bar", [](TestForm& f) -> forms::Control& { return f.bar; }}),
-    [](const testing::TestParamInfo<MarkCase>& info) { return "case" + std::to_string(info.index); });
+    testing::Values(MarkCase{"command button", [](MarkForm& f) -> forms::Control& { return f.button; }},
+                    MarkCase{"option button", [](MarkForm& f) -> forms::Control& { return f.option(2); }},
+                    MarkCase{"check box", [](MarkForm& f) -> forms::Control& { return f.check; }},
+                    MarkCase{"tab control", [](MarkForm& f) -> forms::Control& { return f.tabs; }},
+                    MarkCase{"combo box", [](MarkForm& f) -> forms::Control& { return f.list; }},
+                    MarkCase{"text box", [](MarkForm& f) -> forms::Control& { return f.box; }, onTheFrame},
+                    MarkCase{"text box on a page", [](MarkForm& f) -> forms::Control& { return f.pageBox; }},
+                    MarkCase{"scroll bar", [](MarkForm& f) -> forms::Control& { return f.bar; }},
+                    MarkCase{"note box", [](MarkForm& f) -> forms::Control& { return f.note; }, onTheFrame},
+                    MarkCase{"option button without text", [](MarkForm& f) -> forms::Control& { return f.option(7); },
+                             rightOfTheIndicator},
+                    MarkCase{"flag picture", [](MarkForm& f) -> forms::Control& { return f.flag; }}),
+    [](const testing::TestParamInfo<MarkCase>& info) {
+        std::string name = info.param.what;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 // A click moves the mark as the Tab key does: from the list to the clicked
 // button, from the button to the clicked box.
