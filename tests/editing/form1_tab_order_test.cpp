@@ -110,27 +110,35 @@ TEST_P(TabOrderOfTheWindow, TabFollowsTheLayout) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TabOrderOfTheWindow,
     testing::Values(
-        OrderCase{"browse_conductor_page1", [](TabOrderTest& t) { t.browse(1, 0); }, 
+        OrderCase{"browse_conductor_page1", [](TabOrderTest& t) { t.browse(1, 0); },
                   "SSTab3 HScroll1 Befehl1 Befehl7 Befehl5 Command2 Befehl2 Command1 Befehl6 Command7"},
-        OrderCase{"browse_conductor_page2", [](TabOrderTest& t) { t.browse(1, 1); }, 
+        OrderCase{"browse_conductor_page2", [](TabOrderTest& t) { t.browse(1, 1); },
                   "SSTab3 HScroll1 Befehl1 Befehl7 Befehl5 Command2 Befehl2 Command1 Befehl6 Command7"},
-        OrderCase{"browse_conductor_page3", [](TabOrderTest& t) { t.browse(1, 2); }, 
-                  "SSTab3 Befehl3(1) Befehl3(2) HScroll1 Befehl1 Befehl7 Befehl5 Command2 Befehl2 Command1 Befehl6 Command7"},
-        OrderCase{"browse_busbar_page1", [](TabOrderTest& t) { t.browse(2, 0); }, 
+        OrderCase{"browse_conductor_page3", [](TabOrderTest& t) { t.browse(1, 2); },
+                  "SSTab3 Befehl3(1) Befehl3(2) HScroll1 Befehl1 Befehl7 Befehl5 Command2 Befehl2 Command1 "
+                  "Befehl6 Command7"},
+        OrderCase{"browse_busbar_page1", [](TabOrderTest& t) { t.browse(2, 0); },
                   "SSTab3 HScroll1 Befehl1 Befehl7 Befehl5 Command2 Befehl2 Command1 Befehl6 Command7"},
-        OrderCase{"browse_busbar_page3", [](TabOrderTest& t) { t.browse(2, 2); }, 
+        OrderCase{"browse_busbar_page3", [](TabOrderTest& t) { t.browse(2, 2); },
                   "SSTab3 HScroll1 Befehl1 Befehl7 Befehl5 Command2 Befehl2 Command1 Befehl6 Command7"},
-        OrderCase{"edit_conductor_page1", [](TabOrderTest& t) { t.edit(1, 1, 0); }, 
-                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Combo3 Combo2 Text5 Text6 Text7 Text13 Text12 Text67 Text17 Befehl10 Befehl8"},
-        OrderCase{"edit_conductor_page2", [](TabOrderTest& t) { t.edit(1, 1, 1); }, 
-                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Text14 Text8 Text9 Text10 Text16 Text24 Text30 Text40 Text41 Text42 Text49 Text50 Text57 Text58 Text59 Text15 Text31 Text22(0) Text22(1) Text22(2) Text22(3) Befehl10 Befehl8"},
-        OrderCase{"edit_conductor_page3", [](TabOrderTest& t) { t.edit(1, 1, 2); }, 
-                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Text18 Text19 Text26 Text27 Text60 Text61 Text78 Text79 Text80 Text81 Befehl3(1) Text20 Text21 Text28 Text29 Text82 Text83 Text84 Text85 Text86 Text87 Befehl3(2) Befehl10 Befehl8"},
-        OrderCase{"add_busbar_page1", [](TabOrderTest& t) { t.edit(2, 3, 0); }, 
-                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Combo3 Combo2 Text5 Text6 Text25 Text7 Text17 Befehl9 Befehl8"},
-        OrderCase{"add_busbar_page2", [](TabOrderTest& t) { t.edit(2, 3, 1); }, 
-                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Text15 Text31 Text22(0) Text22(1) Text22(2) Text22(3) Befehl9 Befehl8"},
-        OrderCase{"add_busbar_page3", [](TabOrderTest& t) { t.edit(2, 3, 2); }, 
+        OrderCase{"edit_conductor_page1", [](TabOrderTest& t) { t.edit(1, 1, 0); },
+                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Combo3 Combo2 Text5 Text6 Text7 Text13 Text12 Text67 "
+                  "Text17 Befehl10 Befehl8"},
+        OrderCase{"edit_conductor_page2", [](TabOrderTest& t) { t.edit(1, 1, 1); },
+                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Text14 Text8 Text9 Text10 Text16 Text24 Text30 "
+                  "Text40 Text41 Text42 Text49 Text50 Text57 Text58 Text59 Text15 Text31 Text22(0) Text22(1) "
+                  "Text22(2) Text22(3) Befehl10 Befehl8"},
+        OrderCase{"edit_conductor_page3", [](TabOrderTest& t) { t.edit(1, 1, 2); },
+                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Text18 Text19 Text26 Text27 Text60 Text61 Text78 "
+                  "Text79 Text80 Text81 Befehl3(1) Text20 Text21 Text28 Text29 Text82 Text83 Text84 Text85 "
+                  "Text86 Text87 Befehl3(2) Befehl10 Befehl8"},
+        OrderCase{"add_busbar_page1", [](TabOrderTest& t) { t.edit(2, 3, 0); },
+                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Combo3 Combo2 Text5 Text6 Text25 Text7 Text17 "
+                  "Befehl9 Befehl8"},
+        OrderCase{"add_busbar_page2", [](TabOrderTest& t) { t.edit(2, 3, 1); },
+                  "Text1 Text2 Text11 Text3 Text4 SSTab3 Text15 Text31 Text22(0) Text22(1) Text22(2) "
+                  "Text22(3) Befehl9 Befehl8"},
+        OrderCase{"add_busbar_page3", [](TabOrderTest& t) { t.edit(2, 3, 2); },
                   "Text1 Text2 Text11 Text3 Text4 SSTab3 Text60 Text61 Text78 Text79 Text80 Befehl9 Befehl8"}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.what); });
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace zelvik::forms_test {
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"flag picture", [](MarkForm& f) -> forms::Control& { return f.flag; }}),
     [](const testing::TestParamInfo<MarkCase>& info) {
         std::string name = info.param.what;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        const auto notAlphanumeric = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };
+        std::replace_if(name.begin(), name.end(), notAlphanumeric, '_');
         return name;
     });
 
