@@ -1,15 +1,14 @@
 #include "test_form.h"
 
 #include "platform/forms/form_window.h"
+#include "support/focus_mark_strength.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QImage>
 #include <QTest>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 namespace zelvik::forms_test {
 namespace {
@@ -39,32 +38,15 @@ public:
     forms::PictureBox flag{*this, "Flag"};
 };
 
-// How far the most changed pixel moved in its most changed colour: a faint
-// mark that a user cannot make out changes little.
-// Where in a widget of a size a mark must show.
-using MarkArea = std::function<bool(int x, int y, QSize size)>;
+using testing::anywhere;
+using testing::kClearChange;
+using testing::MarkArea;
+using testing::strongestChange;
 
-bool anywhere(int, int, QSize) { return true; }
 // A box's frame, where the one-line boxes show the focus.
 bool onTheFrame(int x, int y, QSize size) { return x < 3 || y < 3 || x >= size.width() - 3 || y >= size.height() - 3; }
 // Away from an option button's round indicator.
 bool rightOfTheIndicator(int x, int, QSize size) { return x >= size.width() / 2; }
-
-int strongestChange(const QImage& before, const QImage& after, const MarkArea& area) {
-    int strongest = 0;
-    const QSize size(std::min(before.width(), after.width()), std::min(before.height(), after.height()));
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            if (!area(x, y, size))
-                continue;
-            const QColor a = before.pixelColor(x, y);
-            const QColor b = after.pixelColor(x, y);
-            strongest = std::max({strongest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                  std::abs(a.blue() - b.blue())});
-        }
-    }
-    return strongest;
-}
 
 struct MarkCase {
     const char* what;
@@ -74,7 +56,7 @@ struct MarkCase {
 
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.what; }
 
-class FocusMarkTest : public testing::TestWithParam<MarkCase> {
+class FocusMarkTest : public ::testing::TestWithParam<MarkCase> {
 protected:
     void SetUp() override {
         form.show();
@@ -83,8 +65,6 @@ protected:
     }
     MarkForm form;
 };
-
-constexpr int kClearChange = 60;
 
 // Each kind of control that takes the focus draws a mark while it has it:
 // Tab brings the mark, Shift+Tab takes it away again.
@@ -107,7 +87,7 @@ TEST_P(FocusMarkTest, TabBringsTheMarkAndShiftTabTakesItAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FocusMarkTest,
-    testing::Values(MarkCase{"command button", [](MarkForm& f) -> forms::Control& { return f.button; }},
+    ::testing::Values(MarkCase{"command button", [](MarkForm& f) -> forms::Control& { return f.button; }},
                     MarkCase{"option button", [](MarkForm& f) -> forms::Control& { return f.option(2); }},
                     MarkCase{"check box", [](MarkForm& f) -> forms::Control& { return f.check; }},
                     MarkCase{"tab control", [](MarkForm& f) -> forms::Control& { return f.tabs; }},
@@ -119,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"option button without text", [](MarkForm& f) -> forms::Control& { return f.option(7); },
                              rightOfTheIndicator},
                     MarkCase{"flag picture", [](MarkForm& f) -> forms::Control& { return f.flag; }}),
-    [](const testing::TestParamInfo<MarkCase>& info) {
+    [](const ::testing::TestParamInfo<MarkCase>& info) {
         std::string name = info.param.what;
         const auto notAlphanumeric = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };
         std::replace_if(name.begin(), name.end(), notAlphanumeric, '_');
