@@ -21,6 +21,8 @@ namespace zelvik::conductor_db {
 
 namespace {
 
+using core::textInLanguage;
+
 constexpr int kQuestionStyle = dialogs::box::YesNo + dialogs::box::Exclamation;  // 52
 
 // The English question ends with the title, without a question mark, as
@@ -60,7 +62,7 @@ QStringList seildatenValues() {
 bool recordShown() { return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0"); }
 
 void reportNothingShown() {
-    dialogs::MsgBox(handOverText(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation, handOverText(kHandOverTitle));
+    dialogs::MsgBox(textInLanguage(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation, textInLanguage(kHandOverTitle));
 }
 
 // The answer to the closing question; other languages keep the message text as it stands.
@@ -79,7 +81,7 @@ int askWhetherToEnd() {
 core::StepFlow settleFileWrite(const WriteOutcome& outcome, const QString& path) {
     if (outcome) return core::StepFlow::Next;
     if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + path);
-    reportHandOverFailure(handOverText(kHandOverFile) + path + handOverText(kHandOverFileUnwritten));
+    reportHandOverFailure(textInLanguage(kHandOverFile) + path + textInLanguage(kHandOverFileUnwritten));
     return core::StepFlow::Leave;
 }
 
@@ -101,7 +103,7 @@ core::StepFlow settleCopies(const PairOutcome& outcome, QString& writtenFile) {
         break;
     }
     if (outcome.outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
-    reportHandOverFailure(handOverText(kFile) + s.INI_Datei + handOverText(kNothingHandedOver));
+    reportHandOverFailure(textInLanguage(kFile) + s.INI_Datei + textInLanguage(kNothingHandedOver));
     return core::StepFlow::Leave;
 }
 

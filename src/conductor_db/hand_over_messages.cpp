@@ -2,9 +2,9 @@
 
 #include "platform/dialogs/message_box.h"
 
-#include <optional>
-
 namespace zelvik::conductor_db {
+
+using core::textInLanguage;
 
 namespace {
 
@@ -14,17 +14,13 @@ constexpr core::InterfaceText kCopiesApart{"\r\nbeschreiben nun verschiedene Sei
 
 }  // namespace
 
-QString handOverText(const core::InterfaceText& text) {
-    return core::inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
-}
-
 void reportHandOverFailure(const QString& message) {
-    dialogs::MsgBox(message, dialogs::box::Critical, handOverText(kHandOverTitle));
+    dialogs::MsgBox(message, dialogs::box::Critical, textInLanguage(kHandOverTitle));
 }
 
 QString copiesApartText(const QString& handOverFile, const QString& settingsFile) {
-    return handOverText(kHandOverFile) + handOverFile + handOverText(kAndSettingsFile) + settingsFile +
-           handOverText(kCopiesApart);
+    return textInLanguage(kHandOverFile) + handOverFile + textInLanguage(kAndSettingsFile) + settingsFile +
+           textInLanguage(kCopiesApart);
 }
 
 }  // namespace zelvik::conductor_db

@@ -9,9 +9,6 @@ namespace zelvik::conductor_db {
 inline constexpr core::InterfaceText kHandOverTitle{"Seil übergeben", "Hand over conductor"};
 inline constexpr core::InterfaceText kHandOverFile{"Die Übergabedatei\r\n", "The hand-over file\r\n"};
 
-// Messages of the hand-over's own; other languages than German get English.
-QString handOverText(const core::InterfaceText& text);
-
 // A critical box under the hand-over's title.
 void reportHandOverFailure(const QString& message);
 

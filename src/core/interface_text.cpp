@@ -12,4 +12,8 @@ std::optional<QString> inInterfaceLanguage(const InterfaceText& text) {
     }
 }
 
+QString textInLanguage(const InterfaceText& text) {
+    return inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
+}
+
 }  // namespace zelvik::core

@@ -17,4 +17,7 @@ struct InterfaceText {
 // other value, which leaves what the text would label as it is.
 std::optional<QString> inInterfaceLanguage(const InterfaceText& text);
 
+// The text for the interface language; any other value than German gets English.
+QString textInLanguage(const InterfaceText& text);
+
 }  // namespace zelvik::core

@@ -1,6 +1,7 @@
 #include "main_window/form1.h"
 
 #include "main_window/form1_design.h"
+#include "main_window/form1_tab_order.h"
 
 #include <functional>
 #include <utility>
@@ -30,6 +31,10 @@ Form1::Form1() : forms::Form(QStringLiteral("Form1")) {
     buildFromDesign();
     // The chooser overlay covers the whole window while it is open.
     bringToFront(Picture1);
+    // A wheel notch leafs one record, not the toolkit's three.
+    HScroll1.setOneChangePerWheelNotch(true);
+    setOptionGroup(Picture2);
+    setTabOrderRule([this] { return form1TabOrder(*this); });
 }
 
 Form1::~Form1() { forceUnload(); }

@@ -8,6 +8,7 @@
 #include "platform/basic/conversions.h"
 #include "platform/basic/numbered_error.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/load_picture.h"
 #include "platform/profile/profile_file.h"
 
@@ -20,7 +21,6 @@ using core::settings::IniKey;
 constexpr int kClientWidth = 7425;
 constexpr int kClientHeight = 4800;
 constexpr int kAddressLength = 40;
-constexpr std::int16_t kEnter = 13;
 // Offsets from the main window's centre in window mode, and below the screen's centre otherwise.
 constexpr double kRightOfCentre = 100;
 constexpr double kBelowCentre = 300;
@@ -185,7 +185,7 @@ void Form8::Command3_Click() { unload(); }
 void Form8::Text_Change(int line) { addressCopies_[line] = addressBox(line).text(); }
 
 void Form8::Text_KeyPress(int line, std::int16_t& keyAscii) {
-    if (keyAscii != kEnter) return;
+    if (keyAscii != forms::keycode::Enter) return;
     forms::Control& next = line < 2 ? static_cast<forms::Control&>(addressBox(line + 1)) : Command1;
     if (next.canTakeFocus()) next.setFocus();
 }

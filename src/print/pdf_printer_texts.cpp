@@ -9,6 +9,8 @@ namespace zelvik::print {
 
 namespace {
 
+using core::textInLanguage;
+
 constexpr core::InterfaceText kDialogTitle{"PDF-Datei speichern", "Save PDF file"};
 // Qt shows each as "description (*.pdf)".
 constexpr core::InterfaceText kFilter{"PDF-Dateien|*.pdf", "PDF files|*.pdf"};
@@ -29,30 +31,27 @@ constexpr core::InterfaceText kAllTables{"Seildatenbank", "Conductor database"};
 constexpr core::InterfaceText kTestPrint{"Testausdruck", "Test print"};
 constexpr core::InterfaceText kDataSheet{"Datenblatt", "Data sheet"};
 
-QString text(const core::InterfaceText& text) {
-    return core::inInterfaceLanguage(text).value_or(QString::fromUtf8(text.english));
-}
-
 }  // namespace
 
-QString allTablesPdfName() { return text(kAllTables); }
+QString allTablesPdfName() { return textInLanguage(kAllTables); }
 
-QString testPrintPdfName() { return text(kTestPrint); }
+QString testPrintPdfName() { return textInLanguage(kTestPrint); }
 
 QString dataSheetPdfName() {
     const core::ProgramState& s = core::state();
     const QString designation = form1().Bezeichnung1.caption();
     if (s.Datensatzanzahl != 0 && !printing::fileNameFrom(designation).isEmpty()) return designation;
     if (!printing::fileNameFrom(s.aktuelle_Tabelle).isEmpty()) return s.aktuelle_Tabelle;
-    return text(kDataSheet);
+    return textInLanguage(kDataSheet);
 }
 
 void preparePdfPrinter(const QString& printoutName) {
-    const printing::WriteFailureCauses causes{text(kPermissionDenied), text(kReadOnlyDisk), text(kMissingFolder),
-                                              text(kFolderName),       text(kNameTooLong),  text(kDiskFull)};
-    printing::setPdfPrinterTexts({text(kDialogTitle), text(kFilter),
+    const printing::WriteFailureCauses causes{textInLanguage(kPermissionDenied), textInLanguage(kReadOnlyDisk),
+                                              textInLanguage(kMissingFolder),    textInLanguage(kFolderName),
+                                              textInLanguage(kNameTooLong),      textInLanguage(kDiskFull)};
+    printing::setPdfPrinterTexts({textInLanguage(kDialogTitle), textInLanguage(kFilter),
                                   printing::fileNameFrom(printoutName) + QStringLiteral(".pdf"),
-                                  text(kNotWrittenBefore), text(kNotWrittenAfter), causes});
+                                  textInLanguage(kNotWrittenBefore), textInLanguage(kNotWrittenAfter), causes});
 }
 
 }  // namespace zelvik::print

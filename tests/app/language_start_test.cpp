@@ -3,6 +3,7 @@
 #include "core/form_centring.h"
 #include "core/program_state.h"
 #include "platform/forms/form_window.h"
+#include "support/focus_mark_strength.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
 
@@ -171,6 +172,23 @@ void pressKey(frm_languageselect& dialog, Qt::Key key) {
     ASSERT_NE(focused, nullptr);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(focused, &press);
+}
+
+// The two flags and the banner are stops of the tab order: the Tab key brings
+// each a mark as clear as a button's, over the dark flag as over the white banner.
+TEST_F(LanguageStart, TheFlagsAndTheBannerShowAClearMarkWhenTabReachesThem) {
+    start([&](frm_languageselect& dialog) {
+        QApplication::setActiveWindow(dialog.OkButton.widget()->window());
+        for (forms::PictureBox* picture : {&dialog.Picture1, &dialog.Picture2, &dialog.Picture3}) {
+            SCOPED_TRACE(picture->name().toStdString());
+            const QImage without = picture->widget()->grab().toImage();
+            for (int press = 0; press < 12 && dialog.activeControl() != picture; ++press)
+                pressKey(dialog, Qt::Key_Tab);
+            ASSERT_EQ(dialog.activeControl(), picture);
+            EXPECT_GE(testing::strongestChange(without, picture->widget()->grab().toImage()), testing::kClearChange);
+        }
+        dialog.OkButton.userClick();
+    });
 }
 
 // The design's tab order starts at OK, so Enter at once confirms the shown

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -86,6 +87,23 @@ TEST_F(RecordScrollKeys, AClickOnTheBarGivesItTheFocusForTheKeys) {
     EXPECT_TRUE(bar()->hasFocus());
     QTest::keyClick(bar(), Qt::Key_End);
     expectShown(12);
+}
+
+void turnWheel(QWidget& widget, int turn) {
+    QWheelEvent event(QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, turn), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// A wheel notch is 120 eighths of a degree; a touchpad sends smaller steps.
+TEST_F(RecordScrollKeys, OneWheelNotchLeafsOneRecord) {
+    const std::pair<int, int> turns[] = {{-120, 2}, {-120, 3}, {120, 2}, {-40, 2}, {-40, 2}, {-40, 3}, {60, 3},
+                                         {60, 2}};
+    for (const auto& [turn, shown] : turns) {
+        SCOPED_TRACE(turn);
+        turnWheel(*bar(), turn);
+        expectShown(shown);
+    }
 }
 
 }  // namespace

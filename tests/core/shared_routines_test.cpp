@@ -1,6 +1,7 @@
 #include "core/decimal_key_filter.h"
 #include "core/exit_question.h"
 #include "core/input_error.h"
+#include "core/interface_text.h"
 #include "core/locale_text.h"
 #include "core/program_state.h"
 #include "core/sql_number.h"
@@ -154,6 +155,18 @@ TEST_F(SharedRoutines, LocaleTextComesFromTheSystem) {
     system.localeTexts[14] = QStringLiteral(",");
     EXPECT_EQ(Gebietsschema_Info_lesen(system.locale, 14), QStringLiteral(","));
     EXPECT_EQ(Gebietsschema_Info_lesen(system.locale, 4242), QString());
+}
+
+// A language the program does not know must still give a text, not an empty one.
+TEST_F(SharedRoutines, AnInterfaceTextFollowsTheLanguageAndFallsBackToEnglish) {
+    const InterfaceText text{"Übergabe", "Hand-over"};
+    const std::pair<std::int16_t, const char*> cases[] = {{1, "Übergabe"}, {2, "Hand-over"}, {0, "Hand-over"},
+                                                          {3, "Hand-over"}};
+    for (const auto& [language, expected] : cases) {
+        state().Sprache_Benutzeroberflaeche = language;
+        EXPECT_EQ(textInLanguage(text), u(expected)) << "language " << language;
+        EXPECT_EQ(inInterfaceLanguage(text).has_value(), language == 1 || language == 2) << "language " << language;
+    }
 }
 
 TEST_F(SharedRoutines, SqlNumbersAlwaysUseAPoint) {

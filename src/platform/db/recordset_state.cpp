@@ -513,13 +513,14 @@ void RecordsetState::updateBuffer() {
         return;
     }
     OwnWrite write(*connection_);
-    std::int64_t row = editedRowId_;
-    try {
-        row = rowAsConfirmed(editedRowId_);
-    } catch (const NumberedError&) {
-        mode_ = EditMode::None;
-        throw;
-    }
+    const std::int64_t row = [this] {
+        try {
+            return rowAsConfirmed(editedRowId_);
+        } catch (const NumberedError&) {
+            mode_ = EditMode::None;
+            throw;
+        }
+    }();
     Statement statement = connection_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                                    .arg(quoteIdentifier(table_), assignments.join(QLatin1Char(',')),
                                                         rowId_));

@@ -379,8 +379,11 @@ void Form::unregisterControl(Control& control) {
         cancelControl_ = nullptr;
     if (defaultButton_ == &control)
         defaultButton_ = nullptr;
-    if (auto* item = dynamic_cast<MenuItem*>(&control))
-        menuActions().erase(item);
+    // Called from the control's own destructor, where a menu item is no
+    // longer one by its dynamic type: its kind tells, or a later item made at
+    // the same address would meet the action of a window long gone.
+    if (control.kind() == ControlKind::Menu)
+        menuActions().erase(static_cast<const MenuItem*>(&control));
 }
 
 void Form::setActiveControl(Control* control) { activeControl_ = control; }

@@ -131,11 +131,23 @@ public:
         for (const auto& row : rows) places.push_back({findControl(QString::fromLatin1(row.name)), row.tabIndex});
         setTabOrderByIndex(places);
     }
-    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    // A window whose order follows its layout of the moment gives it by a
+    // rule, asked at every Tab instead of the design's order.
+    void setTabOrderRule(std::function<std::vector<Control*>()> rule) { tabOrderRule_ = std::move(rule); }
+    const std::vector<Control*>& tabOrder() const;
     bool inDesignTabOrder(const Control& control) const;
+    // The option buttons in the container are one Tab stop, as a group of
+    // them on a desktop: Tab stops at the chosen one, else at the first; the
+    // arrow keys move the focus among them.
+    void setOptionGroup(const Control& container) { optionGroups_.push_back(&container); }
+    bool inOptionGroup(const Control& control) const;
     // Tab, or Shift+Tab with `backward`: the focus to the next control along
-    // the tab order that can take it, round from the end to the start.
+    // the tab order that can take it and that a user sees, round from the end
+    // to the start.
     void userTab(bool backward = false);
+    // An arrow key on an option button of a group: the focus to the next (or
+    // previous) option button of its group, round; nothing is chosen.
+    void userArrowInOptionGroup(Control& from, bool backward);
 
     // The keys a desktop dialog answers besides its focused control. Enter,
     // unless a command button or a multi-line box has the focus, presses the
@@ -193,6 +205,9 @@ private:
     // A window being shown gives the focus to the first control that can
     // take it, unless one of its controls has it already.
     void focusFirstControl();
+    // A control that Tab may stop at now; `from` is the control the walk starts from.
+    bool isTabStop(const Control& control, const Control* from, const std::vector<Control*>& order) const;
+    std::vector<Control*> optionGroupOf(const Control& option, const std::vector<Control*>& order) const;
 
     QString name_;
     bool loaded_ = false;
@@ -210,6 +225,9 @@ private:
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     std::vector<Control*> designTabOrder_;
+    std::function<std::vector<Control*>()> tabOrderRule_;
+    mutable std::vector<Control*> ruledTabOrder_;  // the rule's last answer
+    std::vector<const Control*> optionGroups_;
     Control* activeControl_ = nullptr;
     CommandButton* defaultButton_ = nullptr;
     Control* cancelControl_ = nullptr;

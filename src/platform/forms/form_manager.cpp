@@ -85,17 +85,19 @@ void leaveScreen(Form& form) {
         modalLoop().closed(form);
 }
 
+// A handler of a retired form may still run below a modal show, so forms that
+// retire while one is shown wait for the end of the outermost modal show; the
+// timer never re-arms itself, or a modal window would keep the processor busy.
 void scheduleCollection() {
     auto& state = forms();
-    if (state.collectionScheduled || QCoreApplication::instance() == nullptr)
+    if (state.collectionScheduled || !state.modal.empty() || state.retired.empty() ||
+        QCoreApplication::instance() == nullptr)
         return;
     state.collectionScheduled = true;
     QTimer::singleShot(0, [] {
         forms().collectionScheduled = false;
         if (forms().modal.empty())
             collectRetiredForms();
-        else
-            scheduleCollection();
     });
 }
 
@@ -203,7 +205,10 @@ void runModal(Form& form) {
     forms().modal.push_back(&form);
     struct LeaveModal {
         Form& form;
-        ~LeaveModal() { erase(forms().modal, form); }
+        ~LeaveModal() {
+            erase(forms().modal, form);
+            scheduleCollection();
+        }
     } leave{form};
     modalLoop().runWhileShown(form);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
+#include "platform/forms/form.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
@@ -22,9 +23,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <QWheelEvent>
 
+#include <cstdlib>
 #include <optional>
 
 namespace zelvik::forms {
@@ -89,6 +93,17 @@ void drawFocusMark(QWidget& widget, const QRect& area) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
+// The mark on a band of a button's face: it reads as on a button over any
+// picture, a dark flag as well as a white banner.
+void drawFocusMarkOnFace(QWidget& widget, const QRect& area) {
+    {
+        QPainter painter(&widget);
+        painter.setPen(QPen(widget.palette().color(QPalette::Button), 3));
+        painter.drawRect(area);
+    }
+    drawFocusMark(widget, area);
+}
+
 // A style draws the focus mark only for a focus the keyboard moved; these
 // controls show it for any focus.
 void markFocus(const QWidget& widget, QStyleOption& option) {
@@ -115,10 +130,10 @@ void drawSunkenBorder(QPainter& painter, const QRect& area) {
 
 int keyAsciiOf(const QKeyEvent& event) {
     switch (event.key()) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return keycode::Backspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter: return keycode::Enter;
+    case Qt::Key_Escape: return keycode::Escape;
     default: break;
     }
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -194,7 +209,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.end();
     // Only a picture box of the design's tab order ever has the focus.
     if (hasFocus())
-        drawFocusMark(*this, rect().adjusted(inset + 1, inset + 1, -inset - 2, -inset - 2));
+        drawFocusMarkOnFace(*this, rect().adjusted(inset + 2, inset + 2, -inset - 3, -inset - 3));
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -260,6 +275,22 @@ void OptionWidget::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     drawButtonWithFocus(*this, option, QStyle::CE_RadioButton);
+    // The style marks the text; without one the button gets the buttons' frame.
+    if (hasFocus() && text().isEmpty())
+        drawFocusMark(*this, rect().adjusted(0, 0, -1, -1));
+}
+
+void OptionWidget::keyPressEvent(QKeyEvent* event) {
+    auto* option = static_cast<OptionButton*>(control);
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
+                       event->key() == Qt::Key_Right;
+    if (option == nullptr || !arrow || !option->form().inOptionGroup(*option)) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool backward = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    fromQt([&] { option->form().userArrowInOptionGroup(*option, backward); });
 }
 
 CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {
@@ -371,6 +402,30 @@ void ScrollWidget::paintEvent(QPaintEvent* event) {
         drawFocusMark(*this, partRect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -2, -2));
 }
 
+// Down (or a swipe to the right) moves towards Max, as the toolkit's own
+// scroll bars do; a turn in the other direction starts afresh.
+void ScrollWidget::wheelEvent(QWheelEvent* event) {
+    auto* bar = static_cast<ScrollBar*>(control);
+    if (bar == nullptr || !bar->oneChangePerWheelNotch()) {
+        QScrollBar::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint angle = event->angleDelta();
+    const int turn = angle.y() != 0 ? angle.y() : angle.x();
+    if ((turn < 0) != (wheelRest_ < 0))
+        wheelRest_ = 0;
+    wheelRest_ += turn;
+    const int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0 || isSliderDown())
+        return;
+    const ScrollMove move = notches < 0 ? ScrollMove::SmallTowardsMax : ScrollMove::SmallTowardsMin;
+    // A Change handler may take the bar from its widget.
+    for (int step = 0; step < std::abs(notches) && control != nullptr; ++step)
+        fromQt([&] { static_cast<ScrollBar*>(control)->userMove(move); });
+}
+
 QRect ScrollWidget::partRect(QStyle::SubControl part) const {
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -478,6 +533,22 @@ void MultiLineWidget::keyPressEvent(QKeyEvent* event) {
                 box->userTyped(view.text, view.caret);
             }
         });
+}
+
+// The scroll area's own frame shows no focus; the note box gets the frame a
+// one-line box has with the focus.
+bool MultiLineWidget::event(QEvent* event) {
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QStylePainter painter(this);
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.lineWidth = frameWidth();
+        painter.drawPrimitive(QStyle::PE_FrameLineEdit, frame);
+    } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update();
+    }
+    return handled;
 }
 
 TabStripWidget::TabStripWidget(QWidget* parent) : QWidget(parent) {}

@@ -59,6 +59,7 @@ public:
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class CheckWidget : public QCheckBox, public Mirror {
@@ -92,6 +93,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int wheelRest_ = 0;  // the turn not yet moved, in eighths of a degree
 };
 
 class TextBox;
@@ -115,6 +120,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The box's text and caret for what the widget shows after a user's edit.

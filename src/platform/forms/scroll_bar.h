@@ -35,6 +35,11 @@ public:
     void setValue(int value);
     void setSmallChange(int change);
     void setLargeChange(int change);
+    // Off: a wheel notch moves the toolkit's usual three small changes. On:
+    // one notch moves one small change, and a touchpad's smaller steps add up
+    // to one.
+    bool oneChangePerWheelNotch() const { return oneChangePerWheelNotch_; }
+    void setOneChangePerWheelNotch(bool on) { oneChangePerWheelNotch_ = on; }
 
     std::function<void()> onChange;
     std::function<void()> onScroll;
@@ -65,6 +70,7 @@ private:
     int value_ = 0;
     int smallChange_ = 1;
     int largeChange_ = 1;
+    bool oneChangePerWheelNotch_ = false;
     bool dragging_ = false;
     int valueBeforeDrag_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <vector>
 
@@ -170,6 +171,59 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"reversed range: End to Max", 20, 0, 10, Qt::Key_End, 0},
                     KeyCase{"another key moves nothing", 0, 20, 10, Qt::Key_A, 10}),
     [](const testing::TestParamInfo<KeyCase>& info) { return "case" + std::to_string(info.index); });
+
+// Turns of a wheel or touchpad, in eighths of a degree, on the bar's widget;
+// negative is down, towards the user.
+void turnWheel(QWidget& widget, const std::vector<int>& turns) {
+    for (const int turn : turns) {
+        QWheelEvent event(QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, turn), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
+
+struct WheelCase {
+    const char* what;
+    std::vector<int> turns;
+    int expectedValue;
+    std::vector<int> changesSeen;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.what; }
+
+class OneChangePerWheelNotch : public testing::TestWithParam<WheelCase> {};
+
+// Small change 2 from the value 10 of 0..20.
+TEST_P(OneChangePerWheelNotch, ANotchMovesOneSmallChange) {
+    const WheelCase& c = GetParam();
+    ShownBar shown(0, 20, 10);
+    shown.bar().setSmallChange(2);
+    shown.bar().setLargeChange(5);
+    shown.bar().setOneChangePerWheelNotch(true);
+
+    turnWheel(*shown.bar().widget(), c.turns);
+
+    EXPECT_EQ(shown.bar().value(), c.expectedValue);
+    EXPECT_EQ(shown.changesSeen, c.changesSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneChangePerWheelNotch,
+    testing::Values(WheelCase{"notch_down", {-120}, 12, {12}}, WheelCase{"notch_up", {120}, 8, {8}},
+                    WheelCase{"two_notches_at_once", {-240}, 14, {12, 14}},
+                    WheelCase{"touchpad_steps_add_up", {-40, -40, -40, -40}, 12, {12}},
+                    WheelCase{"touchpad_steps_short_of_a_notch", {-40, -40}, 10, {}},
+                    WheelCase{"a_turn_back_starts_afresh", {-80, 40, 40, 40}, 8, {8}},
+                    WheelCase{"at_max", {-120, -120, -120, -120, -120, -120}, 20, {12, 14, 16, 18, 20}}),
+    [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.what); });
+
+// Three small changes, as other scroll bars of the desktop move.
+TEST(ScrollBarWheel, WithoutTheSettingANotchMovesAsTheToolkitDoes) {
+    ShownBar shown(0, 100, 10);
+    shown.bar().setLargeChange(10);
+    turnWheel(*shown.bar().widget(), {-120});
+    EXPECT_EQ(shown.bar().value(), 13);
+}
 
 TEST(ScrollBarFocus, AClickOnTheBarGivesItTheFocusAndItsKeysThen) {
     TestForm form;

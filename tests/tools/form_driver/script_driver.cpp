@@ -10,6 +10,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_dump.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/menu_item.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
@@ -101,9 +102,7 @@ forms::Control& keyTarget(const QString& word) {
 // Enter and Escape on a control without keys of its own are its window's; a
 // scroll bar moves on its keys; a key that nothing takes is refused.
 void keyOnOtherControl(forms::Control& control, std::int16_t code, const QString& word) {
-    constexpr std::int16_t kEnter = 13;
-    constexpr std::int16_t kEscape = 27;
-    if ((code == kEnter || code == kEscape) && control.userWindowKey(code))
+    if ((code == forms::keycode::Enter || code == forms::keycode::Escape) && control.userWindowKey(code))
         return;
     if (auto* bar = dynamic_cast<forms::ScrollBar*>(&control))
         bar->userMove(scrollMoveOf(code));
