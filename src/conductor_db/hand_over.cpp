@@ -62,7 +62,8 @@ QStringList seildatenValues() {
 bool recordShown() { return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0"); }
 
 void reportNothingShown() {
-    dialogs::MsgBox(textInLanguage(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation, textInLanguage(kHandOverTitle));
+    dialogs::MsgBox(textInLanguage(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation,
+                    textInLanguage(kHandOverTitle));
 }
 
 // The answer to the closing question; other languages keep the message text as it stands.
@@ -102,7 +103,8 @@ core::StepFlow settleCopies(const PairOutcome& outcome, QString& writtenFile) {
     case PairFailure::Second:
         break;
     }
-    if (outcome.outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
+    if (outcome.outcome.diskFull())
+        throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
     reportHandOverFailure(textInLanguage(kFile) + s.INI_Datei + textInLanguage(kNothingHandedOver));
     return core::StepFlow::Leave;
 }

@@ -41,8 +41,12 @@ public:
         if (!layoutAndHeader()) return false;
         const std::int16_t tabellenart = core::state().Tabellenart;
         if (tabellenart != 1 && tabellenart != 2) return true;
-        if (!codeList(form_.Combo3, columns::column(columns::Id::conductor_type).name, core::state().Leiterart, 4, kTypeListStep)) return false;
-        if (!codeList(form_.Combo2, columns::column(columns::Id::conductor_shape).name, core::state().Leiteroberflaeche, 2, kShapeListStep)) return false;
+        core::ProgramState& s = core::state();
+        if (!codeList(form_.Combo3, columns::column(columns::Id::conductor_type).name, s.Leiterart, 4, kTypeListStep))
+            return false;
+        if (!codeList(form_.Combo2, columns::column(columns::Id::conductor_shape).name, s.Leiteroberflaeche, 2,
+                      kShapeListStep))
+            return false;
         std::int16_t step = kFirstRowStep;
         for (const DisplayRow& row : displayRows()) {
             if (!showRow(row, row.ruleFor(tabellenart), step)) return false;

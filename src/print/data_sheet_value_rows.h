@@ -41,8 +41,9 @@ const char* typeText(int code, std::int16_t sprache, std::int16_t tabellenart);
 const char* shapeText(int code, std::int16_t sprache);
 
 // The lines of a note at x 2900: its font and its pieces, cut from the note
-// as read, each line break in a piece a blank, without blanks at either end. A note too long for the busbar rule follows the conductor
-// rule, and nothing of a note is left out.
+// as read, each line break in a piece a blank, without blanks at either end.
+// A note too long for the busbar rule follows the conductor rule, and
+// nothing of a note is left out.
 struct NoteLines {
     double size = 9;
     bool bold = true;

@@ -29,7 +29,8 @@ PairOutcome swapInTogether(HeldReplacement* first, HeldReplacement* second) {
     if (firstSettled && secondSettled) return {};
     const bool bothBack = putBack(second) && putBack(first);
     if (!bothBack) return {firstSettled ? secondSettled : firstSettled, PairFailure::Apart};
-    return firstSettled ? PairOutcome{secondSettled, PairFailure::Second} : PairOutcome{firstSettled, PairFailure::First};
+    return firstSettled ? PairOutcome{secondSettled, PairFailure::Second}
+                        : PairOutcome{firstSettled, PairFailure::First};
 }
 
 }  // namespace zelvik

@@ -58,8 +58,8 @@ public:
     // commitTrans, so that many writes cost one commit; closing the database
     // first drops them. A failed statement inside undoes only its own changes.
     // beginTrans takes the file's write lock at once, waiting for another
-    // program's write as every write does (3045 beyond the wait). beginTrans while a transaction is open, and commitTrans without one,
-    // raise 3034.
+    // program's write as every write does (3045 beyond the wait). beginTrans
+    // while a transaction is open, and commitTrans without one, raise 3034.
     void beginTrans();
     void commitTrans();
 
