@@ -24,8 +24,8 @@ namespace zelvik::forms {
 namespace {
 
 // The menu actions of every form's window, by item.
-std::map<const MenuItem*, QAction*>& menuActions() {
-    static std::map<const MenuItem*, QAction*> actions;
+std::map<const Control*, QAction*>& menuActions() {
+    static std::map<const Control*, QAction*> actions;
     return actions;
 }
 
@@ -380,10 +380,10 @@ void Form::unregisterControl(Control& control) {
     if (defaultButton_ == &control)
         defaultButton_ = nullptr;
     // Called from the control's own destructor, where a menu item is no
-    // longer one by its dynamic type: its kind tells, or a later item made at
-    // the same address would meet the action of a window long gone.
-    if (control.kind() == ControlKind::Menu)
-        menuActions().erase(static_cast<const MenuItem*>(&control));
+    // longer one by its dynamic type: the actions are kept by control, or a
+    // later item made at the same address would meet the action of a window
+    // long gone.
+    menuActions().erase(&control);
 }
 
 void Form::setActiveControl(Control* control) { activeControl_ = control; }
