@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -51,18 +52,22 @@ bool handOverNaming(const QString& name) {
                                                                      PairFailure::None;
 }
 
+// Where a forked process that hands over says that it is at work, and where
+// it says that it syncs a folder: a hand-over does that only once its marker
+// is written.
+int atWork = -1;
+int atFolderSync = -1;
+
 // A disk that takes its time to bring data onto the device, as a loaded one
 // does: a kill at a random moment then often falls between the two renames.
 class SlowDisk : public FileCalls {
 public:
     int syncFolder(const QByteArray& folder) override {
+        [[maybe_unused]] const ssize_t told = ::write(atFolderSync, "s", 1);
         pause(10);
         return FileCalls::syncFolder(folder);
     }
 };
-
-// Where a forked process that hands over says that it is at work.
-int atWork = -1;
 
 // Hands over two conductors in turn, for ever; in a forked process. A fork
 // takes long to start: the kills count from its first hand-over on.
@@ -109,6 +114,15 @@ pid_t forked(void (*child)()) {
     return pid;
 }
 
+// Drops what the pipe holds, then waits for the next byte.
+void waitForByte(int pipe) {
+    char byte = 0;
+    while (::read(pipe, &byte, 1) == 1) {
+    }
+    pollfd ready{pipe, POLLIN, 0};
+    ::poll(&ready, 1, 10000);
+}
+
 void killAndReap(pid_t pid) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
@@ -150,12 +164,20 @@ TEST_P(HandOverKilled, AfterTheNextStartBothCopiesNameOneConductor) {
     int cutOff = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
+        int syncing[2];
+        ASSERT_EQ(::pipe2(syncing, O_CLOEXEC | O_NONBLOCK), 0);
+        atFolderSync = syncing[1];
         const pid_t handingOver = forked(keepHandingOver);
         ASSERT_GE(handingOver, 0);
         char byte = 0;
         ASSERT_EQ(::read(working[0], &byte, 1), 1);
-        pause(QRandomGenerator::global()->bounded(60));
+        // Every other kill waits for a hand-over's folder sync, so that some
+        // kills fall inside a hand-over however slow the machine is.
+        if (kill % 2 == 1) waitForByte(syncing[0]);
+        pause(QRandomGenerator::global()->bounded(kill % 2 == 1 ? 5 : 60));
         killAndReap(handingOver);
+        ::close(syncing[0]);
+        ::close(syncing[1]);
         if (QFile::exists(markerPath())) ++cutOff;
         const bool otherRecord = kill % 5 == 4;
         if (otherRecord) writeRecordAsAnotherProgram(core::state().Einseildatei_pfad, recordNaming("Fremd"));
