@@ -5,6 +5,7 @@
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/forms/key_codes.h"
 
 namespace zelvik::editing {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int kClientWidth = 3750;
 constexpr int kClientHeight = 1725;
 constexpr int kEntryLength = 12;
-constexpr std::int16_t kEnter = 13;
 
 constexpr LanguageBox kWrongPassword{
     "Das eingegebene Passwort ist nicht korrekt !", "Falsches Passwort",
@@ -60,7 +60,7 @@ void PasswordWindow::Text1_Change() { core::state().Passwort_eingabe = LCase(Tex
 
 // The box itself takes nothing the password file's code page cannot hold.
 void PasswordWindow::Text1_KeyPress(std::int16_t& KeyAscii) {
-    if (KeyAscii == kEnter) return Befehl1.click();
+    if (KeyAscii == forms::keycode::Enter) return Befehl1.click();
 }
 
 void PasswordWindow::setTexts(const Texts& german, const Texts& english) {

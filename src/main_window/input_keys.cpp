@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "main_window/form1_control_ref.h"
+#include "platform/forms/key_codes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,8 +17,6 @@ using form1_refs::at;
 using form1_refs::ControlRef;
 using form1_refs::one;
 using F = Form1;
-
-constexpr std::int16_t kEnter = 13;
 
 enum class Keys : std::uint8_t {
     Free,              // every key, Enter included, left to the box
@@ -130,8 +129,8 @@ void moveAlongChain(Form1& form, const EnterStep& step) {
 void Eingabetaste_behandeln(Form1& form, forms::Control& box, std::int16_t& keyAscii) {
     const EnterStep* step = stepOf(form, box);
     if (step == nullptr) return;
-    if (keyAscii == kEnter) moveAlongChain(form, *step);
-    if (step->keys == Keys::Filtered || (step->keys == Keys::FilteredButEnter && keyAscii != kEnter))
+    if (keyAscii == forms::keycode::Enter) moveAlongChain(form, *step);
+    if (step->keys == Keys::Filtered || (step->keys == Keys::FilteredButEnter && keyAscii != forms::keycode::Enter))
         core::Dezimaltrenner_pruefen(keyAscii);
 }
 
