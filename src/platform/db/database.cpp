@@ -1,7 +1,6 @@
 #include "platform/db/database.h"
 
 #include "platform/db/before_own_write.h"
-
 #include "platform/db/connection.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/engine_sql.h"

@@ -2,8 +2,8 @@
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
-#include "platform/forms/form.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
 #include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
