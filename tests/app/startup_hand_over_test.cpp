@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "conductor_db/hand_over_layout.h"
 #include "conductor_db/hand_over_marker.h"
+#include "conductor_db/hand_over_naming.h"
 #include "conductor_db/sample_database.h"
 #include "core/program_state.h"
 #include "support/file_contents.h"
@@ -15,9 +16,7 @@
 namespace zelvik::app {
 namespace {
 
-QByteArray recordNaming(const char* name) {
-    return QByteArray(name).leftJustified(50, ' ').leftJustified(conductor_db::kEinseilDatensatzLength, '\0');
-}
+using conductor_db::hand_over_test::recordNaming;
 
 class StartupAfterACutOffHandOver : public testing::ProgramTest {
 protected:
@@ -32,8 +31,8 @@ protected:
 TEST_F(StartupAfterACutOffHandOver, MakesTheSectionNameTheConductorOfTheHandOverFile) {
     const QString handOverFile = inDataFolder(QStringLiteral("Einseil1.dat"));
     testing::writeBytes(iniPath(), "[Seildaten]\r\nBezeichnung1=Alt\r\n[Plendor]\r\nDruckvorschau=2\r\n");
-    testing::writeBytes(handOverFile, recordNaming("Neu"));
-    conductor_db::HandOverMarker marker{handOverFile, iniPath(), recordNaming("Alt"), recordNaming("Neu"), {}, {}};
+    testing::writeBytes(handOverFile, recordNaming(QStringLiteral("Neu")));
+    conductor_db::HandOverMarker marker{handOverFile, iniPath(), recordNaming(QStringLiteral("Alt")), recordNaming(QStringLiteral("Neu")), {}, {}};
     for (const conductor_db::SeildatenKey& key : conductor_db::kSeildatenKeys) {
         const bool designation = QLatin1String(key.key) == QLatin1String("Bezeichnung1");
         marker.oldValues.append(designation ? std::optional<QString>(QStringLiteral("Alt")) : std::nullopt);
@@ -50,7 +49,7 @@ TEST_F(StartupAfterACutOffHandOver, MakesTheSectionNameTheConductorOfTheHandOver
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Neu"));
     EXPECT_EQ(readIni("Seildaten", "Seilgewicht"), QStringLiteral("1"));
     EXPECT_EQ(core::state().Druckvorschau_Option, 2) << "the rest of the settings file is read as it was";
-    EXPECT_EQ(testing::bytesOf(handOverFile), recordNaming("Neu"));
+    EXPECT_EQ(testing::bytesOf(handOverFile), recordNaming(QStringLiteral("Neu")));
     EXPECT_FALSE(QFile::exists(markerPath));
 }
 

@@ -3,6 +3,7 @@
 // both copies name one conductor. And no put-back or finishing of a hand-over
 // writes over what another program that follows the README wrote.
 
+#include "hand_over_naming.h"
 #include "hand_over_section_fixture.h"
 
 #include "conductor_db/hand_over_copies.h"
@@ -29,16 +30,6 @@ namespace {
 
 constexpr int kKills = 30;
 
-QByteArray recordNaming(const QByteArray& name) {
-    return name.leftJustified(50, ' ').leftJustified(kEinseilDatensatzLength, '\0');
-}
-
-QStringList valuesNaming(const QString& name) {
-    QStringList values(static_cast<qsizetype>(kSeildatenKeys.size()), QStringLiteral("1"));
-    values[0] = name;
-    return values;
-}
-
 void pause(long milliseconds) {
     timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
@@ -48,7 +39,7 @@ void pause(long milliseconds) {
 bool handOverNaming(const QString& name) {
     const core::ProgramState& s = core::state();
     HandOverCopies copies(s.Einseildatei_pfad, s.INI_Datei);
-    return copies.prepareRecord(recordNaming(name.toLatin1())) && copies.finish(valuesNaming(name)).failed ==
+    return copies.prepareRecord(recordNaming(name)) && copies.finish(valuesNaming(name)).failed ==
                                                                      PairFailure::None;
 }
 
@@ -180,7 +171,7 @@ TEST_P(HandOverKilled, AfterTheNextStartBothCopiesNameOneConductor) {
         ::close(syncing[1]);
         if (QFile::exists(markerPath())) ++cutOff;
         const bool otherRecord = kill % 5 == 4;
-        if (otherRecord) writeRecordAsAnotherProgram(core::state().Einseildatei_pfad, recordNaming("Fremd"));
+        if (otherRecord) writeRecordAsAnotherProgram(core::state().Einseildatei_pfad, recordNaming(QStringLiteral("Fremd")));
         nextStart();
         EXPECT_FALSE(QFile::exists(markerPath()));
         if (otherRecord) {
@@ -240,7 +231,7 @@ TEST_F(HandOverBesideARecordWriter, ASectionThatFailsPutsNothingBackOverTheOther
     const pid_t other = forked([] {
         char byte = 0;
         if (::read(goRead, &byte, 1) != 1) ::_exit(30);
-        writeRecordAsAnotherProgram(handOverFile, recordNaming("Fremd"));
+        writeRecordAsAnotherProgram(handOverFile, recordNaming(QStringLiteral("Fremd")));
         ::_exit(0);
     });
     ASSERT_GE(other, 0);

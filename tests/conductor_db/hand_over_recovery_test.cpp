@@ -2,6 +2,7 @@
 // both copies then name the conductor handed over, unless another program
 // wrote either meanwhile, whose write then stays.
 
+#include "hand_over_naming.h"
 #include "hand_over_section_fixture.h"
 
 #include "conductor_db/hand_over_copies.h"
@@ -16,16 +17,6 @@
 
 namespace zelvik::conductor_db::hand_over_test {
 namespace {
-
-QByteArray recordNaming(const QString& name) {
-    return name.toLatin1().leftJustified(50, ' ').leftJustified(kEinseilDatensatzLength, '\0');
-}
-
-QStringList valuesNaming(const QString& name) {
-    QStringList values(static_cast<qsizetype>(kSeildatenKeys.size()), QStringLiteral("1"));
-    values[0] = name;
-    return values;
-}
 
 enum class Holds { Old, New, Other };
 
