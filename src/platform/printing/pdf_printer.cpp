@@ -166,6 +166,11 @@ std::optional<QString> PdfPrintout::collect(const FinishedJob& job, RecordedPage
     return file_;
 }
 
+void PdfPrintout::drop() {
+    calledOff_ = true;
+    jobs_.clear();
+}
+
 bool PdfPrintout::finish() {
     const std::vector<Job> jobs = std::exchange(jobs_, {});
     if (jobs.empty()) return true;
