@@ -22,14 +22,11 @@ public:
                                                  QStringLiteral("Ausdruck_Seildatenbank_gesamt"))) {}
 
     void run() {
-        if (!steps({{1, [&] { database_ = conductor_db::Datenbank_oeffnen(); }},
-                    {2, [&] {
-                         tables_ = database_.tableDefs();
-                         tableCount_ = tables_.count();
-                     }}}))
+        // A printout that lacks a table is no overview of them all: on the
+        // PDF printer, which collects every table into one file, no file.
+        if (!walk()) {
+            output_.killDoc();
             return;
-        for (int index = 0; index < tableCount_ && !output_.calledOff(); ++index) {
-            if (!printIfSeiltabelle(index)) return;
         }
         steps({
             // A printed table's printout has closed it already.
@@ -40,6 +37,20 @@ public:
     }
 
 private:
+    // False when the walk was left before its last table definition.
+    bool walk() {
+        if (!steps({{1, [&] { database_ = conductor_db::Datenbank_oeffnen(); }},
+                    {2, [&] {
+                         tables_ = database_.tableDefs();
+                         tableCount_ = tables_.count();
+                     }}}))
+            return false;
+        for (int index = 0; index < tableCount_ && !output_.calledOff(); ++index) {
+            if (!printIfSeiltabelle(index)) return false;
+        }
+        return true;
+    }
+
     bool steps(std::initializer_list<core::NumberedStep> list) {
         return core::runNumberedSteps(trap_, list) == core::StepsOutcome::Completed;
     }
@@ -47,7 +58,6 @@ private:
     bool printIfSeiltabelle(int index) {
         const db::TableDef* table = nullptr;
         bool ordinary = false;
-        bool printed = false;
         return steps({
             {10, [&] {
                  table = &tables_.item(index);
@@ -60,15 +70,13 @@ private:
                  recordset_ = database_.openRecordset(table->name());
              }},
             {12, [&] {
-                 if (!ordinary || !recordset_.isSet() || !isPrinted(*table)) return;
+                 if (!ordinary || !recordset_.isSet() || !isPrinted(*table)) return core::StepFlow::Next;
                  core::state().aktuelle_Tabelle = table->name();
                  recordset_.close();
-                 printed = true;
-                 Ausdruck_aktuelle_Seiltabelle(output_);
+                 // A table whose rows could not be read ends the walk: the tables after it
+                 // would stand in the printout as if the overview were whole.
+                 return Ausdruck_aktuelle_Seiltabelle(output_) ? core::StepFlow::Next : core::StepFlow::Leave;
              }},
-            // A printout that left on an error leaves its job open: the next
-            // table would print into it.
-            {13, [&] { if (printed) output_.endDoc(); }},
         });
     }
 

@@ -56,18 +56,26 @@ public:
                                                  QStringLiteral("Ausdruck_Seil_Datenblatt"))) {}
 
     void run() {
-        if (!openAtShownRecord() || !identification()) return;
-        const std::int16_t tabellenart = core::state().Tabellenart;
-        if ((tabellenart == 1 || tabellenart == 2) && !typeAndShape(tabellenart)) return;
-        std::int16_t step = kFirstRowStep;
-        for (const ValueRow& row : sheet_values::valueRows(tabellenart)) {
-            if (!printRow(row, tabellenart, step)) return;
-            step += kStepsPerRow;
-        }
-        steps({{300, [&] { recordset_.close(); }}, {301, [&] { database_.close(); }}});
+        // A sheet whose values could not all be read looks like a result all
+        // the same: nothing of it reaches paper.
+        if (!printValues()) printing::printer().KillDoc();
     }
 
 private:
+    // False when the routine was left before every value was printed.
+    bool printValues() {
+        if (!openAtShownRecord() || !identification()) return false;
+        const std::int16_t tabellenart = core::state().Tabellenart;
+        if ((tabellenart == 1 || tabellenart == 2) && !typeAndShape(tabellenart)) return false;
+        std::int16_t step = kFirstRowStep;
+        for (const ValueRow& row : sheet_values::valueRows(tabellenart)) {
+            if (!printRow(row, tabellenart, step)) return false;
+            step += kStepsPerRow;
+        }
+        steps({{300, [&] { recordset_.close(); }}, {301, [&] { database_.close(); }}});
+        return true;
+    }
+
     // False when the error handler's answer ended the routine.
     bool steps(std::initializer_list<core::NumberedStep> list) {
         return core::runNumberedSteps(trap_, list) == core::StepsOutcome::Completed;
@@ -119,9 +127,7 @@ private:
         return core::StepFlow::Leave;
     }
 
-    // Nothing of the sheet reaches paper.
     static void reportShownRecordGone() {
-        printing::printer().KillDoc();
         if (const std::optional<QString> text = core::inInterfaceLanguage(kShownRecordGone)) {
             core::state().Meldungstext = *text;
             dialogs::MsgBox(*text, dialogs::box::Ok + dialogs::box::Exclamation,

@@ -12,4 +12,9 @@ void OneFilePrinterOutput::newPage() { printerOutput().newPage(); }
 
 void OneFilePrinterOutput::endDoc() { printing::printer().EndDocInto(printout_); }
 
+void OneFilePrinterOutput::killDoc() {
+    printing::printer().KillDoc();
+    printout_.drop();
+}
+
 }  // namespace zelvik::print

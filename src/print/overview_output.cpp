@@ -13,6 +13,7 @@ public:
     void setOrientation(int orientation) override { printing::printer().setOrientation(orientation); }
     void newPage() override { printing::printer().NewPage(); }
     void endDoc() override { printing::printer().EndDoc(); }
+    void killDoc() override { printing::printer().KillDoc(); }
 };
 
 }  // namespace

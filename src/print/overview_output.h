@@ -17,6 +17,8 @@ public:
     virtual void newPage() = 0;
     // Sends the open job; nothing without one.
     virtual void endDoc() = 0;
+    // Drops the open job: nothing of it is sent.
+    virtual void killDoc() = 0;
     // Whether the user called off the printout (Cancel in the PDF printer's save dialog).
     virtual bool calledOff() const { return false; }
 };

@@ -78,19 +78,29 @@ public:
           trap_(core::ErrorTrap::withDatabasePath(QStringLiteral("MODUL_Print"),
                                                  QStringLiteral("Ausdruck_aktuelle_Seiltabelle"))) {}
 
-    void run() {
-        if (!prepare()) return;
-        for (int page = 1; page <= printState().Druckseitenanzahl; ++page) {
-            if (!printPage(static_cast<std::int16_t>(page))) return;
+    bool run() {
+        // Pages with rows missing look like the table all the same: none of them reaches paper.
+        if (!printPages()) {
+            output_.killDoc();
+            return false;
         }
         steps({
             {60, [&] { recordset_.close(); }},
             {61, [&] { output_.endDoc(); }},
             {62, [&] { output_.setOrientation(printState().Druckausrichtung_alt); }},
         });
+        return true;
     }
 
 private:
+    bool printPages() {
+        if (!prepare()) return false;
+        for (int page = 1; page <= printState().Druckseitenanzahl; ++page) {
+            if (!printPage(static_cast<std::int16_t>(page))) return false;
+        }
+        return true;
+    }
+
     // False when the error handler's answer ended the printout.
     bool steps(std::initializer_list<core::NumberedStep> list) {
         return core::runNumberedSteps(trap_, list) == core::StepsOutcome::Completed;
@@ -181,8 +191,8 @@ std::int32_t overviewPageCount(std::int32_t records) {
     return records <= 0 ? 1 : (records - 1) / kRowsPerPage + 1;
 }
 
-void Ausdruck_aktuelle_Seiltabelle() { Ausdruck_aktuelle_Seiltabelle(printerOutput()); }
+bool Ausdruck_aktuelle_Seiltabelle() { return Ausdruck_aktuelle_Seiltabelle(printerOutput()); }
 
-void Ausdruck_aktuelle_Seiltabelle(OverviewOutput& output) { TableOverview(output).run(); }
+bool Ausdruck_aktuelle_Seiltabelle(OverviewOutput& output) { return TableOverview(output).run(); }
 
 }  // namespace zelvik::print

@@ -15,9 +15,10 @@ std::int32_t overviewPageCount(std::int32_t records);
 // Druckmodus 1 the browse source (Anzeigequelle), Druckmodus 3 the table
 // named by aktuelle_Tabelle. It ends its job and sets the orientation back to
 // Druckausrichtung_alt; the browse state stays as it was. An error goes to
-// the central error handler; when its answer leaves, the job stays open with
-// the pages printed so far for the caller to end.
-void Ausdruck_aktuelle_Seiltabelle();
-void Ausdruck_aktuelle_Seiltabelle(OverviewOutput& output);
+// the central error handler; when its answer leaves before the last page is
+// printed, the job is dropped with every page of it, the orientation stays
+// landscape, and the result is false.
+bool Ausdruck_aktuelle_Seiltabelle();
+bool Ausdruck_aktuelle_Seiltabelle(OverviewOutput& output);
 
 }  // namespace zelvik::print

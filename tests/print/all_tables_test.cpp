@@ -125,7 +125,7 @@ TEST_F(AllTables, TheShownTableIsNamedAgainAfterwardsAndTheBrowseStateIsUntouche
     EXPECT_EQ(s.Druckmodus, 3);
 }
 
-TEST_F(AllTables, APrintoutLeftOnAnErrorIsEndedBeforeTheNextTableStarts) {
+TEST_F(AllTables, APrintoutLeftOnAnErrorDropsItsJobAndEndsTheWalk) {
     RecordedPrintout output;
     // The second row of the conductor table fails with an error that leaves silently.
     output.drawing.beforeDrawing = [&, drawn = 0]() mutable {
@@ -133,15 +133,11 @@ TEST_F(AllTables, APrintoutLeftOnAnErrorIsEndedBeforeTheNextTableStarts) {
             throw NumberedError(91, QStringLiteral("object not set"));
     };
     const QStringList calls = printAll(output);
-    EXPECT_EQ(titlesOf(output), QStringList({"C80", kEmptyTable, "<no title>", kBusbarTable}));
-    // The walk ends the job the conductor table left open, landscape as it was left.
-    EXPECT_EQ(calls.filter(QRegularExpression(QStringLiteral("^(orientation|newpage|enddoc)"))).mid(8),
-              QStringList({"orientation 2", "enddoc", "orientation 2", "newpage", "enddoc", "orientation 1"}));
-    const std::vector<QStringList> jobs = output.jobs();
-    // The first row went out in a job of its own; the busbar table starts afresh.
-    EXPECT_EQ(rowTexts(jobs[2], 0).size(), 11);
-    EXPECT_TRUE(rowTexts(jobs[2], 1).isEmpty());
-    EXPECT_EQ(rowTexts(jobs[3], 0).mid(0, 2), QStringList({"1", "AL 100x5"}));
+    // The tables before it went out; its first row goes nowhere, and no table follows.
+    EXPECT_EQ(titlesOf(output), QStringList({"C80", kEmptyTable}));
+    EXPECT_EQ(calls.filter(QRegularExpression(QStringLiteral("^(orientation|newpage|enddoc|killdoc)"))).mid(8),
+              QStringList({"orientation 2", "killdoc"}));
+    EXPECT_EQ(calls.filter(QStringLiteral("AL 100x5")), QStringList());
 }
 
 TEST_F(AllTables, AFileWithoutATableOfTheFormatPrintsNothing) {

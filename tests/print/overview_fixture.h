@@ -24,8 +24,8 @@ public:
 };
 
 // The printer's paging as lines among the drawing calls: "orientation N",
-// and, as on the printer, "newpage" and "enddoc" only while a job is open (a
-// job opens at the first drawing).
+// and, as on the printer, "newpage", "enddoc" and "killdoc" only while a job
+// is open (a job opens at the first drawing).
 class RecordedPrintout : public print::OverviewOutput {
 public:
     printing::DrawingSurface& surface() override { return drawing; }
@@ -40,17 +40,24 @@ public:
         if (jobOpen_) note(QStringLiteral("enddoc"));
         jobOpen_ = false;
     }
+    void killDoc() override {
+        flush();
+        if (jobOpen_) note(QStringLiteral("killdoc"));
+        jobOpen_ = false;
+    }
 
     QStringList calls() {
         flush();
         return log_;
     }
-    // The drawing calls of each job, a job ending at "enddoc".
+    // The drawing calls of each job sent, a job ending at "enddoc"; a dropped one sends none.
     std::vector<QStringList> jobs() {
         std::vector<QStringList> found(1);
         for (const QString& call : calls()) {
             if (call == QLatin1String("enddoc"))
                 found.emplace_back();
+            else if (call == QLatin1String("killdoc"))
+                found.back().clear();
             else if (call.startsWith(QLatin1String("text")) || call.startsWith(QLatin1String("line")))
                 found.back() << call;
         }

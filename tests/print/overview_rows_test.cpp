@@ -175,7 +175,7 @@ TEST_F(OverviewRows, ATableThatCannotBeOpenedIsReportedAndPrintsNothing) {
     EXPECT_EQ(calls, QStringList({"orientation 2"}));
 }
 
-TEST_F(OverviewRows, AnErrorThatLeavesKeepsTheJobOpenWithThePagesPrintedSoFar) {
+TEST_F(OverviewRows, AnErrorThatLeavesDropsTheJobWithThePagesPrintedSoFar) {
     createNumberedTable(QStringLiteral("LANG"), 31);
     core::state().aktuelle_Tabelle = QStringLiteral("LANG");
     RecordedPrintout output;
@@ -185,8 +185,9 @@ TEST_F(OverviewRows, AnErrorThatLeavesKeepsTheJobOpenWithThePagesPrintedSoFar) {
     };
     const QStringList calls = recordedOverview(output);
     EXPECT_EQ(calls.count(QStringLiteral("newpage")), 1);
-    EXPECT_EQ(calls.last(), QStringLiteral("newpage"));
+    EXPECT_EQ(calls.mid(calls.size() - 2), QStringList({"newpage", "killdoc"}));
     EXPECT_FALSE(calls.contains(QStringLiteral("enddoc")));
+    EXPECT_TRUE(output.jobs().empty());
     EXPECT_EQ(calls.count(QStringLiteral("orientation 2")), 1);
     EXPECT_EQ(core::state().Fehler_modul, QStringLiteral("MODUL_Print"));
 }

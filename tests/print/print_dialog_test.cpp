@@ -1,12 +1,15 @@
 #include "sheet_fixture.h"
 
+#include "platform/db/idle_handles.h"
 #include "platform/forms/form_window.h"
 #include "print/print_dialog.h"
 #include "print/print_preview.h"
 #include "print/printer_select_dialog.h"
 #include "support/fake_printers.h"
+#include "support/database_file_layer.h"
 #include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
+#include "support/other_program.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_modal_loop.h"
 
@@ -16,6 +19,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 namespace zelvik::print_test {
 namespace {
@@ -582,6 +586,172 @@ TEST_F(PrintDialogOnPdfPrinter, AfterAFailedWriteTheNextDialogProposesTheFolderW
     EXPECT_EQ(files.requests[1].initialFolder, used);
     EXPECT_EQ(files.requests[2].initialFolder, used);
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+// Another program that takes the database file for itself, readers shut out,
+// and holds it beyond the program's wait until release().
+class FileHeldByAnotherProgram {
+public:
+    explicit FileHeldByAnotherProgram(const QString& path) : other_(std::in_place, path) {}
+    void take() {
+        other_->execute("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;");
+        taken_ = true;
+    }
+    bool taken() const { return taken_; }
+    // Its end lets the file go.
+    void release() { other_.reset(); }
+
+private:
+    std::optional<testing::OtherProgram> other_;
+    bool taken_ = false;
+};
+
+testing::ExpectedBox fileInUse(const QString& procedure, std::function<void()> whenShown = {}) {
+    return {QStringLiteral("Error 3045 in ") + procedure +
+                QStringLiteral("\r\nDatei / Dateiname wird in anderer Sitzung bereits verwendet.\r\n"
+                               "Bitte beenden Sie zunächst diese Sitzung ! \r\n"),
+            dialogs::box::Ok, dialogs::applicationTitle, dialogs::box::AnswerOk, std::move(whenShown)};
+}
+
+struct SheetRead {
+    const char* name;
+    bool fromPreview;
+    bool held;  // another program holds the file; else the shown table is empty
+};
+
+void PrintTo(const SheetRead& sheet, std::ostream* out) { *out << sheet.name; }
+
+const SheetRead kSheetReads[] = {
+    {"HeldAtOnce", false, true},
+    {"HeldFromThePreview", true, true},
+    {"EmptyTableAtOnce", false, false},
+    {"EmptyTableFromThePreview", true, false},
+};
+
+class DataSheetRead : public PrintDialogOnPdfPrinter, public ::testing::WithParamInterface<SheetRead> {};
+
+// A sheet whose values cannot be read would go out with every value missing:
+// no job, no file, the error reported all the same. The sheet of an empty
+// table, whose missing record the error handler passes over, goes out.
+TEST_P(DataSheetRead, ASheetWhoseValuesCannotBeReadPrintsNothingAndAnEmptyTablesSheetPrints) {
+    const SheetRead& sheet = GetParam();
+    const QString target = folder.filePath(QStringLiteral("blatt.pdf"));
+    testing::MessageBoxScript boxes;
+    std::optional<FileHeldByAnotherProgram> hold;
+    if (sheet.held) {
+        hold.emplace(databasePath());
+        hold->take();
+        // The preview's drawing reads, and its print reads again.
+        for (int read = 0; read < (sheet.fromPreview ? 2 : 1); ++read)
+            boxes.expect(fileInUse(QStringLiteral("Modul_Print.Ausdruck_Seil_Datenblatt")));
+    } else {
+        SheetTest::showRecord(browse_test::kEmptyTable, 0);
+        files.answers = {target};
+    }
+    printOut(&Form7::Option4, sheet.fromPreview);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(printing::printer().hasJob());
+    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+    if (sheet.held) {
+        EXPECT_TRUE(jobs.empty());
+        EXPECT_TRUE(files.requests.empty()) << "asked for the file of a sheet without values";
+        EXPECT_EQ(filesInFolder(), QStringList());
+        return;
+    }
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(testing::readPdfWords(target).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataSheetRead, ::testing::ValuesIn(kSheetReads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another program takes the file for itself the moment the overview of the
+// table asks to read it, once the walk has printed another table before.
+class HeldWhenATablePrints : public testing::DatabaseFileObserver {
+public:
+    HeldWhenATablePrints(const QString& path, QString table) : hold(path), table_(std::move(table)) {}
+
+    int lock(int level) override {
+        const core::ProgramState& s = core::state();
+        if (level != SQLITE_LOCK_SHARED || s.Druckmodus != 3 || hold.taken()) return SQLITE_OK;
+        // The walk starts while the shown table is named.
+        walkedOn_ = walkedOn_ || s.aktuelle_Tabelle != table_;
+        if (walkedOn_ && s.aktuelle_Tabelle == table_) hold.take();
+        return SQLITE_OK;
+    }
+
+    FileHeldByAnotherProgram hold;
+
+private:
+    QString table_;
+    bool walkedOn_ = false;
+};
+
+struct AllTablesRoute {
+    const char* name;
+    printing::JobRoute route;
+};
+
+void PrintTo(const AllTablesRoute& walk, std::ostream* out) { *out << walk.name; }
+
+// Jobs that go out one by one, as to a printer, and the PDF printer's one file.
+const AllTablesRoute kAllTablesRoutes[] = {
+    {"JobByJob", printing::JobRoute::Discard},
+    {"OnePdfFile", printing::JobRoute::Device},
+};
+
+class AllTablesRead : public PrintDialogOnPdfPrinter, public ::testing::WithParamInterface<AllTablesRoute> {};
+
+// The tables print in the order "LEER", "LEITER A", "TBB: ROHRE": the second one
+// cannot be read. The empty one before it prints its frame, as before.
+TEST_P(AllTablesRead, ATableThatCannotBeReadEndsTheWalkAndTheOneFileIsNotWritten) {
+    const bool oneFile = GetParam().route == printing::JobRoute::Device;
+    printing::routeJobs(GetParam().route);
+    const QString target = folder.filePath(QStringLiteral("alle.pdf"));
+    if (oneFile) files.answers = {target};
+    // Handles kept from before would pass the layer by.
+    db::detail::idle_handles::closeAll();
+    HeldWhenATablePrints other(databasePath(), kConductorTable);
+    testing::MessageBoxScript boxes;
+    boxes.expect(fileInUse(QStringLiteral("MODUL_Print.Ausdruck_aktuelle_Seiltabelle"), [&] { other.hold.release(); }));
+    {
+        const testing::ObservedDatabaseFiles layer(other);
+        printOut(&Form7::Option3, false);
+    }
+    db::detail::idle_handles::closeAll();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(other.hold.taken());
+    EXPECT_FALSE(printing::printer().hasJob());
+    const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+    if (oneFile) {
+        EXPECT_EQ(files.requests.size(), 1u) << "asked at the first table's end";
+        EXPECT_TRUE(jobs.empty());
+        EXPECT_EQ(filesInFolder(), QStringList());
+    } else {
+        // The empty table's job went out before; nothing after the one that failed.
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].pages, 1);
+    }
+    EXPECT_EQ(core::state().aktuelle_Tabelle, kConductorTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AllTablesRead, ::testing::ValuesIn(kAllTablesRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The walk itself cannot test the next table: the table before went out
+// into the one file, which is not written without it.
+TEST_F(PrintDialogOnPdfPrinter, AWalkThatCannotReadTheNextTableWritesNoFile) {
+    FileHeldByAnotherProgram other(databasePath());
+    files.answers = {folder.filePath(QStringLiteral("alle.pdf"))};
+    // Asked for when the first table's job ends.
+    files.onShow = [&other] { other.take(); };
+    testing::MessageBoxScript boxes;
+    boxes.expect(fileInUse(QStringLiteral("Modul_Print.Ausdruck_Seildatenbank_gesamt"), [&other] { other.release(); }));
+    printOut(&Form7::Option3, false);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(files.requests.size(), 1u);
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    EXPECT_EQ(filesInFolder(), QStringList());
 }
 
 }  // namespace

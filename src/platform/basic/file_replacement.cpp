@@ -71,14 +71,10 @@ WriteTarget resolveWriteTarget(const QString& path) {
     return {*target, refusal(*target)};
 }
 
-WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose, FileSharing sharing) {
+WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose) {
     const WriteTarget resolved = resolveWriteTarget(path);
     if (resolved.error != 0) return WriteOutcome::failed(resolved.error);
     const QByteArray& target = resolved.path;
-    if (sharing == FileSharing::OwnOutput) {
-        removeStaleSideFiles(target);
-        return writeComposed(target, compose);
-    }
     const WriterLock lock(target);
     if (!lock) return WriteOutcome::failed(lock.error());
     if (lock.excludesOthers()) removeStaleSideFiles(target);

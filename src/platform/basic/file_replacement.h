@@ -14,11 +14,6 @@ namespace zelvik {
 // missing); nullopt refuses the write.
 using ContentComposer = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& present)>;
 
-// Whether other programs write the file too and meet this one at its lock
-// file, or the file is the user's own output (a PDF, say), which no one
-// writes beside this program and which should not get a lock file beside it.
-enum class FileSharing { WithOtherWriters, OwnOutput };
-
 // Replaces the content of the file (a missing one is created) where the user
 // could write it in place, and keeps what an in-place write keeps:
 // - an existing file the user may not write is refused before anything is
@@ -36,8 +31,7 @@ enum class FileSharing { WithOtherWriters, OwnOutput };
 // file from the user, an owner or group the user may not give), the file is
 // written in place instead. When another program that does not wait changes
 // the file meanwhile, the content is made again from what it wrote.
-WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose,
-                                FileSharing sharing = FileSharing::WithOtherWriters);
+WriteOutcome replaceFileContent(const QString& path, const ContentComposer& compose);
 
 // The file a write of the path goes to (the end of its chain of links), or
 // the error number that refuses the write (an existing file the user may not write).

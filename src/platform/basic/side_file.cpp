@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -41,6 +42,19 @@ WriteOutcome SideFile::write(const QByteArray& content, const struct stat* kept)
     if (WriteOutcome made = create(kept); !made) return made;
     if (WriteOutcome outcome = writeAllBytes(descriptor_, content); !outcome) return outcome;
     return finish();
+}
+
+WriteOutcome SideFile::copy(int source, const struct stat* kept) {
+    if (WriteOutcome made = create(kept); !made) return made;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        const ssize_t count = fileCalls().read(source, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return WriteOutcome::failed(errno);
+        if (count == 0) return finish();
+        const QByteArray piece = QByteArray::fromRawData(buffer.data(), count);
+        if (WriteOutcome outcome = writeAllBytes(descriptor_, piece); !outcome) return outcome;
+    }
 }
 
 WriteOutcome SideFile::create(const struct stat* kept) {

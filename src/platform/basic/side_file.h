@@ -22,6 +22,9 @@ public:
     // Writes the content into a new side file with the owner, group and mode of
     // the file there (kept), or as the umask makes a new file (nullptr).
     WriteOutcome write(const QByteArray& content, const struct stat* kept);
+    // The same, the content read from the descriptor to its end a piece at a
+    // time, so that no size of it needs room in memory.
+    WriteOutcome copy(int source, const struct stat* kept);
     // Whether the write failed because the folder takes no new file from this
     // user, or the new file cannot be given the owner and group of the file there.
     bool refusedHere() const { return refusedHere_; }

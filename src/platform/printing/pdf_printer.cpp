@@ -1,7 +1,7 @@
 #include "platform/printing/pdf_printer.h"
 
-#include "platform/basic/file_replacement.h"
 #include "platform/basic/numbered_error.h"
+#include "platform/basic/output_file.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/system/system_services.h"
@@ -89,16 +89,12 @@ void reportNotWritten(const QString& path, int systemError) {
 }
 
 // Through the safe writer: an existing file keeps its bytes unless the whole
-// new content is in place. Only a folder written to is proposed again.
+// new content is in place, and none of them is read. Only a folder written to
+// is proposed again.
 bool writePdf(const QString& path, const std::vector<PagesToWrite>& jobs) {
     const QString folder = QFileInfo(path).absolutePath();
     const QByteArray content = renderPdf(jobs);
-    const int error = content.isEmpty() ? 0
-                                        : replaceFileContent(
-                                              path,
-                                              [&](const std::optional<QByteArray>&) { return std::optional(content); },
-                                              FileSharing::OwnOutput)
-                                              .systemError();
+    const int error = content.isEmpty() ? 0 : replaceOutputFile(path, content).systemError();
     if (!content.isEmpty() && error == 0) {
         pdfState().lastFolder = folder;
         return true;
@@ -164,6 +160,11 @@ std::optional<QString> PdfPrintout::collect(const FinishedJob& job, RecordedPage
     jobs_.push_back({job, std::move(pages)});
     jobs_.back().finished.file = *file_;
     return file_;
+}
+
+void PdfPrintout::drop() {
+    calledOff_ = true;
+    jobs_.clear();
 }
 
 bool PdfPrintout::finish() {

@@ -63,6 +63,8 @@ public:
     // Takes a job's pages; nothing when the printout was called off.
     std::optional<QString> collect(const FinishedJob& job, RecordedPages pages);
     bool calledOff() const { return calledOff_; }
+    // Calls off the printout and forgets the jobs it took: finish() writes nothing.
+    void drop();
     // Writes the collected jobs in order; false when the file could not be
     // written (said in a box). Whatever it did not write is dropped.
     bool finish();

@@ -1,3 +1,4 @@
+#include "platform/basic/file_calls.h"
 #include "platform/basic/side_file.h"
 #include "platform/printing/pdf_printer.h"
 #include "platform/printing/print_jobs.h"
@@ -12,10 +13,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +53,13 @@ protected:
     }
 
     QString inFolder(const QString& name) const { return folder.filePath(name); }
+    // A file of the name in the test's folder, holding the bytes.
+    QString fileWith(const QString& name, const QByteArray& bytes) const {
+        QFile file(inFolder(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
 
     // The failure box with the printer's texts as at the program's start.
     static testing::ExpectedBox notWritten(const QString& path) {
@@ -164,11 +177,7 @@ TEST_F(PdfPrinter, TheProposedFolderIsTheLastWrittenToThenTheDocumentsFolderThen
 }
 
 TEST_F(PdfPrinter, CancelWritesNothingAndShowsNoBox) {
-    const QString existing = inFolder(QStringLiteral("alt.pdf"));
-    QFile file(existing);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("old");
-    file.close();
+    QFile file(fileWith(QStringLiteral("alt.pdf"), "old"));
     dialogs.answers = {std::nullopt};
     EXPECT_FALSE(printJob({QStringLiteral("Seite")}));
     EXPECT_FALSE(printer().hasJob());
@@ -272,6 +281,131 @@ TEST_F(PdfPrinter, ASideFileLeftByAKilledWriteIsGoneAfterTheNextPrintToThatNameA
     dialogs.answers = {target};
     ASSERT_TRUE(printJob({QStringLiteral("Seite")}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
+// The system's file calls, reads of one file counted. Before a new content
+// is renamed into its place they fail, as reading an endless file would never
+// end; after it they go through. The folder's flush may fail after that rename.
+class ReadsOfTheReplacedFile : public FileCalls {
+public:
+    explicit ReadsOfTheReplacedFile(const QString& target) : target_(QFile::encodeName(target)) {}
+
+    int openExisting(const QByteArray& path, int flags) override {
+        const int descriptor = FileCalls::openExisting(path, flags);
+        if (descriptor >= 0 && path == target_) ofTarget_.insert(descriptor);
+        return descriptor;
+    }
+    ssize_t read(int descriptor, char* data, std::size_t size) override {
+        if (!ofTarget_.contains(descriptor)) return FileCalls::read(descriptor, data, size);
+        if (renamed_) {
+            ++readsAfterRename;
+            return FileCalls::read(descriptor, data, size);
+        }
+        ++readsBeforeRename;
+        errno = EIO;
+        return -1;
+    }
+    int close(int descriptor) override {
+        ofTarget_.erase(descriptor);
+        return FileCalls::close(descriptor);
+    }
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        const int result = FileCalls::rename(from, to);
+        renamed_ = renamed_ || (result == 0 && to == target_);
+        return result;
+    }
+    int syncFolder(const QByteArray& folder) override {
+        if (failFolderSync && renamed_) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::syncFolder(folder);
+    }
+
+    bool failFolderSync = false;
+    int readsBeforeRename = 0;
+    int readsAfterRename = 0;
+
+private:
+    QByteArray target_;
+    std::set<int> ofTarget_;
+    bool renamed_ = false;
+};
+
+constexpr qint64 kLargeFile = qint64(20) << 20;
+
+struct ReplacedFile {
+    const char* name;
+    bool secondName;  // a hard link: written in place
+    bool throughLink;  // the user names a symbolic link to it
+};
+
+const ReplacedFile kReplacedFiles[] = {
+    {"a large file", false, false},
+    {"a large file with a second name", true, false},
+    {"a link to a large file", false, true},
+};
+
+TEST_F(PdfPrinter, AFileReplacedIsNotReadWhateverItsSizeAndKeepsItsModeAndNames) {
+    for (const ReplacedFile& replaced : kReplacedFiles) {
+        SCOPED_TRACE(replaced.name);
+        QTemporaryDir place;
+        const QString file = place.filePath(QStringLiteral("gross.pdf"));
+        QFile large(file);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.resize(kLargeFile));
+        large.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        const QString second = place.filePath(QStringLiteral("zweiter.pdf"));
+        if (replaced.secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(file), QFile::encodeName(second)), 0);
+        }
+        const QString named = replaced.throughLink ? place.filePath(QStringLiteral("verweis.pdf")) : file;
+        if (replaced.throughLink) {
+            ASSERT_TRUE(QFile::link(file, named));
+        }
+        const QStringList before = QDir(place.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+        ReadsOfTheReplacedFile calls(file);
+        const ScopedFileCalls inUse(calls);
+        dialogs.answers = {named};
+        ASSERT_TRUE(printJob({QStringLiteral("Neu")}));
+        EXPECT_EQ(calls.readsBeforeRename + calls.readsAfterRename, 0);
+        for (const QString& name : replaced.secondName ? QStringList{file, second} : QStringList{named}) {
+            const std::vector<testing::PdfPage> pages = testing::readPdfWords(name);
+            ASSERT_EQ(pages.size(), 1u) << name.toStdString();
+            EXPECT_EQ(testing::wordsNamed(pages[0], QStringLiteral("Neu")).size(), 1u);
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_LT(status.st_size, kLargeFile);
+        EXPECT_EQ(QFileInfo(named).isSymLink(), replaced.throughLink);
+        EXPECT_EQ(QDir(place.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+        takeFinishedJobs();
+    }
+}
+
+TEST_F(PdfPrinter, AReplacementThatMayNotLastPutsTheOldFileBackReadingItOnlyThen) {
+    const QString target = fileWith(QStringLiteral("blatt.pdf"), "alter Inhalt");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ReadsOfTheReplacedFile calls(target);
+    calls.failFolderSync = true;
+    const ScopedFileCalls inUse(calls);
+    testing::MessageBoxScript boxes;
+    boxes.expect(notWritten(target));
+    dialogs.answers = {target};
+    EXPECT_FALSE(printJob({QStringLiteral("Neu")}));
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(calls.readsBeforeRename, 0);
+    EXPECT_GT(calls.readsAfterRename, 0);
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("alter Inhalt"));
+    EXPECT_EQ(old.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther),
+              QFile::ReadGroup);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blatt.pdf")});
+    EXPECT_TRUE(takeFinishedJobs().empty());
 }
 
 TEST(PdfFileName, CharactersAFileNameCannotHoldBecomeUnderscores) {
