@@ -60,7 +60,8 @@ WriteOutcome HandOverCopies::prepareRecord(const QByteArray& record) {
     if (locks_->firstError() != 0) return WriteOutcome::failed(locks_->firstError());
     // Without the second lock the first is let go: nothing is written, and finish says why.
     if (!locks_->held()) return WriteOutcome::written();
-    file_.emplace(file.path);
+    // A device in the file's place takes the record, and of it only the record is read.
+    file_.emplace(file.path, record.size());
     return file_->prepare(withFirstRecord(record));
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/failing_file_calls.h"
 #include "support/file_permissions_bind_root.h"
+#include "support/large_files.h"
+#include "support/read_bytes_count.h"
 
 #include <QTest>
 
@@ -196,6 +198,25 @@ TEST_F(PasswordChange, AFullDiskKeepsTheOldPasswordFileAndSaysSo) {
         EXPECT_EQ(QDir(QFileInfo(passwordPath()).path()).entryList({QStringLiteral("open.dat*")}, QDir::Files),
                   QStringList{QStringLiteral("open.dat")});
     }
+}
+
+// A password file too large to be one still gives its first record, but is not
+// read whole to be written: the message, and the file stays as it is.
+TEST_F(PasswordChange, AFileTooLargeKeepsItsPasswordAndSaysSo) {
+    testing::growSparse(passwordPath());
+    testing::ReadBytesCount count(passwordPath());
+    const ScopedFileCalls installed(count);
+    {
+        MessageBoxScript boxes;
+        boxes.expect(QString::fromUtf8("Das neue Passwort konnte nicht gespeichert werden:\r\n") + passwordPath(),
+                     dialogs::box::Critical, kTitle, dialogs::box::AnswerOk);
+        changeWith({QStringLiteral("geheim"), QStringLiteral("neu"), QStringLiteral("neu")});
+    }
+    EXPECT_EQ(count.bytes, 0);
+    QFile file(passwordPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), testing::kTwentyMiB);
+    EXPECT_EQ(file.read(20), QByteArray("geheim              "));
 }
 
 // A password file made read-only keeps the password it holds: the change is

@@ -8,13 +8,22 @@
 
 namespace zelvik {
 
+// The most a reader takes of a file. A plain file larger than this is refused
+// unread, and a device or pipe that gives more is refused too: a text or
+// record file of this program is never near this size, and reading an endless
+// one would only use up the memory.
+inline constexpr qsizetype kMostFileBytes = 16 * 1024 * 1024;
+
 // What a file holds now, read whole through the file calls.
 struct PresentBytes {
     int error = 0;                     // the system's error number when it could not be read whole
     std::optional<QByteArray> bytes;  // nullopt: no file there (or an error)
 };
 
-PresentBytes readPresentBytes(const QByteArray& path);
+// Fails with EFBIG for a file larger than kMostFileBytes. A writer of a fixed
+// record needs no more of a device or pipe than the record's bytes: with
+// `streamBytes` given, one is read up to that many and taken as that.
+PresentBytes readPresentBytes(const QByteArray& path, std::optional<qsizetype> streamBytes = std::nullopt);
 
 // Writes every byte from the descriptor's position on, through the file calls.
 WriteOutcome writeAllBytes(int descriptor, const QByteArray& bytes);

@@ -14,14 +14,23 @@ namespace {
 // Only an in-place write keeps the other names of a file and a device in the file's place.
 bool keptOnlyInPlace(const struct stat& status) { return !S_ISREG(status.st_mode) || status.st_nlink > 1; }
 
+// A device or pipe gives other bytes at every read: it holds no content that
+// another writer could have changed, and stays itself while it is the same device.
+bool sameStream(const struct stat& before, const QByteArray& target) {
+    struct stat now {};
+    return !S_ISREG(before.st_mode) && ::stat(target.constData(), &now) == 0 && now.st_dev == before.st_dev &&
+           now.st_ino == before.st_ino;
+}
+
 }  // namespace
 
-HeldReplacement::HeldReplacement(QByteArray target) : target_(std::move(target)) {}
+HeldReplacement::HeldReplacement(QByteArray target, std::optional<qsizetype> streamBytes)
+    : target_(std::move(target)), streamBytes_(streamBytes) {}
 
 HeldReplacement::~HeldReplacement() = default;
 
 WriteOutcome HeldReplacement::prepare(const ContentComposer& compose) {
-    PresentBytes present = readPresentBytes(target_);
+    PresentBytes present = readPresentBytes(target_, streamBytes_);
     if (present.error != 0) return WriteOutcome::failed(present.error);
     before_ = std::move(present.bytes);
     const std::optional<QByteArray> content = compose(before_);
@@ -42,7 +51,8 @@ WriteOutcome HeldReplacement::prepare(const ContentComposer& compose) {
 }
 
 bool HeldReplacement::unchanged() const {
-    const PresentBytes now = readPresentBytes(target_);
+    if (before_ && sameStream(status_, target_)) return true;
+    const PresentBytes now = readPresentBytes(target_, streamBytes_);
     return now.error == 0 && now.bytes == before_;
 }
 

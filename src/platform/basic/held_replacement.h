@@ -19,7 +19,8 @@ namespace zelvik {
 // halves so that several files can be prepared first and swapped in at once.
 class HeldReplacement {
 public:
-    explicit HeldReplacement(QByteArray target);
+    // `streamBytes`: how much of a device or pipe at the target prepare reads (readPresentBytes).
+    explicit HeldReplacement(QByteArray target, std::optional<qsizetype> streamBytes = std::nullopt);
     ~HeldReplacement();
     HeldReplacement(const HeldReplacement&) = delete;
     HeldReplacement& operator=(const HeldReplacement&) = delete;
@@ -45,6 +46,7 @@ public:
 
 private:
     QByteArray target_;
+    std::optional<qsizetype> streamBytes_;
     std::optional<QByteArray> before_;
     QByteArray content_;
     struct stat status_ {};

@@ -24,12 +24,20 @@ bool isPlainFile(int descriptor) {
     return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// A device takes no more than it holds, and no room made on a disk changes
+// that: it is too small for the content, not a full disk.
+WriteOutcome deviceFailure(const WriteOutcome& outcome) {
+    return outcome.diskFull() ? WriteOutcome::failed(EFBIG) : outcome;
+}
+
 // A device at the name (a link to one) takes the bytes as they come; only a plain file ends after them.
 WriteOutcome overwrite(int descriptor, const QByteArray& bytes) {
     if (::lseek(descriptor, 0, SEEK_SET) != 0) return WriteOutcome::failed(errno);
-    if (WriteOutcome outcome = writeAllBytes(descriptor, bytes); !outcome) return outcome;
-    if (isPlainFile(descriptor) && ::ftruncate(descriptor, bytes.size()) != 0) return WriteOutcome::failed(errno);
-    if (fileCalls().flush(descriptor) != 0) return WriteOutcome::failed(errno);
+    const bool plain = isPlainFile(descriptor);
+    if (WriteOutcome outcome = writeAllBytes(descriptor, bytes); !outcome) return plain ? outcome : deviceFailure(outcome);
+    if (plain && ::ftruncate(descriptor, bytes.size()) != 0) return WriteOutcome::failed(errno);
+    // A device that keeps nothing to flush (EINVAL) has taken the bytes as far as it ever will.
+    if (fileCalls().flush(descriptor) != 0 && (plain || errno != EINVAL)) return WriteOutcome::failed(errno);
     return WriteOutcome::written();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/profile/profile_file.h"
 
+#include "platform/basic/file_bytes.h"
 #include "platform/basic/file_replacement.h"
 #include "platform/basic/text_encoding.h"
 #include "platform/profile/profile_document.h"
@@ -17,12 +18,11 @@ namespace zelvik::profile {
 namespace {
 
 // The file's text and form; "" for a file that does not exist, empty optional
-// when it exists but cannot be read.
+// when it cannot be read (one too large to be a settings file included).
 std::optional<DecodedTextFile> readText(const QString& filePath) {
-    QFile file(filePath);
-    if (!file.exists()) return DecodedTextFile{};
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return readTextFile(file.readAll());
+    const PresentBytes present = readPresentBytes(QFile::encodeName(filePath));
+    if (present.error != 0) return std::nullopt;
+    return present.bytes ? readTextFile(*present.bytes) : DecodedTextFile{};
 }
 
 bool breaksLines(const QString& text) {

@@ -1,5 +1,6 @@
 #include "platform/profile/user_settings.h"
 
+#include "platform/basic/file_bytes.h"
 #include "platform/basic/text_encoding.h"
 #include "platform/profile/profile_document.h"
 #include "platform/profile/profile_file.h"
@@ -27,9 +28,10 @@ QString userSettingsPath(const QString& applicationName) {
 // Unlike the settings file, the store delivers values of any length.
 QString GetSetting(const QString& applicationName, const QString& section, const QString& key,
                    const QString& defaultValue) {
-    QFile file(userSettingsPath(applicationName));
-    if (!file.open(QIODevice::ReadOnly)) return defaultValue;
-    const auto document = ProfileDocument::fromText(decodeTextFile(file.readAll()));
+    // A store that cannot be read, one too large to be this program's included, counts as missing.
+    const PresentBytes present = readPresentBytes(QFile::encodeName(userSettingsPath(applicationName)));
+    if (!present.bytes) return defaultValue;
+    const auto document = ProfileDocument::fromText(decodeTextFile(*present.bytes));
     return document.value(section, key).value_or(defaultValue);
 }
 

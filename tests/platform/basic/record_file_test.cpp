@@ -3,6 +3,7 @@
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
 #include "support/full_filesystem.h"
+#include "support/large_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 
 namespace zelvik {
 namespace {
@@ -144,6 +146,20 @@ TEST(RecordFileOnAFullDisk, LeavesTheOldFileAndWritesOnceThereIsRoom) {
     ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("filler"))));
     EXPECT_TRUE(writeFirstRecord(path, QByteArray(714, 'N')));
     EXPECT_EQ(bytesOf(path), QByteArray(714, 'N') + QByteArray(300, 'r'));
+}
+
+TEST_F(RecordFile, AFileTooLargeIsRefusedAndLeftAsItWas) {
+    writeBytes(path(), QByteArray(714, 'o'));
+    testing::growSparse(path());
+
+    const WriteOutcome outcome = writeFirstRecord(path(), QByteArray(714, 'N'));
+
+    EXPECT_EQ(outcome.systemError(), EFBIG);
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), testing::kTwentyMiB);
+    EXPECT_EQ(file.read(714), QByteArray(714, 'o'));
+    EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral(".Einseil1.dat.lock"), QStringLiteral("Einseil1.dat")}));
 }
 
 }  // namespace

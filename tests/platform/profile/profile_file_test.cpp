@@ -2,12 +2,17 @@
 
 #include "support/failing_file_calls.h"
 #include "support/full_filesystem.h"
+#include "support/large_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace zelvik::profile {
 namespace {
@@ -229,6 +234,59 @@ TEST_P(ProfileFileOnAFailingDevice, LeavesTheOldFileByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, ProfileFileOnAFailingDevice,
                          ::testing::Values(Step::FirstWrite, Step::SecondWrite, Step::Flush, Step::Rename));
+
+// What cannot be a settings file: one too large to be one, a device that never
+// ends, a pipe nobody writes into. A read takes it for missing at once, and a
+// write leaves it as it is.
+enum class NoSettings { TooLarge, EndlessDevice, Pipe };
+
+struct NoSettingsCase {
+    const char* name;
+    NoSettings kind;
+    int writeError;
+};
+
+class ProfileFileThatIsNone : public ProfileFile, public ::testing::WithParamInterface<NoSettingsCase> {
+protected:
+    // The name the file goes by.
+    QString make(NoSettings kind) const {
+        switch (kind) {
+        case NoSettings::TooLarge:
+            writeBytes(kSettings.toByteArray());
+            testing::growSparse(path());
+            return path();
+        case NoSettings::EndlessDevice:
+            return testing::deviceIn(folder_.path(), "/dev/zero", "flb_8261.ini");
+        case NoSettings::Pipe:
+            EXPECT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+            return path();
+        }
+        return path();
+    }
+};
+
+TEST_P(ProfileFileThatIsNone, ReadsAsMissingAndIsNotWritten) {
+    const NoSettingsCase& c = GetParam();
+    const QString file = make(c.kind);
+    const QFileInfo before(file);
+
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Seildatei"), QStringLiteral("Sprache"), QStringLiteral("DEFAULT")),
+              QStringLiteral("DEFAULT"));
+    const WriteOutcome outcome =
+        writeProfileString(file, QStringLiteral("Seildatei"), QStringLiteral("Sprache"), QStringLiteral("2"));
+
+    EXPECT_EQ(outcome.systemError(), c.writeError);
+    const QFileInfo after(file);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ProfileFileThatIsNone,
+    ::testing::Values(NoSettingsCase{"TooLarge", NoSettings::TooLarge, EFBIG},
+                      NoSettingsCase{"EndlessDevice", NoSettings::EndlessDevice, EFBIG},
+                      NoSettingsCase{"PipeWithoutReader", NoSettings::Pipe, ENXIO}),
+    [](const ::testing::TestParamInfo<NoSettingsCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileFileOnAFullDisk, LeavesTheOldFile) {
     testing::SmallFilesystem disk;

@@ -1,5 +1,7 @@
 #include "platform/profile/user_settings.h"
 
+#include "support/large_files.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -58,6 +60,20 @@ TEST(UserSettings, SaveFailsWhenTheFolderCannotBeMade) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
     EXPECT_FALSE(SaveSetting(app, section, QStringLiteral("LangId"), QStringLiteral("2")));
+}
+
+// A store too large to be one reads as missing, every value its default, and stays as it is.
+TEST(UserSettings, AStoreTooLargeReadsAsMissingAndIsNotWritten) {
+    ASSERT_TRUE(SaveSetting(app, section, QStringLiteral("LangId"), QStringLiteral("2")));
+    testing::growSparse(userSettingsPath(app));
+
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("LangId"), QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_FALSE(SaveSetting(app, section, QStringLiteral("ShowDialog"), QStringLiteral("0")));
+
+    QFile store(userSettingsPath(app));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_EQ(store.size(), testing::kTwentyMiB);
+    EXPECT_EQ(store.read(21), QByteArray("[MultiLang]\nLangId=2\n"));
 }
 
 }  // namespace
