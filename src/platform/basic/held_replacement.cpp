@@ -42,6 +42,7 @@ WriteOutcome HeldReplacement::prepare(const ContentComposer& compose) {
 }
 
 bool HeldReplacement::unchanged() const {
+    if (before_ && !S_ISREG(status_.st_mode)) return true;
     const PresentBytes now = readPresentBytes(target_);
     return now.error == 0 && now.bytes == before_;
 }
