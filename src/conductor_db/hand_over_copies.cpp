@@ -124,6 +124,7 @@ CopiesOutcome HandOverCopies::composeAgain(bool file, bool settings) {
 // that a program which does not wait for the locks changed since it was read
 // is composed anew from what it holds now and marked again, so that the
 // other program's change stays; one that keeps changing is not written.
+// `marked`: whether a marker went onto the device.
 CopiesOutcome HandOverCopies::markAndLookAgain(const QStringList& values, bool& marked) {
     for (int composed = 1;; ++composed) {
         const WriteOutcome marking = writeMarker(values);
@@ -132,11 +133,12 @@ CopiesOutcome HandOverCopies::markAndLookAgain(const QStringList& values, bool& 
         const bool fileChanged = !file_->unchanged();
         const bool settingsChanged = !settings_->unchanged();
         if (!fileChanged && !settingsChanged) return {};
-        if (composed == kComposeAttempts)
-            return {WriteOutcome::failed(EBUSY), fileChanged ? CopiesFailure::HandOverFile : CopiesFailure::SettingsFile};
-        if (CopiesOutcome composedAgain = composeAgain(fileChanged, settingsChanged);
-            composedAgain.failed != CopiesFailure::None)
-            return composedAgain;
+        if (composed == kComposeAttempts) {
+            const CopiesFailure changed = fileChanged ? CopiesFailure::HandOverFile : CopiesFailure::SettingsFile;
+            return {WriteOutcome::failed(EBUSY), changed};
+        }
+        const CopiesOutcome composedAgain = composeAgain(fileChanged, settingsChanged);
+        if (composedAgain.failed != CopiesFailure::None) return composedAgain;
     }
 }
 
