@@ -2,7 +2,10 @@
 // hand-over button writes record 1 of the hand-over file and the section
 // Seildaten of the settings file, then the question whether to end the
 // program is answered No. The next record is shown between clicks, so that
-// every hand-over changes both files.
+// every hand-over changes both files. Counted per hand-over: the renames
+// onto each data file (one each), the reads of each (the reading of the
+// present bytes, and the look just before the renames), the flushes of
+// written data and the folder syncs.
 
 #include "bench_tables.h"
 #include "window_bench_main.h"
@@ -11,8 +14,10 @@
 #include "core/program_state.h"
 #include "main_window/form1.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/file_calls.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/profile/profile_file.h"
+#include "support/counted_file_calls.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,24 +74,45 @@ bool handedOver() {
            record.size() == conductor_db::kEinseilDatensatzLength && QString::fromLatin1(record.left(50)).trimmed() == shown;
 }
 
+// A count per hand-over, as a benchmark's counter.
+benchmark::Counter perHandOver(int count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); }
+
 void BM_HandOver(benchmark::State& state) {
     const int records = static_cast<int>(state.range(0));
     bench::browse(records);
     QTemporaryDir folder;
     useFilesIn(folder);
     Form1& form = form1();
+    testing::CountedFileCalls calls;
     int step = 0;
     bool done = true;
     for (auto _ : state) {
         state.PauseTiming();
         form.HScroll1.userScroll(records / 2 + (step++ % 2));
         state.ResumeTiming();
-        form.Befehl1.userClick();
+        {
+            const ScopedFileCalls counted(calls);
+            form.Befehl1.userClick();
+        }
         state.PauseTiming();
         done = done && handedOver();
         state.ResumeTiming();
     }
-    if (!done) state.SkipWithError("the shown conductor was not handed over");
+    const core::ProgramState& s = core::state();
+    const int handOverFileRenames = calls.renamesTo[s.Einseildatei_pfad];
+    const int settingsFileRenames = calls.renamesTo[s.INI_Datei];
+    state.counters["renames_Einseil1"] = perHandOver(handOverFileRenames);
+    state.counters["renames_ini"] = perHandOver(settingsFileRenames);
+    state.counters["reads_Einseil1"] = perHandOver(calls.readsOf[s.Einseildatei_pfad]);
+    state.counters["reads_ini"] = perHandOver(calls.readsOf[s.INI_Datei]);
+    state.counters["flushes"] = perHandOver(calls.flushes);
+    state.counters["folder_syncs"] = perHandOver(calls.folderSyncs);
+    const auto handOvers = static_cast<int>(state.iterations());
+    if (!done) {
+        bench_support::failBenchmark(state, "the shown conductor was not handed over");
+    } else if (handOverFileRenames != handOvers || settingsFileRenames != handOvers) {
+        bench_support::failBenchmark(state, "not one rename per data file and hand-over");
+    }
 }
 
 BENCHMARK(BM_HandOver)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -58,8 +58,11 @@ QStringList seildatenValues() {
 }
 
 // With no record shown the labels hold no conductor, and handing them over
-// would overwrite the last real hand-over with dashes and zeros.
-bool recordShown() { return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0"); }
+// would overwrite the last real hand-over with dashes and zeros. A display
+// that ended part-way through the labels left no record shown: they mix two.
+bool recordShown() {
+    return Trim(form1().Bezeichnung20(1).caption()) != QLatin1String("0") && core::state().shownRecord.has_value();
+}
 
 void reportNothingShown() {
     dialogs::MsgBox(textInLanguage(kNothingShown), dialogs::box::Ok + dialogs::box::Exclamation,
@@ -77,36 +80,72 @@ int askWhetherToEnd() {
     return s.MsgBox_Antwort;
 }
 
+// What went wrong in a step, reported only once both locks are gone: a box
+// may stand long, and every program that writes the files waits for the
+// locks meanwhile.
+struct StepFailure {
+    std::int16_t step = 0;
+    QString file;     // the file concerned, the central error handler's extra text
+    QString message;  // the hand-over's own box; none for a full disk, which the error handler reports
+};
+
 // A full disk goes to the central error handler, which names the cause; any
 // other failure gets the hand-over's own message naming the file.
-core::StepFlow settleFileWrite(const WriteOutcome& outcome, const QString& path) {
-    if (outcome) return core::StepFlow::Next;
-    if (outcome.diskFull()) throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + path);
-    reportHandOverFailure(textInLanguage(kHandOverFile) + path + textInLanguage(kHandOverFileUnwritten));
-    return core::StepFlow::Leave;
+std::optional<StepFailure> failureOf(std::int16_t step, const WriteOutcome& outcome, const QString& file,
+                                     const QString& message) {
+    if (outcome) return std::nullopt;
+    return StepFailure{step, file, outcome.diskFull() ? QString() : message};
 }
 
-// The section follows the file, both under their locks: where the section
-// cannot be written, the file is as it was (put back where it was already in
-// place), and no writer that waits for the locks comes between.
-core::StepFlow settleCopies(const PairOutcome& outcome, QString& writtenFile) {
+QString handOverFileUnwritten(const QString& file) {
+    return textInLanguage(kHandOverFile) + file + textInLanguage(kHandOverFileUnwritten);
+}
+
+QString nothingHandedOver(const QString& file) {
+    return textInLanguage(kFile) + file + textInLanguage(kNothingHandedOver);
+}
+
+// Step 2: both locks, and the record beside the hand-over file.
+std::optional<StepFailure> prepareRecord(HandOverCopies& copies, const QByteArray& record) {
+    const QString& file = core::state().Einseildatei_pfad;
+    return failureOf(2, copies.prepareRecord(record), file, handOverFileUnwritten(file));
+}
+
+// Step 3: the section follows the file, both under their locks: where either
+// cannot be written, both are as they were (the file put back where it was
+// already in place), and no writer that waits for the locks comes between.
+std::optional<StepFailure> writeCopies(HandOverCopies& copies) {
     const core::ProgramState& s = core::state();
+    const CopiesOutcome outcome = copies.finish(seildatenValues());
     switch (outcome.failed) {
-    case PairFailure::None:
-        return core::StepFlow::Next;
-    case PairFailure::First:
-        writtenFile = s.Einseildatei_pfad;
-        return settleFileWrite(outcome.outcome, writtenFile);
-    case PairFailure::Apart:
-        reportHandOverFailure(copiesApartText(s.Einseildatei_pfad, s.INI_Datei));
-        return core::StepFlow::Leave;
-    case PairFailure::Second:
+    case CopiesFailure::None:
+        return std::nullopt;
+    case CopiesFailure::HandOverFile:
+        return failureOf(3, outcome.outcome, s.Einseildatei_pfad, handOverFileUnwritten(s.Einseildatei_pfad));
+    case CopiesFailure::Marker:
+        return failureOf(3, outcome.outcome, copies.markerPath(), nothingHandedOver(copies.markerPath()));
+    case CopiesFailure::Apart:
+        return StepFailure{3, s.INI_Datei, copiesApartText(s.Einseildatei_pfad, s.INI_Datei)};
+    case CopiesFailure::SettingsFile:
         break;
     }
-    if (outcome.outcome.diskFull())
-        throw NumberedError(db::error::DiskFull, QStringLiteral("Disk full: ") + s.INI_Datei);
-    reportHandOverFailure(textInLanguage(kFile) + s.INI_Datei + textInLanguage(kNothingHandedOver));
-    return core::StepFlow::Leave;
+    return failureOf(3, outcome.outcome, s.INI_Datei, nothingHandedOver(s.INI_Datei));
+}
+
+// A full disk is the step's numbered error, reported through the step runner
+// as every numbered step's is, so that an action code that ends the program
+// ends it; the hand-over is over either way.
+void report(const StepFailure& failure) {
+    if (!failure.message.isEmpty()) {
+        reportHandOverFailure(failure.message);
+        return;
+    }
+    const core::ErrorTrap trap{QStringLiteral("MODUL01"), QStringLiteral("Seil_uebergeben"),
+                               [&failure] { return failure.file; }};
+    core::runNumberedSteps(trap, {{failure.step, [&failure]() -> core::StepFlow {
+                                       throw NumberedError(db::error::DiskFull,
+                                                           QStringLiteral("Disk full: ") + failure.file);
+                                   }}});
 }
 
 }  // namespace
@@ -118,24 +157,16 @@ void Seil_uebergeben() {
     }
     const core::ProgramState& s = core::state();
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
-    QString writtenFile;
-    std::optional<HandOverCopies> copies;
-    const core::ErrorTrap trap{QStringLiteral("MODUL01"), QStringLiteral("Seil_uebergeben"),
-                               [&writtenFile] { return writtenFile; }};
-    const core::StepsOutcome outcome = core::runNumberedSteps(trap, {
-        {2, [&] {
-             writtenFile = s.Einseildatei_pfad;
-             copies.emplace(s.Einseildatei_pfad, s.INI_Datei);
-             return settleFileWrite(copies->prepareRecord(record), writtenFile);
-         }},
-        {3, [&] {
-             writtenFile = s.INI_Datei;
-             return settleCopies(copies->finish(seildatenValues()), writtenFile);
-         }},
-    });
-    // The locks go before the question: the user may take long to answer.
-    copies.reset();
-    if (outcome != core::StepsOutcome::Completed) return;
+    std::optional<StepFailure> failure;
+    {
+        HandOverCopies copies(s.Einseildatei_pfad, s.INI_Datei);
+        failure = prepareRecord(copies, record);
+        if (!failure) failure = writeCopies(copies);
+    }  // The locks go before any box and before the question: the user may take long to answer.
+    if (failure) {
+        report(*failure);
+        return;
+    }
     if (askWhetherToEnd() != dialogs::box::AnswerNo) endProgram();
 }
 

@@ -2,7 +2,6 @@
 
 #include "conductor_db/hand_over_layout.h"
 #include "conductor_db/hand_over_marker.h"
-#include "platform/basic/file_replacement.h"
 #include "platform/basic/record_file.h"
 #include "platform/basic/side_file.h"
 #include "platform/profile/profile_file.h"
@@ -22,6 +21,20 @@ namespace {
 bool mayGoUnmarked(const WriteOutcome& outcome) {
     const int error = outcome.systemError();
     return error == EACCES || error == EPERM || error == EROFS;
+}
+
+CopiesFailure copiesFailureOf(PairFailure failed) {
+    switch (failed) {
+    case PairFailure::None:
+        return CopiesFailure::None;
+    case PairFailure::First:
+        return CopiesFailure::HandOverFile;
+    case PairFailure::Second:
+        return CopiesFailure::SettingsFile;
+    case PairFailure::Apart:
+        break;
+    }
+    return CopiesFailure::Apart;
 }
 
 }  // namespace
@@ -50,48 +63,96 @@ std::optional<QByteArray> recordIn(const std::optional<QByteArray>& handOverCont
 HandOverCopies::HandOverCopies(QString handOverFile, QString settingsFile)
     : handOverFile_(std::move(handOverFile)), settingsFile_(std::move(settingsFile)) {}
 
+QString HandOverCopies::markerPath() const { return handOverMarkerPath(settingsFile_); }
+
 WriteOutcome HandOverCopies::prepareRecord(const QByteArray& record) {
     const WriteTarget file = resolveWriteTarget(handOverFile_);
     if (file.error != 0) return WriteOutcome::failed(file.error);
+    fileTarget_ = file.path;
     const WriteTarget settings = resolveWriteTarget(settingsFile_);
     settingsTarget_ = settings.path.isEmpty() ? QFile::encodeName(settingsFile_) : settings.path;
     settingsRefusal_ = settings.error;
-    locks_.emplace(file.path, settingsTarget_);
+    locks_.emplace(fileTarget_, settingsTarget_);
     if (locks_->firstError() != 0) return WriteOutcome::failed(locks_->firstError());
     // Without the second lock the first is let go: nothing is written, and finish says why.
     if (!locks_->held()) return WriteOutcome::written();
-    // A device in the file's place takes the record, and of it only the record is read.
-    file_.emplace(file.path, record.size());
-    return file_->prepare(withFirstRecord(record));
+    record_ = withFirstRecord(record);
+    return prepareFile();
 }
 
-PairOutcome HandOverCopies::prepareSection(const QStringList& values) {
-    const QList<profile::ProfileEntry> entries = seildatenEntries(values);
-    if (WriteOutcome checked = profile::checkProfileStrings(settingsFile_, entries); !checked)
-        return {checked, PairFailure::Second};
-    if (settingsRefusal_ != 0) return {WriteOutcome::failed(settingsRefusal_), PairFailure::Second};
-    if (!locks_->held()) return {WriteOutcome::failed(locks_->secondError()), PairFailure::Second};
+WriteOutcome HandOverCopies::prepareFile() {
+    // A device in the file's place takes the record, and of it only the record is read.
+    file_.emplace(fileTarget_, kEinseilDatensatzLength);
+    return file_->prepare(record_);
+}
+
+WriteOutcome HandOverCopies::prepareSettings() {
     settings_.emplace(settingsTarget_);
-    return {settings_->prepare(profile::withProfileStrings(entries)), PairFailure::Second};
+    return settings_->prepare(section_);
+}
+
+WriteOutcome HandOverCopies::prepareSection(const QStringList& values) {
+    const QList<profile::ProfileEntry> entries = seildatenEntries(values);
+    if (WriteOutcome checked = profile::checkProfileStrings(settingsFile_, entries); !checked) return checked;
+    if (settingsRefusal_ != 0) return WriteOutcome::failed(settingsRefusal_);
+    if (!locks_->held()) return WriteOutcome::failed(locks_->secondError());
+    section_ = profile::withProfileStrings(entries);
+    return prepareSettings();
 }
 
 WriteOutcome HandOverCopies::writeMarker(const QStringList& values) const {
     const HandOverMarker marker{QFileInfo(handOverFile_).absoluteFilePath(), QFileInfo(settingsFile_).absoluteFilePath(),
                                 recordIn(file_->before()), recordIn(file_->content()).value_or(QByteArray()),
                                 seildatenValuesIn(settings_->before()), values};
-    const QString path = handOverMarkerPath(settingsFile_);
+    const QString path = markerPath();
     // Only a hand-over writes the marker, and only under the hand-over file's lock.
     removeStaleSideFiles(QFile::encodeName(path));
     return writeHandOverMarker(path, marker);
 }
 
-PairOutcome HandOverCopies::finish(const QStringList& values) {
-    if (PairOutcome prepared = prepareSection(values); !prepared.outcome) return prepared;
-    const WriteOutcome marked = writeMarker(values);
-    if (!marked && !mayGoUnmarked(marked)) return {marked, PairFailure::First};
-    const PairOutcome outcome = swapInTogether(&*file_, &*settings_);
+// The files that changed since they were read, composed anew from what they hold now.
+CopiesOutcome HandOverCopies::composeAgain(bool file, bool settings) {
+    if (file) {
+        if (WriteOutcome outcome = prepareFile(); !outcome) return {outcome, CopiesFailure::HandOverFile};
+    }
+    if (settings) {
+        if (WriteOutcome outcome = prepareSettings(); !outcome) return {outcome, CopiesFailure::SettingsFile};
+    }
+    return {};
+}
+
+// The marker, then a last look at both files just before the renames: a file
+// that a program which does not wait for the locks changed since it was read
+// is composed anew from what it holds now and marked again, so that the
+// other program's change stays; one that keeps changing is not written.
+// `marked`: whether a marker went onto the device.
+CopiesOutcome HandOverCopies::markAndLookAgain(const QStringList& values, bool& marked) {
+    for (int composed = 1;; ++composed) {
+        const WriteOutcome marking = writeMarker(values);
+        marked = marked || marking;
+        if (!marking && !mayGoUnmarked(marking)) return {marking, CopiesFailure::Marker};
+        const bool fileChanged = !file_->unchanged();
+        const bool settingsChanged = !settings_->unchanged();
+        if (!fileChanged && !settingsChanged) return {};
+        if (composed == kComposeAttempts) {
+            const CopiesFailure changed = fileChanged ? CopiesFailure::HandOverFile : CopiesFailure::SettingsFile;
+            return {WriteOutcome::failed(EBUSY), changed};
+        }
+        const CopiesOutcome composedAgain = composeAgain(fileChanged, settingsChanged);
+        if (composedAgain.failed != CopiesFailure::None) return composedAgain;
+    }
+}
+
+CopiesOutcome HandOverCopies::finish(const QStringList& values) {
+    if (WriteOutcome prepared = prepareSection(values); !prepared) return {prepared, CopiesFailure::SettingsFile};
+    bool marked = false;
+    CopiesOutcome outcome = markAndLookAgain(values, marked);
+    if (outcome.failed == CopiesFailure::None) {
+        const PairOutcome swapped = swapInTogether(&*file_, &*settings_);
+        outcome = {swapped.outcome, copiesFailureOf(swapped.failed)};
+    }
     // Copies left apart keep the marker: the next start makes both new.
-    if (marked && outcome.failed != PairFailure::Apart) removeHandOverMarker(handOverMarkerPath(settingsFile_));
+    if (marked && outcome.failed != CopiesFailure::Apart) removeHandOverMarker(markerPath());
     return outcome;
 }
 

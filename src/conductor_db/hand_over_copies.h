@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/basic/file_replacement.h"
 #include "platform/basic/held_replacement.h"
 #include "platform/basic/paired_swap.h"
 #include "platform/basic/write_outcome.h"
@@ -26,6 +27,20 @@ QList<std::optional<QString>> seildatenValuesIn(const std::optional<QByteArray>&
 // bytes; nullopt for no file.
 std::optional<QByteArray> recordIn(const std::optional<QByteArray>& handOverContent);
 
+// The file a hand-over could not write as it should.
+enum class CopiesFailure {
+    None,
+    HandOverFile,  // both files hold what they held
+    SettingsFile,  // both files hold what they held
+    Marker,        // the marker could not be written: both files hold what they held
+    Apart,         // one file is new and the other is not, or in doubt; the marker stays
+};
+
+struct CopiesOutcome {
+    WriteOutcome outcome = WriteOutcome::written();
+    CopiesFailure failed = CopiesFailure::None;
+};
+
 // Both copies of a hand-over, or neither, also across a kill: under the locks
 // of the hand-over file and then of the settings file, both new contents
 // are made beside their files, a marker with both is put on the device, the
@@ -39,20 +54,28 @@ public:
     // it. A failure of the settings file shows only in finish.
     WriteOutcome prepareRecord(const QByteArray& record);
     // The settings section's new values beside the file, the marker, then both in place.
-    PairOutcome finish(const QStringList& values);
+    CopiesOutcome finish(const QStringList& values);
+
+    QString markerPath() const;
 
 private:
-    PairOutcome prepareSection(const QStringList& values);
+    WriteOutcome prepareFile();
+    WriteOutcome prepareSettings();
+    WriteOutcome prepareSection(const QStringList& values);
     WriteOutcome writeMarker(const QStringList& values) const;
+    CopiesOutcome markAndLookAgain(const QStringList& values, bool& marked);
+    CopiesOutcome composeAgain(bool file, bool settings);
 
     QString handOverFile_;
     QString settingsFile_;
+    QByteArray fileTarget_;
     QByteArray settingsTarget_;
     int settingsRefusal_ = 0;
+    ContentComposer record_;
+    ContentComposer section_;
     std::optional<WriterLockPair> locks_;
     std::optional<HeldReplacement> file_;
     std::optional<HeldReplacement> settings_;
-    bool marked_ = false;
 };
 
 }  // namespace zelvik::conductor_db

@@ -4,14 +4,27 @@
 
 #include "hand_over_section_fixture.h"
 
+#include "conductor_db/hand_over_marker.h"
+#include "conductor_db/hand_over_recovery.h"
 #include "platform/basic/file_calls.h"
+#include "platform/basic/writer_lock.h"
 #include "platform/profile/profile_file.h"
+#include "support/failing_file_calls.h"
 #include "support/full_filesystem.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zelvik::conductor_db::hand_over_test {
 namespace {
@@ -183,15 +196,16 @@ TEST_F(HandOverCopies, WhereTheHandOverFileCannotBePutBackTheMessageSaysTheCopie
          "Hand over conductor"},
     };
     core::ProgramState& s = core::state();
+    const QString marker = inDataFolder(QStringLiteral(".Einseil1.dat.handover"));
     for (const CopiesApart& c : cases) {
         SCOPED_TRACE(c.title);
         s.Sprache_Benutzeroberflaeche = c.question->language;
         form1().Bezeichnung1.setCaption(QStringLiteral("243-AL1/39-ST1A"));
         handOver(*c.question, dialogs::box::AnswerNo);
         form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
-        NothingPutBack device(iniPath(), s.Einseildatei_pfad);
-        const ScopedFileCalls installed(device);
         {
+            NothingPutBack device(iniPath(), s.Einseildatei_pfad);
+            const ScopedFileCalls installed(device);
             MessageBoxScript script;
             script.expect(ExpectedBox{QString::fromUtf8(c.prompt).arg(s.Einseildatei_pfad, iniPath()), 16,
                                       QString::fromUtf8(c.title), 1});
@@ -199,8 +213,301 @@ TEST_F(HandOverCopies, WhereTheHandOverFileCannotBePutBackTheMessageSaysTheCopie
         }
         EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
         EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("243-AL1/39-ST1A"));
+        // The marker stays for the next start, which makes both new.
+        EXPECT_TRUE(QFile::exists(marker));
+        {
+            MessageBoxScript silent;
+            finishInterruptedHandOver(iniPath());
+        }
+        EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
+        EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("490-AL1/64-ST1A"));
+        EXPECT_FALSE(QFile::exists(marker));
     }
 }
+
+
+// Another program that writes both files as the README says takes both
+// locks; a fresh open of each lock file contends with the program's own.
+bool bothLocksTaken(const QStringList& files) {
+    std::vector<int> held;
+    bool taken = true;
+    for (const QString& file : files) {
+        const int descriptor = ::open(WriterLock::lockFileFor(QFile::encodeName(file)).constData(),
+                                      O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        taken = taken && descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        if (descriptor >= 0) held.push_back(descriptor);
+    }
+    for (const int descriptor : held) ::close(descriptor);
+    return taken;
+}
+
+struct BoxWithoutLocks {
+    const char* name;
+    bool inSettingsFile;  // else in the hand-over file
+    int error;
+};
+
+class HandOverBoxWithoutLocks : public HandOverCopies, public ::testing::WithParamInterface<BoxWithoutLocks> {
+protected:
+    QString expectedPrompt() const {
+        const core::ProgramState& s = core::state();
+        if (GetParam().error == ENOSPC)
+            return QStringLiteral("Error 3026 in MODUL01.Seil_uebergeben\r\n") + QString::fromUtf8(kGermanFullDisk);
+        if (GetParam().inSettingsFile) return sectionUnwritten();
+        return QStringLiteral("Die Übergabedatei\r\n") + s.Einseildatei_pfad +
+               QStringLiteral("\r\nkonnte nicht geschrieben werden !");
+    }
+};
+
+// While the box stands, the user may be away for long: another program that
+// writes the two files must not wait for it.
+TEST_P(HandOverBoxWithoutLocks, AnotherProgramTakesBothLocksWhileTheBoxStands) {
+    const core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    testing::FailingFileCalls device(testing::FailingFileCalls::Step::Flush, GetParam().error);
+    device.onlyFor(GetParam().inSettingsFile ? s.INI_Datei : s.Einseildatei_pfad);
+    bool taken = false;
+    {
+        const ScopedFileCalls installed(device);
+        MessageBoxScript script;
+        const bool fullDisk = GetParam().error == ENOSPC;
+        script.expect(ExpectedBox{expectedPrompt(), fullDisk ? 48 : 16,
+                                  fullDisk ? dialogs::applicationTitle : QStringLiteral("Seil übergeben"), 1,
+                                  [&] { taken = bothLocksTaken({s.Einseildatei_pfad, s.INI_Datei}); }});
+        form1().Befehl1.click();
+    }
+    EXPECT_TRUE(device.failed());
+    EXPECT_TRUE(taken) << "a lock was still held while the box stood";
+    EXPECT_EQ(handOverFile().left(50).trimmed(), "243-AL1/39-ST1A");
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("243-AL1/39-ST1A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverBoxWithoutLocks,
+                         ::testing::Values(BoxWithoutLocks{"SettingsFileUnwritten", true, EIO},
+                                           BoxWithoutLocks{"SettingsFileOnAFullDisk", true, ENOSPC},
+                                           BoxWithoutLocks{"HandOverFileUnwritten", false, EIO}),
+                         [](const ::testing::TestParamInfo<BoxWithoutLocks>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What identifies a file's version on the device: a rename puts another in place.
+struct FileVersion {
+    QByteArray bytes;
+    ino_t inode = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
+FileVersion versionOf(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return {testing::fileBytes(path), status.st_ino};
+}
+
+struct MarkerFailure {
+    const char* name;
+    int error;
+};
+
+class HandOverMarkerFails : public HandOverCopies, public ::testing::WithParamInterface<MarkerFailure> {};
+
+// The marker is what a start after a kill finishes the hand-over by: without
+// it nothing is renamed, and the box names the marker's own file.
+TEST_P(HandOverMarkerFails, NothingIsRenamedAndTheBoxNamesTheMarker) {
+    core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    const FileVersion fileBefore = versionOf(s.Einseildatei_pfad);
+    const FileVersion settingsBefore = versionOf(s.INI_Datei);
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    const QString marker = inDataFolder(QStringLiteral(".Einseil1.dat.handover"));
+    testing::FailingFileCalls device(testing::FailingFileCalls::Step::Flush, GetParam().error);
+    device.onlyFor(marker);
+    {
+        const ScopedFileCalls installed(device);
+        MessageBoxScript script;
+        if (GetParam().error == ENOSPC) {
+            script.expect(ExpectedBox{QStringLiteral("Error 3026 in MODUL01.Seil_uebergeben\r\n") +
+                                          QString::fromUtf8(kGermanFullDisk),
+                                      48, dialogs::applicationTitle, 1});
+        } else {
+            script.expect(ExpectedBox{QStringLiteral("Die Datei\r\n") + marker +
+                                          QStringLiteral("\r\nkonnte nicht geschrieben werden.\r\n"
+                                                         "Es wurde kein Seil übergeben !"),
+                                      16, QStringLiteral("Seil übergeben"), 1});
+        }
+        form1().Befehl1.click();
+    }
+    EXPECT_TRUE(device.failed());
+    if (GetParam().error == ENOSPC) {
+        EXPECT_EQ(s.Fehler_datei, marker) << "the file whose folder is full";
+    }
+    EXPECT_EQ(versionOf(s.Einseildatei_pfad), fileBefore);
+    EXPECT_EQ(versionOf(s.INI_Datei), settingsBefore);
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverMarkerFails,
+                         ::testing::Values(MarkerFailure{"BrokenDevice", EIO}, MarkerFailure{"FullDisk", ENOSPC}),
+                         [](const ::testing::TestParamInfo<MarkerFailure>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HandOverCopies, AHandOverRemovesTheSideFilesAKilledMarkerWriteLeft) {
+    const QString stale = inDataFolder(QStringLiteral(".Einseil1.dat.handover.5f3a9c0e.new"));
+    writeFile(stale, "{\"handOverFile\":");
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    EXPECT_FALSE(QFile::exists(stale));
+}
+
+// The renames and folder syncs, in their order.
+class RenamesAndSyncs : public FileCalls {
+public:
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        events.push_back("rename " + to);
+        return FileCalls::rename(from, to);
+    }
+    int syncFolder(const QByteArray& folder) override {
+        events.push_back("sync " + folder);
+        return FileCalls::syncFolder(folder);
+    }
+
+    std::vector<QByteArray> events;
+};
+
+// A rename lasts only once its folder's entries are on the device: with the
+// hand-over file in a folder of its own, both folders are brought there.
+TEST_F(HandOverCopies, FilesInTwoFoldersEachGetTheirFoldersSyncAfterTheRenames) {
+    core::ProgramState& s = core::state();
+    const QString otherFolder = inDataFolder(QStringLiteral("uebergabe"));
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
+    s.Einseildatei_pfad = otherFolder + QStringLiteral("/Einseil1.dat");
+    RenamesAndSyncs device;
+    {
+        const ScopedFileCalls installed(device);
+        handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    }
+    const std::vector<QByteArray>& events = device.events;
+    const auto lastRename = std::find(events.rbegin(), events.rend(), "rename " + QFile::encodeName(iniPath()));
+    ASSERT_NE(lastRename, events.rend());
+    ASSERT_NE(std::find(lastRename, events.rend(), "rename " + QFile::encodeName(s.Einseildatei_pfad)),
+              events.rend());
+    const std::vector<QByteArray> after(events.rbegin(), lastRename);
+    for (const QString& folder : {otherFolder, QFileInfo(iniPath()).absolutePath()}) {
+        EXPECT_NE(std::find(after.begin(), after.end(), "sync " + QFile::encodeName(folder)), after.end())
+            << folder.toStdString();
+    }
+}
+
+// A program that does not wait for the locks writes one of the files each
+// time the hand-over has put its marker in place, its last step before the
+// renames, as often as given.
+class WriterIgnoringTheLocks : public FileCalls {
+public:
+    WriterIgnoringTheLocks(const QString& marker, const QString& handOverFile, std::function<void()> write, int times)
+        : marker_(marker), handOverFile_(QFile::encodeName(handOverFile)), write_(std::move(write)), times_(times) {}
+
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        if (to == handOverFile_ && !markerAtTheRenames) markerAtTheRenames = readHandOverMarker(marker_);
+        const int result = FileCalls::rename(from, to);
+        if (result == 0 && to == QFile::encodeName(marker_) && writes_ < times_) {
+            ++writes_;
+            write_();
+        }
+        return result;
+    }
+
+    std::optional<HandOverMarker> markerAtTheRenames;
+
+private:
+    QString marker_;
+    QByteArray handOverFile_;
+    std::function<void()> write_;
+    int times_;
+    int writes_ = 0;
+};
+
+struct LockIgnoringWrite {
+    const char* name;
+    bool settingsFile;  // else the hand-over file
+    int times;
+};
+
+class HandOverBesideALockIgnoringWriter : public HandOverCopies,
+                                          public ::testing::WithParamInterface<LockIgnoringWrite> {
+protected:
+    // Another conductor's designation 2 in the section, and a section of its own.
+    static QByteArray changedSettings(QByteArray bytes) {
+        return bytes.replace("Bezeichnung2=Hawk", "Bezeichnung2=Fremd") + "[Berechnung]\r\nSchluessel=Wert\r\n";
+    }
+    // Another record 1, and a record 2.
+    static QByteArray changedFile(QByteArray bytes) {
+        return bytes.replace(0, 50, QByteArray("Fremd").leftJustified(50, ' ')) + "zweiter Datensatz";
+    }
+    static bool keepsWriting() { return GetParam().times > 5; }
+};
+
+// A write of a program that ignores the locks, landing between the hand-over's
+// read of a file and its rename, stays: the hand-over composes that file anew
+// from what it holds then, or, where it keeps changing, writes neither file.
+TEST_P(HandOverBesideALockIgnoringWriter, ItsWriteStays) {
+    const LockIgnoringWrite& c = GetParam();
+    core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    const QString written = c.settingsFile ? s.INI_Datei : s.Einseildatei_pfad;
+    const QString marker = inDataFolder(QStringLiteral(".Einseil1.dat.handover"));
+    WriterIgnoringTheLocks other(
+        marker, s.Einseildatei_pfad,
+        [&] {
+            const QByteArray bytes = testing::fileBytes(written);
+            writeFile(written, c.settingsFile ? changedSettings(bytes) : changedFile(bytes));
+        },
+        c.times);
+    {
+        const ScopedFileCalls installed(other);
+        MessageBoxScript script;
+        if (!keepsWriting()) {
+            script.expect(ExpectedBox{kGermanQuestion.prompt, 52, kGermanQuestion.title, dialogs::box::AnswerNo});
+        } else if (c.settingsFile) {
+            script.expect(ExpectedBox{sectionUnwritten(), 16, QStringLiteral("Seil übergeben"), 1});
+        } else {
+            script.expect(ExpectedBox{QStringLiteral("Die Übergabedatei\r\n") + s.Einseildatei_pfad +
+                                          QStringLiteral("\r\nkonnte nicht geschrieben werden !"),
+                                      16, QStringLiteral("Seil übergeben"), 1});
+        }
+        form1().Befehl1.click();
+    }
+    EXPECT_FALSE(QFile::exists(marker));
+    if (c.settingsFile) {
+        EXPECT_EQ(readIni("Berechnung", "Schluessel"), QStringLiteral("Wert"));
+    } else {
+        EXPECT_TRUE(handOverFile().endsWith("zweiter Datensatz"));
+    }
+    if (keepsWriting()) {
+        EXPECT_EQ(handOverFile().left(50).trimmed(), c.settingsFile ? "243-AL1/39-ST1A" : "Fremd");
+        EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("243-AL1/39-ST1A"));
+        return;
+    }
+    EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("490-AL1/64-ST1A"));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung2"), QStringLiteral("Hawk"));
+    ASSERT_TRUE(other.markerAtTheRenames) << "no marker before the renames";
+    // The marker holds what the files held as last read, for a start after a kill to judge them by.
+    if (c.settingsFile) {
+        EXPECT_EQ(other.markerAtTheRenames->oldValues.value(1), std::optional<QString>(QStringLiteral("Fremd")));
+    } else {
+        EXPECT_EQ(other.markerAtTheRenames->oldRecord.value_or(QByteArray()).left(50).trimmed(), "Fremd");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverBesideALockIgnoringWriter,
+                         ::testing::Values(LockIgnoringWrite{"SettingsFileOnce", true, 1},
+                                           LockIgnoringWrite{"HandOverFileOnce", false, 1},
+                                           LockIgnoringWrite{"SettingsFileAgainAndAgain", true, 100},
+                                           LockIgnoringWrite{"HandOverFileAgainAndAgain", false, 100}),
+                         [](const ::testing::TestParamInfo<LockIgnoringWrite>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zelvik::conductor_db::hand_over_test

@@ -40,7 +40,7 @@ bool handOverNaming(const QString& name) {
     const core::ProgramState& s = core::state();
     HandOverCopies copies(s.Einseildatei_pfad, s.INI_Datei);
     return copies.prepareRecord(recordNaming(name)) && copies.finish(valuesNaming(name)).failed ==
-                                                                     PairFailure::None;
+                                                                     CopiesFailure::None;
 }
 
 // Where a forked process that hands over says that it is at work, and where
@@ -49,10 +49,21 @@ bool handOverNaming(const QString& name) {
 int atWork = -1;
 int atFolderSync = -1;
 
+// Whether the forked process that hands over kills itself right after the
+// hand-over file's rename, before the section's, once it is at work.
+bool killBetweenTheRenames = false;
+bool atWorkSaid = false;
+QByteArray handOverTarget;
+
 // A disk that takes its time to bring data onto the device, as a loaded one
 // does: a kill at a random moment then often falls between the two renames.
 class SlowDisk : public FileCalls {
 public:
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        const int result = FileCalls::rename(from, to);
+        if (killBetweenTheRenames && atWorkSaid && to == handOverTarget) ::kill(::getpid(), SIGKILL);
+        return result;
+    }
     int syncFolder(const QByteArray& folder) override {
         [[maybe_unused]] const ssize_t told = ::write(atFolderSync, "s", 1);
         pause(10);
@@ -67,6 +78,7 @@ public:
     const ScopedFileCalls installed(disk);
     handOverNaming(QStringLiteral("Kondor-B"));
     if (::write(atWork, "w", 1) != 1) ::_exit(40);
+    atWorkSaid = true;
     for (int round = 0;; ++round) handOverNaming(round % 2 ? QStringLiteral("Kondor-B") : QStringLiteral("Kondor-A"));
 }
 
@@ -132,6 +144,15 @@ protected:
     QByteArray sectionName() const { return readIni("Seildaten", "Bezeichnung1").toLatin1(); }
     QString markerPath() const { return inDataFolder(QStringLiteral(".Einseil1.dat.handover")); }
 
+    // The forked process killed itself right after the hand-over file's rename.
+    void expectKilledBetweenTheRenames(pid_t handingOver) const {
+        int status = 0;
+        ASSERT_EQ(::waitpid(handingOver, &status, 0), handingOver);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "ended otherwise: " << status;
+        EXPECT_TRUE(QFile::exists(markerPath()));
+        EXPECT_NE(fileName(), sectionName()) << "the hand-over file is new, the section not yet";
+    }
+
     void nextStart() const {
         MessageBoxScript silent;
         finishInterruptedHandOver(iniPath());
@@ -152,9 +173,13 @@ TEST_P(HandOverKilled, AfterTheNextStartBothCopiesNameOneConductor) {
     int working[2];
     ASSERT_EQ(::pipe(working), 0);
     atWork = working[1];
+    handOverTarget = QFile::encodeName(core::state().Einseildatei_pfad);
+    int randomKills = 0;
     int cutOff = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
+        // Every third hand-over is cut off where the marker is meant for: between the renames.
+        killBetweenTheRenames = kill % 3 == 2;
         int syncing[2];
         ASSERT_EQ(::pipe2(syncing, O_CLOEXEC | O_NONBLOCK), 0);
         atFolderSync = syncing[1];
@@ -162,14 +187,19 @@ TEST_P(HandOverKilled, AfterTheNextStartBothCopiesNameOneConductor) {
         ASSERT_GE(handingOver, 0);
         char byte = 0;
         ASSERT_EQ(::read(working[0], &byte, 1), 1);
-        // Every other kill waits for a hand-over's folder sync, so that some
-        // kills fall inside a hand-over however slow the machine is.
-        if (kill % 2 == 1) waitForByte(syncing[0]);
-        pause(QRandomGenerator::global()->bounded(kill % 2 == 1 ? 5 : 60));
-        killAndReap(handingOver);
+        if (killBetweenTheRenames) {
+            expectKilledBetweenTheRenames(handingOver);
+        } else {
+            // Every other kill waits for a hand-over's folder sync, so that some
+            // kills fall inside a hand-over however slow the machine is.
+            if (kill % 2 == 1) waitForByte(syncing[0]);
+            pause(QRandomGenerator::global()->bounded(kill % 2 == 1 ? 5 : 60));
+            killAndReap(handingOver);
+            ++randomKills;
+            if (QFile::exists(markerPath())) ++cutOff;
+        }
         ::close(syncing[0]);
         ::close(syncing[1]);
-        if (QFile::exists(markerPath())) ++cutOff;
         const bool otherRecord = kill % 5 == 4;
         if (otherRecord) writeRecordAsAnotherProgram(core::state().Einseildatei_pfad, recordNaming(QStringLiteral("Fremd")));
         nextStart();
@@ -185,37 +215,37 @@ TEST_P(HandOverKilled, AfterTheNextStartBothCopiesNameOneConductor) {
     ::close(working[0]);
     ::close(working[1]);
     if (writer > 0) killAndReap(writer);
-    EXPECT_GT(cutOff, 0) << "no kill fell between a hand-over's marker and its end";
-    std::printf("%d of %d kills cut a hand-over off between its marker and its end\n", cutOff, kKills);
+    EXPECT_GT(cutOff, 0) << "no random kill fell between a hand-over's marker and its end";
+    std::printf("%d of %d random kills cut a hand-over off between its marker and its end\n", cutOff, randomKills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOverKilled,
                          ::testing::Values(KillCase{"Alone", false}, KillCase{"BesideASettingsWriter", true}),
                          [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
-// The settings file's new content takes long to reach the device and then
-// fails; meanwhile another program tries to write the hand-over file.
-class SlowFailingSettings : public FileCalls {
+// The section's rename takes long and then fails, after the hand-over file's
+// rename went through; meanwhile another program tries to write the
+// hand-over file. Counts the renames onto the hand-over file.
+class SectionRenameFails : public FileCalls {
 public:
-    SlowFailingSettings(const QString& settings, int signal) : settings_(QFile::encodeName(settings)), signal_(signal) {}
+    SectionRenameFails(const QString& handOverFile, const QString& settings, int signal)
+        : handOverFile_(QFile::encodeName(handOverFile)), settings_(QFile::encodeName(settings)), signal_(signal) {}
 
-    int createNew(const QByteArray& path, mode_t mode) override {
-        const int descriptor = FileCalls::createNew(path, mode);
-        if (path.startsWith(settings_)) settingsSide_ = descriptor;
-        return descriptor;
-    }
-    int flush(int descriptor) override {
-        if (descriptor != settingsSide_) return FileCalls::flush(descriptor);
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        if (to == handOverFile_) ++renamesOntoTheHandOverFile;
+        if (to != settings_) return FileCalls::rename(from, to);
         if (::write(signal_, "g", 1) != 1) return -1;
         pause(400);
         errno = EIO;
         return -1;
     }
 
+    int renamesOntoTheHandOverFile = 0;
+
 private:
+    QByteArray handOverFile_;
     QByteArray settings_;
     int signal_;
-    int settingsSide_ = -1;
 };
 
 class HandOverBesideARecordWriter : public HandOverSection {};
@@ -236,13 +266,14 @@ TEST_F(HandOverBesideARecordWriter, ASectionThatFailsPutsNothingBackOverTheOther
     });
     ASSERT_GE(other, 0);
     form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    SectionRenameFails device(handOverFile, iniPath(), go[1]);
     {
-        SlowFailingSettings device(iniPath(), go[1]);
         const ScopedFileCalls installed(device);
         MessageBoxScript script;
         script.expect(ExpectedBox{sectionUnwritten(), 16, QStringLiteral("Seil übergeben"), 1});
         form1().Befehl1.click();
     }
+    EXPECT_EQ(device.renamesOntoTheHandOverFile, 2) << "the new record in place, then the old one back";
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

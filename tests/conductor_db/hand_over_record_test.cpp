@@ -188,7 +188,7 @@ protected:
                 .setCaption(QString::fromUtf8(field.caption));
         core::state().Leiterart = leiterart;
         core::state().Leiteroberflaeche = leiteroberflaeche;
-        form1().Bezeichnung20(1).setCaption(QStringLiteral("3"));  // a record is shown
+        testing::markRecordShown(QStringLiteral("3"));
     }
 
     void handOverAnsweringNo() const {

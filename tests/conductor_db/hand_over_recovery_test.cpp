@@ -43,7 +43,7 @@ protected:
         testing::writeBytes(core::state().Einseildatei_pfad, recordNaming(fileName) + "zweiter Datensatz");
         HandOverCopies copies(core::state().Einseildatei_pfad, iniPath());
         ASSERT_TRUE(copies.prepareRecord(testing::fileBytes(core::state().Einseildatei_pfad).left(714)));
-        ASSERT_EQ(copies.finish(valuesNaming(sectionName)).failed, PairFailure::None);
+        ASSERT_EQ(copies.finish(valuesNaming(sectionName)).failed, CopiesFailure::None);
     }
 
     // The marker of a hand-over from "Alt" to "Neu", as the hand-over leaves it before its first rename.

@@ -123,7 +123,7 @@ protected:
         for (const char* label : kRecordOnly) form1().controlAs<forms::Label>(QString::fromLatin1(label)).setCaption("1");
         core::state().Leiterart = 3;
         core::state().Leiteroberflaeche = 2;
-        form1().Bezeichnung20(1).setCaption(QStringLiteral("12"));  // a record is shown
+        testing::markRecordShown(QStringLiteral("12"));
     }
 
     static QStringList expectedLines() {

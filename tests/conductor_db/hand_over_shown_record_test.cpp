@@ -6,6 +6,8 @@
 #include "hand_over_support.h"
 
 #include "conductor_db/record_browsing.h"
+#include "platform/db/idle_handles.h"
+#include "support/database_file_layer.h"
 #include "support/message_box_script.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QtEndian>
 
 #include <bit>
+#include <optional>
 #include <variant>
 
 namespace zelvik::browse_test {
@@ -247,6 +250,100 @@ TEST_F(HandOverShownRecord, BeforeAnyRecordIsShownNoFileIsMade) {
     EXPECT_FALSE(QFileInfo::exists(core::state().Einseildatei_pfad));
     EXPECT_FALSE(QFileInfo::exists(core::state().INI_Datei));
 }
+
+
+// Another program holds the file beyond the wait exactly while the display
+// reads the record at the bar's new position.
+class BusyWhileTheRecordIsRead : public testing::DatabaseFileObserver {
+public:
+    explicit BusyWhileTheRecordIsRead(int position) : position_(position) {}
+
+private:
+    int lock(int level) override {
+        const bool reading = level == SQLITE_LOCK_SHARED && core::state().Datensatzposition == position_ &&
+                             form1().Bezeichnung20(0).caption() == QString::number(position_ + 1);
+        return reading ? SQLITE_BUSY : SQLITE_OK;
+    }
+
+    int position_;
+};
+
+struct FailedDisplay {
+    const char* name;
+    const char* type;  // the conductor type of the record after the shown one; nullptr: its read is held up
+};
+
+class HandOverAfterAFailedDisplay : public HandOverShownRecord, public ::testing::WithParamInterface<FailedDisplay> {
+protected:
+    static constexpr int kShown = 1;
+    static constexpr int kFailing = 2;
+
+    static bool partWay() { return GetParam().type != nullptr; }
+
+    // The step to the next record, with the box its failure shows.
+    void stepToTheFailingRecord() {
+        MessageBoxScript script;
+        std::optional<testing::ObservedDatabaseFiles> layer;
+        BusyWhileTheRecordIsRead busy(kFailing);
+        if (partWay()) {
+            script.expect(ExpectedBox{
+                QStringLiteral("Error 13 in MODUL01.S11_einlesen_seildaten_access\r\n"
+                               "Fehler 13 bei Zeile 12 aufgetreten.\r\nBitte Programm schließen und neu starten\r\n"
+                               "Tritt dieser Fehler häufig auf\r\nsetzen Sie sich bitte mit dem Entwickler\r\n"
+                               "unter www.zelvik-software.example in Verbindung\r\n"),
+                dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unbehandelter Fehler")});
+        } else {
+            // Handles kept from before would pass the file layer by.
+            db::detail::idle_handles::closeAll();
+            layer.emplace(busy);
+            script.expect(ExpectedBox{QStringLiteral("Error 3045 in MODUL01.S10_anzeige_seilx_access\r\n"
+                                                     "Datei / Dateiname wird in anderer Sitzung bereits verwendet.\r\n"
+                                                     "Bitte beenden Sie zunächst diese Sitzung ! \r\n")});
+        }
+        window().HScroll1.userScroll(kFailing);
+        layer.reset();
+        db::detail::idle_handles::closeAll();
+    }
+};
+
+// A display that ended part-way through the labels leaves them mixing two
+// records, one's designations with the other's numbers: nothing of that mix
+// is handed over, and the last hand-over stays. A display held up before it
+// read the record leaves the labels' record whole, which is handed over.
+TEST_P(HandOverAfterAFailedDisplay, HandsOverTheLabelsRecordButNoMix) {
+    const QByteArray type = partWay() ? QByteArray(GetParam().type) : QByteArray("2");
+    executeRaw("INSERT INTO [" + kConductorTable.toUtf8() +
+               "] (Bezeichnung1, Seilquerschnitt, conductor_type, conductor_shape) VALUES ('AL/ST 565/72', 300, " +
+               type + ", 1)");
+    show(1, kConductorTable, kShown);
+    handOverAnsweringNo();
+    const QByteArray settingsBefore = testing::fileBytes(core::state().INI_Datei);
+    stepToTheFailingRecord();
+    if (!partWay()) {
+        ASSERT_EQ(window().Bezeichnung1.caption(), "243-AL1/39-ST1A");
+        handOverAnsweringNo();
+        expectSameBytes(testing::fileBytes(core::state().Einseildatei_pfad), kFullConductorRecord);
+        return;
+    }
+    ASSERT_EQ(window().Bezeichnung1.caption(), "AL/ST 565/72");
+    ASSERT_EQ(window().Bezeichnung5.caption(), "282,5") << "the cross section of the record before";
+    {
+        MessageBoxScript script;
+        script.expect(ExpectedBox{QStringLiteral("Es wird kein Seil angezeigt, das übergeben werden könnte."),
+                                  dialogs::box::Ok + dialogs::box::Exclamation, QStringLiteral("Seil übergeben")});
+        window().Befehl1.click();
+    }
+    expectSameBytes(testing::fileBytes(core::state().Einseildatei_pfad), kFullConductorRecord);
+    EXPECT_EQ(testing::fileBytes(core::state().INI_Datei), settingsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverAfterAFailedDisplay,
+                         ::testing::Values(FailedDisplay{"TypeAsText", "'zwei'"},
+                                           FailedDisplay{"TypeAsBlob", "X'0200'"},
+                                           FailedDisplay{"ReadHeldUp", nullptr}),
+                         [](const ::testing::TestParamInfo<FailedDisplay>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zelvik::browse_test

@@ -1,8 +1,12 @@
 #pragma once
 
-// Reading the hand-over file back, independently of the program's own field table.
+// Reading the hand-over file back, independently of the program's own field
+// table, and a record shown as the display leaves it.
 
+#include "core/program_state.h"
+#include "main_window/form1.h"
 #include "platform/basic/text_encoding.h"
+#include "platform/db/record_identity.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -47,6 +51,13 @@ inline QStringList sectionLines(const QString& path, const QString& section) {
         if (inside && !text.isEmpty()) lines << text;
     }
     return lines;
+}
+
+// What the display leaves when it has shown a record whole: the counter of
+// the records and the identity of the one the labels show.
+inline void markRecordShown(const QString& recordCount) {
+    form1().Bezeichnung20(1).setCaption(recordCount);
+    core::state().shownRecord = db::RecordIdentity(QStringLiteral("LEITER"), 1, {}, {});
 }
 
 }  // namespace zelvik::testing

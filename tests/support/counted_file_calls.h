@@ -7,11 +7,17 @@
 
 #include <map>
 
+#include <fcntl.h>
+
 namespace zelvik::testing {
 
 // The system's own file calls, counted: what a write costs the disk.
 class CountedFileCalls : public FileCalls {
 public:
+    int openExisting(const QByteArray& path, int flags) override {
+        if ((flags & O_ACCMODE) == O_RDONLY) ++readsOf[QFile::decodeName(path)];
+        return FileCalls::openExisting(path, flags);
+    }
     int flush(int descriptor) override {
         ++flushes;
         return FileCalls::flush(descriptor);
@@ -28,6 +34,7 @@ public:
     int flushes = 0;
     int folderSyncs = 0;
     std::map<QString, int> renamesTo;  // by the name the new content took
+    std::map<QString, int> readsOf;    // the files opened for reading, by name
 };
 
 }  // namespace zelvik::testing

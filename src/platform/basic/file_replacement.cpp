@@ -17,8 +17,6 @@ namespace zelvik {
 
 namespace {
 
-// Another program that keeps rewriting the file without waiting wins after this many tries.
-constexpr int kAttempts = 5;
 // As many links as the system itself follows in one path.
 constexpr int kMostLinks = 40;
 
@@ -49,7 +47,7 @@ int refusal(const QByteArray& target) {
 }
 
 WriteOutcome writeComposed(const QByteArray& target, const ContentComposer& compose) {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
         HeldReplacement replacement(target);
         if (WriteOutcome prepared = replacement.prepare(compose); !prepared) return prepared;
         if (!replacement.unchanged()) continue;

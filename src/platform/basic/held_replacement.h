@@ -12,6 +12,10 @@
 
 namespace zelvik {
 
+// Another program that keeps rewriting a file without waiting for its lock
+// wins after this many compositions of the new content.
+inline constexpr int kComposeAttempts = 5;
+
 // One new content of a file, for a writer that holds the file's WriterLock
 // throughout: made from the present bytes and brought onto the device beside
 // the file (or, where only an in-place write keeps what the file is, kept for
@@ -30,7 +34,8 @@ public:
     const std::optional<QByteArray>& before() const { return before_; }
     const QByteArray& content() const { return content_; }
     // Whether the file still holds what prepare read: another program that
-    // does not wait for the lock may have written it.
+    // does not wait for the lock may have written it. A device or pipe in the
+    // file's place holds nothing another program stored there: unchanged.
     bool unchanged() const;
 
     // The new content in place: renamed, or written over the file's bytes.

@@ -1,5 +1,7 @@
 #include "platform/basic/file_replacement.h"
 
+#include "platform/basic/file_calls.h"
+#include "platform/basic/held_replacement.h"
 #include "platform/basic/writer_lock.h"
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
@@ -13,9 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -154,6 +162,42 @@ TEST(InPlaceWriteOnAFullDisk, FindsTheFullDiskBeforeAByteChanges) {
 
 // A copy of this program that ended between its side file and the rename left
 // the side file; files that only look alike stay, and so does the lock file.
+// Gives other bytes at every read of the device, as a random-number device does.
+class EverChangingDevice : public FileCalls {
+public:
+    explicit EverChangingDevice(QByteArray device) : device_(std::move(device)) {}
+
+    int openExisting(const QByteArray& path, int flags) override {
+        const int descriptor = FileCalls::openExisting(path, flags);
+        if (descriptor >= 0 && path == device_ && (flags & O_ACCMODE) == O_RDONLY) unread_.insert(descriptor);
+        return descriptor;
+    }
+    ssize_t read(int descriptor, char* data, std::size_t size) override {
+        if (unread_.erase(descriptor) == 0) return FileCalls::read(descriptor, data, size);
+        const std::size_t count = std::min<std::size_t>(size, 714);
+        std::memset(data, 'a' + reads_++ % 26, count);
+        return static_cast<ssize_t>(count);
+    }
+
+private:
+    QByteArray device_;
+    std::set<int> unread_;
+    int reads_ = 0;
+};
+
+// A device holds nothing that another program stored there: bytes that
+// differ at each read are no write to keep, and the new content may go in.
+TEST_F(FileReplacement, ADeviceWhoseBytesDifferAtEachReadCountsAsUnchanged) {
+    const QByteArray device = QFile::encodeName(path("Einseil1.dat"));
+    if (::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no device node here: " << std::strerror(errno);
+    EverChangingDevice calls(device);
+    const ScopedFileCalls installed(calls);
+    HeldReplacement replacement(device);
+    ASSERT_TRUE(replacement.prepare(replacingWith("neu")));
+    EXPECT_TRUE(replacement.unchanged());
+}
+
 TEST_F(FileReplacement, RemovesTheSideFilesACrashLeft) {
     writeBytes(path(), "old");
     const QStringList leftovers = {"flb_8261.ini.1a2b3c.new", "flb_8261.ini.deadbeef.new"};

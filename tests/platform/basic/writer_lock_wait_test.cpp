@@ -3,6 +3,7 @@
 // the lock again at once would otherwise win every release.
 
 #include "platform/basic/writer_lock.h"
+#include "platform/basic/writer_lock_pair.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -27,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 void pause(long milliseconds) {
-    timespec wait{0, milliseconds * 1000000L};
+    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
     }
 }
@@ -117,6 +119,55 @@ TEST_F(WriterLockWait, LocksTakenTogetherShareOneWait) {
     EXPECT_EQ(late.error(), EWOULDBLOCK);
     EXPECT_LT(Clock::now() - start, milliseconds(800));
     ::close(other);
+}
+
+
+// Another writer's lock on a file, through an open file of its own, let go after the time given.
+class HeldLock {
+public:
+    HeldLock(const QByteArray& target, milliseconds hold)
+        : descriptor_(::open(WriterLock::lockFileFor(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) {
+        EXPECT_EQ(::flock(descriptor_, LOCK_EX | LOCK_NB), 0);
+        releaser_ = std::thread([this, hold] {
+            pause(static_cast<long>(hold.count()));
+            ::flock(descriptor_, LOCK_UN);
+        });
+    }
+    ~HeldLock() {
+        releaser_.join();
+        ::close(descriptor_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int descriptor_;
+    std::thread releaser_;
+};
+
+bool lockFree(const QByteArray& target) {
+    const int descriptor = ::open(WriterLock::lockFileFor(target).constData(), O_WRONLY | O_CLOEXEC);
+    const bool free = descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (descriptor >= 0) ::close(descriptor);
+    return free;
+}
+
+// The first lock comes late and the second not at all: the pair gives up at
+// the end of the one wait, not a whole wait after the first came, and lets
+// the first go, so that no other writer waits for a lock no one uses.
+TEST_F(WriterLockWait, APairWithoutItsSecondLetsTheFirstGoWithinOneWait) {
+    const QByteArray second = target() + ".second";
+    const HeldLock firstHeld(target(), milliseconds(1500));
+    const HeldLock secondHeld(second, WriterLock::kWait + milliseconds(400));
+    const auto start = Clock::now();
+    const WriterLockPair pair(target(), second);
+    const auto waited = Clock::now() - start;
+    EXPECT_FALSE(pair.held());
+    EXPECT_EQ(pair.firstError(), 0);
+    EXPECT_EQ(pair.secondError(), EWOULDBLOCK);
+    EXPECT_GE(waited, WriterLock::kWait);
+    EXPECT_LT(waited, WriterLock::kWait + milliseconds(500));
+    EXPECT_TRUE(lockFree(target())) << "the first lock is still held";
 }
 
 }  // namespace
