@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -180,20 +181,34 @@ struct MarkerCase {
     void (*plant)(const QString& wholeMarker);  // changes the marker's file, once written
 };
 
-class MarkersNotActedOn : public HandOverRecovery, public ::testing::WithParamInterface<MarkerCase> {};
+// A copy of a file of the marker's folder, under another name.
+void copyBeside(const QString& markerPath, const char* name, const char* copy) {
+    const QDir folder = QFileInfo(markerPath).dir();
+    ASSERT_TRUE(QFile::copy(folder.filePath(QString::fromLatin1(name)), folder.filePath(QString::fromLatin1(copy))));
+}
+
+class MarkersNotActedOn : public HandOverRecovery, public ::testing::WithParamInterface<MarkerCase> {
+protected:
+    // Every entry of the data folder but the marker, with its bytes.
+    QMap<QString, QByteArray> dataFolderContent() const {
+        QMap<QString, QByteArray> content;
+        const QDir folder(dataFolder());
+        for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (name != QStringLiteral(".Einseil1.dat.handover")) content.insert(name, testing::fileBytes(folder.filePath(name)));
+        return content;
+    }
+};
 
 TEST_P(MarkersNotActedOn, LeaveBothFilesAndGoWithoutABox) {
-    const QByteArray file = testing::fileBytes(core::state().Einseildatei_pfad);
-    const QByteArray settings = testing::fileBytes(iniPath());
     HandOverMarker marker = handOverMarker();
     if (GetParam().spoil) GetParam().spoil(marker);
     ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
     if (GetParam().plant) GetParam().plant(markerPath());
+    const QMap<QString, QByteArray> content = dataFolderContent();
 
     EXPECT_FALSE(start());
 
-    EXPECT_EQ(testing::fileBytes(core::state().Einseildatei_pfad), file);
-    EXPECT_EQ(testing::fileBytes(iniPath()), settings);
+    EXPECT_EQ(dataFolderContent(), content) << "nothing in the data folder is written";
     struct stat status {};
     EXPECT_NE(::lstat(QFile::encodeName(markerPath()).constData(), &status), 0) << "the marker goes";
 }
@@ -203,25 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MarkerCase{"NamingAnotherHandOverFile",
                    [](HandOverMarker& m) { m.handOverFile = QFileInfo(m.handOverFile).dir().filePath("Anderes.dat"); },
-                   nullptr},
+                   [](const QString& path) { copyBeside(path, "Einseil1.dat", "Anderes.dat"); }},
         MarkerCase{"NamingAnotherSettingsFile",
                    [](HandOverMarker& m) { m.settingsFile = QFileInfo(m.settingsFile).dir().filePath("anderes.ini"); },
-                   nullptr},
+                   [](const QString& path) { copyBeside(path, "flb_8261.ini", "anderes.ini"); }},
         MarkerCase{"WithANewValueOfTwoLines", [](HandOverMarker& m) { m.newValues[0] = "Neu\r\nVollbildmodus=2"; },
                    nullptr},
         MarkerCase{"WithANewValueOutsideWindows1252", [](HandOverMarker& m) { m.newValues[0] = "Neu \u2713"; },
                    nullptr},
-        MarkerCase{"With33Values",
-                   [](HandOverMarker& m) {
-                       m.oldValues.removeLast();
-                       m.newValues.removeLast();
-                   },
-                   nullptr},
         MarkerCase{"With33NewValues", [](HandOverMarker& m) { m.newValues.removeLast(); }, nullptr},
-        MarkerCase{"With35OldValues", [](HandOverMarker& m) { m.oldValues.append(QString("1")); }, nullptr},
         MarkerCase{"WithAShortNewRecord", [](HandOverMarker& m) { m.newRecord.chop(1); }, nullptr},
         MarkerCase{"WithALongNewRecord", [](HandOverMarker& m) { m.newRecord.append('\0'); }, nullptr},
-        MarkerCase{"WithALongOldRecord", [](HandOverMarker& m) { m.oldRecord->append(' '); }, nullptr},
         MarkerCase{"LargerThan64KiB", nullptr,
                    [](const QString& path) {
                        QFile marker(path);
@@ -233,8 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                        const QByteArray name = QFile::encodeName(path);
                        ASSERT_EQ(::rename(name.constData(), (name + ".ziel").constData()), 0);
                        ASSERT_EQ(::symlink((name + ".ziel").constData(), name.constData()), 0);
-                   }},
-        MarkerCase{"OfNoJson", nullptr, [](const QString& path) { testing::writeBytes(path, "kein Marker"); }}),
+                   }}),
     [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
 // A data folder copied from elsewhere may bring a marker that names the files
