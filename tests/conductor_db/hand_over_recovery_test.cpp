@@ -83,6 +83,23 @@ protected:
                QStringLiteral("\r\nbeschreiben nun verschiedene Seile !");
     }
 
+    // A hand-over from what the files hold to "Neu", in a process killed as
+    // it puts the new record in place (at its rename, or in a write over the
+    // file's bytes).
+    void killHandOverToNeu() const {
+        const QString handOverFile = core::state().Einseildatei_pfad;
+        const QString settings = iniPath();
+        EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings] {
+                      testing::KilledAtTheTarget killed(handOverFile);
+                      const ScopedFileCalls installed(killed);
+                      HandOverCopies copies(handOverFile, settings);
+                      if (!copies.prepareRecord(recordNaming(QStringLiteral("Neu")))) ::_exit(20);
+                      copies.finish(valuesNaming(QStringLiteral("Neu")));
+                      ::_exit(21);
+                  }),
+                  0);
+    }
+
     void reportOnce(const UnfinishedHandOver& unfinished) const {
         MessageBoxScript script;
         script.expect(ExpectedBox{copiesApart(), 16, QStringLiteral("Seil übergeben"), 1});
@@ -292,16 +309,7 @@ class HandOverKilledAtItsRename : public HandOverRecovery, public ::testing::Wit
 
 TEST_P(HandOverKilledAtItsRename, KeepsAnotherProgramsWriteOfTheEarlierRecord) {
     const QString handOverFile = core::state().Einseildatei_pfad;
-    const QString settings = iniPath();
-    EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings] {
-                  testing::KilledAtTheTarget killed(handOverFile);
-                  const ScopedFileCalls installed(killed);
-                  HandOverCopies copies(handOverFile, settings);
-                  if (!copies.prepareRecord(recordNaming(QStringLiteral("Neu")))) ::_exit(20);
-                  copies.finish(valuesNaming(QStringLiteral("Neu")));
-                  ::_exit(21);
-              }),
-              0);
+    killHandOverToNeu();
     ASSERT_TRUE(QFile::exists(markerPath()));
     const QByteArray earlier = testing::fileBytes(handOverFile);
     ASSERT_TRUE(earlier.startsWith(recordNaming(QStringLiteral("Alt"))));
@@ -326,19 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
 // write leaves a record that is neither, and the copies apart.
 TEST_F(HandOverRecovery, AWriteInPlaceCutOffPartWayIsReportedOnce) {
     const QString handOverFile = core::state().Einseildatei_pfad;
-    const QString settings = iniPath();
     ASSERT_EQ(::link(QFile::encodeName(handOverFile).constData(),
                      QFile::encodeName(inDataFolder(QStringLiteral("Einseil1-Kopie.dat"))).constData()),
               0);
-    EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings] {
-                  testing::KilledAtTheTarget killed(handOverFile);
-                  const ScopedFileCalls installed(killed);
-                  HandOverCopies copies(handOverFile, settings);
-                  if (!copies.prepareRecord(recordNaming(QStringLiteral("Neu")))) ::_exit(20);
-                  copies.finish(valuesNaming(QStringLiteral("Neu")));
-                  ::_exit(21);
-              }),
-              0);
+    killHandOverToNeu();
     ASSERT_EQ(fileName(), QStringLiteral("Net")) << "killed after two bytes of the new record";
 
     const std::optional<UnfinishedHandOver> unfinished = start();
