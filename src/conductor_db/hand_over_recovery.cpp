@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <utility>
 
 namespace zelvik::conductor_db {
 
@@ -60,7 +61,9 @@ struct OwnFile {
 class OwnFilesLocked {
 public:
     explicit OwnFilesLocked(const QString& settingsFile)
-        : file(ownHandOverFile(settingsFile)), settings(settingsFile), locks_(file.lockTarget(), settings.lockTarget()) {}
+        : file(ownHandOverFile(settingsFile)),
+          settings(settingsFile),
+          locks_(file.lockTarget(), settings.lockTarget()) {}
 
     bool held() const { return locks_.held(); }
 
@@ -143,7 +146,8 @@ std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& setti
     if (!own.held()) return std::nullopt;
     const std::optional<QByteArray> bytes = readHandOverMarkerBytes(markerPath);
     const std::optional<HandOverMarker> marker = bytes ? handOverMarkerIn(*bytes) : std::nullopt;
-    const bool ownFiles = marker && sameFile(marker->handOverFile, own.file) && sameFile(marker->settingsFile, own.settings);
+    const bool ownFiles =
+        marker && sameFile(marker->handOverFile, own.file) && sameFile(marker->settingsFile, own.settings);
     if (ownFiles && !finish(*marker, own))
         return UnfinishedHandOver{settingsFile, marker->handOverFile, marker->settingsFile, *bytes};
     removeHandOverMarker(markerPath);

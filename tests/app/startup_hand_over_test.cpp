@@ -88,13 +88,15 @@ protected:
     // A hand-over from "Alt" to "Neu", cut off before its renames or, written
     // in place, part-way through the new record.
     void markHandOver() const {
-        conductor_db::HandOverMarker marker{handOverFile(), iniPath(), recordNaming(QStringLiteral("Alt")),
-                                            recordNaming(QStringLiteral("Neu")), {}, valuesNaming(QStringLiteral("Neu"))};
+        conductor_db::HandOverMarker marker{handOverFile(), iniPath(),
+                                            recordNaming(QStringLiteral("Alt")), recordNaming(QStringLiteral("Neu")),
+                                            {}, valuesNaming(QStringLiteral("Neu"))};
         marker.oldValues = QList<std::optional<QString>>(marker.newValues.size(), std::nullopt);
         marker.oldValues[0] = QStringLiteral("Alt");  // the section as the test writes it
         marker.handOverFileInPlace = GetParam().writtenInPlace;
         ASSERT_TRUE(conductor_db::writeHandOverMarker(markerPath(), marker));
-        testing::writeBytes(handOverFile(), recordNaming(QString::fromLatin1(GetParam().writtenInPlace ? "Net" : "Alt")));
+        const char* name = GetParam().writtenInPlace ? "Net" : "Alt";
+        testing::writeBytes(handOverFile(), recordNaming(QString::fromLatin1(name)));
     }
 };
 
@@ -130,7 +132,9 @@ TEST_P(StartupWithAnUnfinishedHandOver, ShowsTheBoxOnceInTheUsersLanguage) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartupWithAnUnfinishedHandOver,
                          ::testing::Values(UnfinishedCase{"AWriteInPlaceCutOffPartWay", true},
                                            UnfinishedCase{"AWriteThatFails", false}),
-                         [](const ::testing::TestParamInfo<UnfinishedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnfinishedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zelvik::app

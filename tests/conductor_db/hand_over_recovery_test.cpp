@@ -210,8 +210,11 @@ protected:
     QMap<QString, QByteArray> dataFolderContent() const {
         QMap<QString, QByteArray> content;
         const QDir folder(dataFolder());
-        for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            if (name != QStringLiteral(".Einseil1.dat.handover")) content.insert(name, testing::fileBytes(folder.filePath(name)));
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QString& name : folder.entryList(all)) {
+            if (name != QStringLiteral(".Einseil1.dat.handover"))
+                content.insert(name, testing::fileBytes(folder.filePath(name)));
+        }
         return content;
     }
 };
@@ -372,7 +375,8 @@ TEST_P(HandOverRecoveryBesideALock, WritesNothingAndKeepsTheMarker) {
 
 INSTANTIATE_TEST_SUITE_P(Locks, HandOverRecoveryBesideALock, ::testing::Values("Einseil1.dat", "flb_8261.ini"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             return QString::fromLatin1(info.param).remove(QLatin1Char('.')).remove(QLatin1Char('_')).toStdString();
+                             QString name = QString::fromLatin1(info.param);
+                             return name.remove(QLatin1Char('.')).remove(QLatin1Char('_')).toStdString();
                          });
 
 // A second copy of the program may be in a hand-over of its own: a start
