@@ -15,6 +15,8 @@
 #include "platform/system/system_services.h"
 #include "print/saved_printer.h"
 
+#include <optional>
+
 namespace zelvik::app {
 
 namespace {
@@ -105,23 +107,26 @@ QString Spezialordner_Pfad(std::int32_t folderNumber) {
 
 void S00_Start_Programminitialisierung() {
     namespace options = startup_options;
+    std::optional<conductor_db::UnfinishedHandOver> unfinished;
     core::runNumberedSteps(core::ErrorTrap::withDatabasePath(QStringLiteral("Main_modul"),
                                                  QStringLiteral("S00_Start_Programminitialisierung")),
                      {
                          {1, [] { setFixedTextsAndNumberFormat(); }},
                          {2, [] { setDataFolder(); }},
-                         {3, [] {
+                         {3, [&unfinished] {
                               core::state().INI_Datei = joinPath(core::state().Datenordner,
                                                                  QString::fromLatin1(core::settings::iniFileName));
                               // Before anything reads either copy of a hand-over that a kill cut off.
-                              conductor_db::finishInterruptedHandOver(core::state().INI_Datei);
+                              unfinished = conductor_db::finishInterruptedHandOver(core::state().INI_Datei);
                           }},
                          // For its side effect: the saved printer made current; the name is not needed.
                          {4, [] { print::ApplySavedPrinter(); }},
                          {5, [] { markFirstStart(); }},
-                         {6, [] {
+                         {6, [&unfinished] {
                               S01_errhandler_Start_Sprachauswahl(true);
                               options::markLanguageDialogItem();
+                              // In the language just chosen.
+                              if (unfinished) conductor_db::reportUnfinishedHandOver(*unfinished);
                           }},
                          {7, [] { return passVersionGate(); }},
                          {8, [] { copyLanguageTexts(); }},

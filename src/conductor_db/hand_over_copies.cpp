@@ -103,7 +103,8 @@ WriteOutcome HandOverCopies::prepareSection(const QStringList& values) {
 WriteOutcome HandOverCopies::writeMarker(const QStringList& values) const {
     const HandOverMarker marker{QFileInfo(handOverFile_).absoluteFilePath(), QFileInfo(settingsFile_).absoluteFilePath(),
                                 recordIn(file_->before()), recordIn(file_->content()).value_or(QByteArray()),
-                                seildatenValuesIn(settings_->before()), values};
+                                seildatenValuesIn(settings_->before()), values,
+                                fileVersionOf(file_->statusBefore()), file_->writesInPlace()};
     const QString path = markerPath();
     // Only a hand-over writes the marker, and only under the hand-over file's lock.
     removeStaleSideFiles(QFile::encodeName(path));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/basic/file_version.h"
 #include "platform/basic/write_outcome.h"
 
 #include <QByteArray>
@@ -21,6 +22,11 @@ struct HandOverMarker {
     QByteArray newRecord;
     QList<std::optional<QString>> oldValues;  // the section's keys before; nullopt: no such key
     QStringList newValues;
+    // The hand-over file before, so that another program's write of the same
+    // bytes is told from no write; nullopt in a marker of an earlier version.
+    std::optional<FileVersion> handOverFileBefore = std::nullopt;
+    // Written over its own bytes: the hand-over's write changes its version too.
+    bool handOverFileInPlace = false;
 };
 
 // Beside the settings file, in the data folder, where start-up looks before
@@ -28,8 +34,13 @@ struct HandOverMarker {
 QString handOverMarkerPath(const QString& settingsFile);
 
 WriteOutcome writeHandOverMarker(const QString& path, const HandOverMarker& marker);
-// nullopt for a file that holds no marker.
-std::optional<HandOverMarker> readHandOverMarker(const QString& path);
+
+// The bytes of a marker: a plain file of a marker's size; nullopt for
+// anything else at the path (a link, a device, a folder, a large file).
+std::optional<QByteArray> readHandOverMarkerBytes(const QString& path);
+// nullopt for bytes that hold no whole marker of a hand-over of this program.
+std::optional<HandOverMarker> handOverMarkerIn(const QByteArray& bytes);
+
 void removeHandOverMarker(const QString& path);
 
 }  // namespace zelvik::conductor_db

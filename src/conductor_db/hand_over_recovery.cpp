@@ -3,14 +3,22 @@
 #include "conductor_db/hand_over_copies.h"
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_messages.h"
+#include "core/settings.h"
+#include "platform/basic/conversions.h"
 #include "platform/basic/file_bytes.h"
 #include "platform/basic/file_replacement.h"
+#include "platform/basic/file_version.h"
 #include "platform/basic/held_replacement.h"
 #include "platform/basic/record_file.h"
 #include "platform/basic/writer_lock_pair.h"
 #include "platform/profile/profile_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <utility>
 
 namespace zelvik::conductor_db {
 
@@ -30,16 +38,79 @@ QList<std::optional<QString>> optionalValues(const QStringList& values) {
     return optional;
 }
 
+// The hand-over file that start-up takes from the settings file; the default
+// is not written back here.
+QString ownHandOverFile(const QString& settingsFile) {
+    using namespace core::settings;
+    const QString value = Trim(readIniIn(settingsFile, IniKey::Einseil1_dat));
+    if (!countsAsMissing(value)) return value;
+    return joinPath(QFileInfo(settingsFile).path(), QString::fromLatin1(defaultHandOverFile));
+}
+
+// One of this program's two files, as a write of it goes.
+struct OwnFile {
+    explicit OwnFile(QString path) : given(std::move(path)), target(resolveWriteTarget(given)) {}
+    // Where its writers meet: at the file at the end of its links, else at its name.
+    QByteArray lockTarget() const { return target.path.isEmpty() ? QFile::encodeName(given) : target.path; }
+
+    QString given;
+    WriteTarget target;
+};
+
+// This program's two files, locked in the order every writer of both takes.
+class OwnFilesLocked {
+public:
+    explicit OwnFilesLocked(const QString& settingsFile)
+        : file(ownHandOverFile(settingsFile)),
+          settings(settingsFile),
+          locks_(file.lockTarget(), settings.lockTarget()) {}
+
+    bool held() const { return locks_.held(); }
+
+    const OwnFile file;
+    const OwnFile settings;
+
+private:
+    const WriterLockPair locks_;
+};
+
+// Where a path leads: its links followed, and its folder's.
+std::optional<QString> location(const QString& path) {
+    const WriteTarget target = resolveWriteTarget(path);
+    if (target.path.isEmpty()) return std::nullopt;
+    const QFileInfo file(QFile::decodeName(target.path));
+    const QString folder = file.dir().canonicalPath();
+    if (folder.isEmpty()) return std::nullopt;
+    return folder + QLatin1Char('/') + file.fileName();
+}
+
+bool sameFile(const QString& marked, const OwnFile& own) {
+    const std::optional<QString> markedLocation = location(marked);
+    return markedLocation && markedLocation == location(own.given);
+}
+
+// The hand-over file is the old one only where nothing wrote it since: another
+// program may have written the same record again, and its write stays.
+Copy handOverFileCopy(const HandOverMarker& marker, const std::optional<QByteArray>& record, const FileVersion& now) {
+    const Copy copy = copyOf(record, marker.oldRecord, std::optional<QByteArray>(marker.newRecord));
+    const bool untouched = !marker.handOverFileBefore || *marker.handOverFileBefore == now;
+    return copy == Copy::Old && !untouched ? Copy::Other : copy;
+}
+
 // Whether the hand-over is finished or left as another program wrote it;
-// false where a file could not be read or written.
+// false where the copies may be left apart: a file could not be read or
+// written, or a write over the hand-over file's bytes stopped part-way.
 bool finishUnderLocks(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
     const PresentBytes file = readPresentBytes(fileTarget);
+    const std::optional<FileVersion> fileVersion = currentFileVersion(fileTarget);
     const PresentBytes settings = readPresentBytes(settingsTarget);
-    if (file.error != 0 || settings.error != 0) return false;
-    const Copy fileCopy = copyOf(recordIn(file.bytes), marker.oldRecord, std::optional<QByteArray>(marker.newRecord));
+    if (file.error != 0 || settings.error != 0 || !fileVersion) return false;
+    const Copy fileCopy = handOverFileCopy(marker, recordIn(file.bytes), *fileVersion);
+    // Written in place, the file changed through the hand-over's own write too.
+    if (fileCopy == Copy::Other) return !marker.handOverFileInPlace;
     const Copy settingsCopy =
         copyOf(seildatenValuesIn(settings.bytes), marker.oldValues, optionalValues(marker.newValues));
-    if (fileCopy == Copy::Other || settingsCopy == Copy::Other) return true;
+    if (settingsCopy == Copy::Other) return true;
     std::optional<HeldReplacement> newFile;
     std::optional<HeldReplacement> newSettings;
     if (fileCopy == Copy::Old) {
@@ -54,25 +125,41 @@ bool finishUnderLocks(const HandOverMarker& marker, const QByteArray& fileTarget
            PairFailure::None;
 }
 
-bool finish(const HandOverMarker& marker) {
-    const WriteTarget file = resolveWriteTarget(marker.handOverFile);
-    const WriteTarget settings = resolveWriteTarget(marker.settingsFile);
-    if (file.error != 0 || settings.error != 0) return false;
-    const WriterLockPair locks(file.path, settings.path);
-    return locks.held() && finishUnderLocks(marker, file.path, settings.path);
+bool finish(const HandOverMarker& marker, const OwnFilesLocked& own) {
+    if (own.file.target.error != 0 || own.settings.target.error != 0) return false;
+    return finishUnderLocks(marker, own.file.target.path, own.settings.target.path);
+}
+
+// Whatever lies at the name, a link to nowhere included.
+bool markerLeft(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
 }  // namespace
 
-void finishInterruptedHandOver(const QString& settingsFile) {
+std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& settingsFile) {
     const QString markerPath = handOverMarkerPath(settingsFile);
-    if (!QFileInfo::exists(markerPath)) return;
-    const std::optional<HandOverMarker> marker = readHandOverMarker(markerPath);
-    if (marker && !finish(*marker)) {
-        reportHandOverFailure(copiesApartText(marker->handOverFile, marker->settingsFile));
-        return;
-    }
+    if (!markerLeft(markerPath)) return std::nullopt;
+    const OwnFilesLocked own(settingsFile);
+    // Another program is at work on the files: the next start looks again.
+    if (!own.held()) return std::nullopt;
+    const std::optional<QByteArray> bytes = readHandOverMarkerBytes(markerPath);
+    const std::optional<HandOverMarker> marker = bytes ? handOverMarkerIn(*bytes) : std::nullopt;
+    const bool ownFiles =
+        marker && sameFile(marker->handOverFile, own.file) && sameFile(marker->settingsFile, own.settings);
+    if (ownFiles && !finish(*marker, own))
+        return UnfinishedHandOver{settingsFile, marker->handOverFile, marker->settingsFile, *bytes};
     removeHandOverMarker(markerPath);
+    return std::nullopt;
+}
+
+void reportUnfinishedHandOver(const UnfinishedHandOver& handOver) {
+    reportHandOverFailure(copiesApartText(handOver.handOverFile, handOver.markedSettingsFile));
+    const QString markerPath = handOverMarkerPath(handOver.settingsFile);
+    const OwnFilesLocked own(handOver.settingsFile);
+    // Only the marker reported: a hand-over of another copy of the program may have left one of its own since.
+    if (own.held() && readHandOverMarkerBytes(markerPath) == handOver.marker) removeHandOverMarker(markerPath);
 }
 
 }  // namespace zelvik::conductor_db

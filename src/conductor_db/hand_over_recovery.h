@@ -1,16 +1,36 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace zelvik::conductor_db {
 
+// A hand-over that a start could not finish: its two copies may describe
+// different conductors now.
+struct UnfinishedHandOver {
+    QString settingsFile;
+    QString handOverFile;  // the two files as the marker names them
+    QString markedSettingsFile;
+    QByteArray marker;  // as it was found
+};
+
 // Finishes a hand-over that a kill or crash cut off between its two files,
 // found by its marker beside the settings file; for start-up, before anything
-// else reads or writes either file. Under both locks: where each file holds
-// the old or the new copy the marker names, both get the new one (written
-// into what they hold now); where another program wrote either, both stay.
-// The marker then goes. Silent, but where a write fails: then the marker
-// stays for the next start and a message says that the copies differ.
-void finishInterruptedHandOver(const QString& settingsFile);
+// else reads or writes either file. Under the locks of this program's two
+// files (the settings file and the hand-over file it names): where each holds
+// the old or the new copy, both get the new one (written into what they hold
+// now); where another program wrote either since, both stay. A marker that
+// names other files or is not whole is not acted on. The marker goes while
+// the locks are held. Silent: where a write fails, or a write over the
+// hand-over file's bytes stopped part-way, the marker stays and the result
+// is to be reported. Where another program holds a lock, the marker stays
+// for the next start.
+std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& settingsFile);
+
+// Says that the copies differ, with no lock held while the box stands, then
+// removes the marker: the next hand-over writes both anew.
+void reportUnfinishedHandOver(const UnfinishedHandOver& handOver);
 
 }  // namespace zelvik::conductor_db

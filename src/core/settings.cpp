@@ -67,9 +67,11 @@ const UserKeySpec& spec(UserKey key) {
 
 QString joinPath(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
 
-QString readIni(IniKey key) {
+QString readIni(IniKey key) { return readIniIn(state().INI_Datei, key); }
+
+QString readIniIn(const QString& iniFile, IniKey key) {
     const IniKeySpec& s = spec(key);
-    return profile::readProfileString(state().INI_Datei, text(s.section), text(s.name), text(s.readDefault));
+    return profile::readProfileString(iniFile, text(s.section), text(s.name), text(s.readDefault));
 }
 
 bool writeIni(IniKey key, const QString& value) { return writeIni({{key, value}}); }

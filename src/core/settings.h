@@ -57,6 +57,8 @@ QString joinPath(const QString& folder, const QString& name);
 
 // The raw value of a key of INI_Datei, with the key's own read default.
 QString readIni(IniKey key);
+// The same of another settings file; writes nothing.
+QString readIniIn(const QString& iniFile, IniKey key);
 // Writes into INI_Datei; false when the write failed (most callers ignore it).
 bool writeIni(IniKey key, const QString& value);
 // Writes keys that belong together in one write of INI_Datei: all of them or none.

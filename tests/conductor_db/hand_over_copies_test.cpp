@@ -398,6 +398,11 @@ TEST_F(HandOverCopies, FilesInTwoFoldersEachGetTheirFoldersSyncAfterTheRenames) 
     }
 }
 
+std::optional<HandOverMarker> markerIn(const QString& path) {
+    const std::optional<QByteArray> bytes = readHandOverMarkerBytes(path);
+    return bytes ? handOverMarkerIn(*bytes) : std::nullopt;
+}
+
 // A program that does not wait for the locks writes one of the files each
 // time the hand-over has put its marker in place, its last step before the
 // renames, as often as given.
@@ -407,7 +412,7 @@ public:
         : marker_(marker), handOverFile_(QFile::encodeName(handOverFile)), write_(std::move(write)), times_(times) {}
 
     int rename(const QByteArray& from, const QByteArray& to) override {
-        if (to == handOverFile_ && !markerAtTheRenames) markerAtTheRenames = readHandOverMarker(marker_);
+        if (to == handOverFile_ && !markerAtTheRenames) markerAtTheRenames = markerIn(marker_);
         const int result = FileCalls::rename(from, to);
         if (result == 0 && to == QFile::encodeName(marker_) && writes_ < times_) {
             ++writes_;

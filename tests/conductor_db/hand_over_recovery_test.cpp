@@ -3,6 +3,7 @@
 // wrote either meanwhile, whose write then stays.
 
 #include "hand_over_naming.h"
+#include "hand_over_other_process.h"
 #include "hand_over_section_fixture.h"
 
 #include "conductor_db/hand_over_copies.h"
@@ -13,7 +14,15 @@
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelvik::conductor_db::hand_over_test {
 namespace {
@@ -46,17 +55,55 @@ protected:
         ASSERT_EQ(copies.finish(valuesNaming(sectionName)).failed, CopiesFailure::None);
     }
 
-    // The marker of a hand-over from "Alt" to "Neu", as the hand-over leaves it before its first rename.
-    void markHandOver() const {
-        const HandOverMarker marker{core::state().Einseildatei_pfad,
-                                    iniPath(),
-                                    recordNaming(QStringLiteral("Alt")),
-                                    recordNaming(QStringLiteral("Neu")),
-                                    {},
-                                    valuesNaming(QStringLiteral("Neu"))};
-        HandOverMarker withOld = marker;
-        for (const QString& value : valuesNaming(QStringLiteral("Alt"))) withOld.oldValues.append(value);
-        ASSERT_TRUE(writeHandOverMarker(markerPath(), withOld));
+    // The marker of a hand-over from "Alt" to "Neu", as the hand-over leaves it
+    // before its first rename; as an earlier version wrote it, without the
+    // hand-over file's version.
+    HandOverMarker handOverMarker() const {
+        HandOverMarker marker{core::state().Einseildatei_pfad,
+                              iniPath(),
+                              recordNaming(QStringLiteral("Alt")),
+                              recordNaming(QStringLiteral("Neu")),
+                              {},
+                              valuesNaming(QStringLiteral("Neu"))};
+        for (const QString& value : valuesNaming(QStringLiteral("Alt"))) marker.oldValues.append(value);
+        return marker;
+    }
+    void markHandOver() const { ASSERT_TRUE(writeHandOverMarker(markerPath(), handOverMarker())); }
+
+    // A start of the program: silent, whatever it finds.
+    std::optional<UnfinishedHandOver> start() const {
+        MessageBoxScript silent;
+        return finishInterruptedHandOver(iniPath());
+    }
+
+    // The box that says the copies differ, German.
+    QString copiesApart() const {
+        return QStringLiteral("Die Übergabedatei\r\n") + core::state().Einseildatei_pfad +
+               QStringLiteral("\r\nund die Einstellungsdatei\r\n") + iniPath() +
+               QStringLiteral("\r\nbeschreiben nun verschiedene Seile !");
+    }
+
+    // A hand-over from what the files hold to "Neu", in a process killed as
+    // it puts the new record in place (at its rename, or in a write over the
+    // file's bytes).
+    void killHandOverToNeu() const {
+        const QString handOverFile = core::state().Einseildatei_pfad;
+        const QString settings = iniPath();
+        EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings] {
+                      testing::KilledAtTheTarget killed(handOverFile);
+                      const ScopedFileCalls installed(killed);
+                      HandOverCopies copies(handOverFile, settings);
+                      if (!copies.prepareRecord(recordNaming(QStringLiteral("Neu")))) ::_exit(20);
+                      copies.finish(valuesNaming(QStringLiteral("Neu")));
+                      ::_exit(21);
+                  }),
+                  0);
+    }
+
+    void reportOnce(const UnfinishedHandOver& unfinished) const {
+        MessageBoxScript script;
+        script.expect(ExpectedBox{copiesApart(), 16, QStringLiteral("Seil übergeben"), 1});
+        reportUnfinishedHandOver(unfinished);
     }
 
     static QString nameOf(Holds holds) {
@@ -102,27 +149,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RecoveryCase{"AnotherProgramWroteTheSection", Holds::New, Holds::Other, "Neu", "Fremd"}),
     [](const ::testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
 
-TEST_F(HandOverRecovery, AFailedWriteKeepsTheMarkerForTheNextStartAndSaysTheCopiesDiffer) {
+// The start itself shows nothing: the box comes once the user's language is
+// known, and no lock is held while it stands. Then the marker goes, and with
+// it the box: the next hand-over writes both anew.
+TEST_F(HandOverRecovery, AFailedWriteIsReportedOnceAndTheMarkerGoes) {
     writeCopies(QStringLiteral("Neu"), QStringLiteral("Alt"));
     markHandOver();
+    std::optional<UnfinishedHandOver> unfinished;
     {
         testing::FailingFileCalls device(testing::FailingFileCalls::Step::Rename, EIO);
         const ScopedFileCalls installed(device);
-        MessageBoxScript script;
-        script.expect(ExpectedBox{QStringLiteral("Die Übergabedatei\r\n") + core::state().Einseildatei_pfad +
-                                      QStringLiteral("\r\nund die Einstellungsdatei\r\n") + iniPath() +
-                                      QStringLiteral("\r\nbeschreiben nun verschiedene Seile !"),
-                                  16, QStringLiteral("Seil übergeben"), 1});
-        finishInterruptedHandOver(iniPath());
+        unfinished = start();
     }
-    EXPECT_TRUE(QFile::exists(markerPath()));
-    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
-    {
-        MessageBoxScript silent;
-        finishInterruptedHandOver(iniPath());
-    }
-    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Neu"));
+    ASSERT_TRUE(unfinished);
+    EXPECT_TRUE(QFile::exists(markerPath())) << "the marker carries the report until it is shown";
+    reportOnce(*unfinished);
     EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_FALSE(start());
+    EXPECT_EQ(fileName(), QStringLiteral("Neu"));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
 }
 
 TEST_F(HandOverRecovery, AStartWithoutMarkerWritesNothing) {
@@ -142,6 +187,238 @@ TEST_F(HandOverRecovery, AWholeHandOverLeavesNoMarker) {
     EXPECT_FALSE(QFile::exists(markerPath()));
     EXPECT_EQ(fileName(), QStringLiteral("243-AL1/39-ST1A"));
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("243-AL1/39-ST1A"));
+}
+
+
+// Markers that this program's hand-over never writes, each planted over a
+// hand-over that would otherwise be finished: none is acted on, each goes.
+struct MarkerCase {
+    const char* name;
+    void (*spoil)(HandOverMarker& marker);
+    void (*plant)(const QString& wholeMarker);  // changes the marker's file, once written
+};
+
+// A copy of a file of the marker's folder, under another name.
+void copyBeside(const QString& markerPath, const char* name, const char* copy) {
+    const QDir folder = QFileInfo(markerPath).dir();
+    ASSERT_TRUE(QFile::copy(folder.filePath(QString::fromLatin1(name)), folder.filePath(QString::fromLatin1(copy))));
+}
+
+class MarkersNotActedOn : public HandOverRecovery, public ::testing::WithParamInterface<MarkerCase> {
+protected:
+    // Every entry of the data folder but the marker, with its bytes.
+    QMap<QString, QByteArray> dataFolderContent() const {
+        QMap<QString, QByteArray> content;
+        const QDir folder(dataFolder());
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QString& name : folder.entryList(all)) {
+            if (name != QStringLiteral(".Einseil1.dat.handover"))
+                content.insert(name, testing::fileBytes(folder.filePath(name)));
+        }
+        return content;
+    }
+};
+
+TEST_P(MarkersNotActedOn, LeaveBothFilesAndGoWithoutABox) {
+    HandOverMarker marker = handOverMarker();
+    if (GetParam().spoil) GetParam().spoil(marker);
+    ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
+    if (GetParam().plant) GetParam().plant(markerPath());
+    const QMap<QString, QByteArray> content = dataFolderContent();
+
+    EXPECT_FALSE(start());
+
+    EXPECT_EQ(dataFolderContent(), content) << "nothing in the data folder is written";
+    struct stat status {};
+    EXPECT_NE(::lstat(QFile::encodeName(markerPath()).constData(), &status), 0) << "the marker goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkersNotActedOn,
+    ::testing::Values(
+        MarkerCase{"NamingAnotherHandOverFile",
+                   [](HandOverMarker& m) { m.handOverFile = QFileInfo(m.handOverFile).dir().filePath("Anderes.dat"); },
+                   [](const QString& path) { copyBeside(path, "Einseil1.dat", "Anderes.dat"); }},
+        MarkerCase{"NamingAnotherSettingsFile",
+                   [](HandOverMarker& m) { m.settingsFile = QFileInfo(m.settingsFile).dir().filePath("anderes.ini"); },
+                   [](const QString& path) { copyBeside(path, "flb_8261.ini", "anderes.ini"); }},
+        MarkerCase{"WithANewValueOfTwoLines", [](HandOverMarker& m) { m.newValues[0] = "Neu\r\nVollbildmodus=2"; },
+                   nullptr},
+        MarkerCase{"WithANewValueOutsideWindows1252", [](HandOverMarker& m) { m.newValues[0] = "Neu \u2713"; },
+                   nullptr},
+        MarkerCase{"With33NewValues", [](HandOverMarker& m) { m.newValues.removeLast(); }, nullptr},
+        MarkerCase{"WithAShortNewRecord", [](HandOverMarker& m) { m.newRecord.chop(1); }, nullptr},
+        MarkerCase{"WithALongNewRecord", [](HandOverMarker& m) { m.newRecord.append('\0'); }, nullptr},
+        MarkerCase{"LargerThan64KiB", nullptr,
+                   [](const QString& path) {
+                       QFile marker(path);
+                       ASSERT_TRUE(marker.open(QIODevice::Append));
+                       marker.write(QByteArray(64 * 1024, ' '));
+                   }},
+        MarkerCase{"AsALinkToAMarker", nullptr,
+                   [](const QString& path) {
+                       const QByteArray name = QFile::encodeName(path);
+                       ASSERT_EQ(::rename(name.constData(), (name + ".ziel").constData()), 0);
+                       ASSERT_EQ(::symlink((name + ".ziel").constData(), name.constData()), 0);
+                   }}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
+
+// A data folder copied from elsewhere may bring a marker that names the files
+// of another place, a script say: nothing there is written or locked.
+TEST_F(HandOverRecovery, AMarkerNamingAnotherFoldersFilesWritesNothingThere) {
+    const QString other = QDir(system.dataFolder).filePath(QStringLiteral("Anderswo"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString script = other + QStringLiteral("/flb_8261.ini");
+    testing::writeBytes(script, "#!/bin/sh\necho Seildaten\n");
+    HandOverMarker marker = handOverMarker();
+    marker.handOverFile = other + QStringLiteral("/Einseil1.dat");
+    marker.settingsFile = script;
+    marker.oldRecord = std::nullopt;
+    marker.oldValues = QList<std::optional<QString>>(marker.newValues.size(), std::nullopt);
+    ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
+    const QByteArray file = testing::fileBytes(core::state().Einseildatei_pfad);
+
+    EXPECT_FALSE(start());
+
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(other).entryList(all), QStringList{QStringLiteral("flb_8261.ini")});
+    EXPECT_EQ(testing::fileBytes(script), "#!/bin/sh\necho Seildaten\n");
+    EXPECT_EQ(testing::fileBytes(core::state().Einseildatei_pfad), file);
+    EXPECT_FALSE(QFile::exists(markerPath()));
+}
+
+// Read as a marker, a device would keep the start reading for ever.
+TEST_F(HandOverRecovery, AMarkerThatIsALinkToAnEndlessDeviceGoesAtOnce) {
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(markerPath()).constData()), 0);
+    const QString settings = iniPath();
+    EXPECT_EQ(testing::exitOfChild([&settings] { ::_exit(finishInterruptedHandOver(settings) ? 3 : 0); },
+                                   std::chrono::milliseconds(5000)),
+              0);
+    struct stat status {};
+    EXPECT_NE(::lstat(QFile::encodeName(markerPath()).constData(), &status), 0);
+}
+
+// A hand-over from "Alt" to "Neu" killed when it renames the new record into
+// place, and then another program that follows the README writes the earlier
+// bytes into the hand-over file again, or nothing.
+struct OtherWriteCase {
+    const char* name;
+    std::optional<testing::OtherWrite> write;
+    const char* fileAfter;
+    const char* settingsAfter;
+};
+
+class HandOverKilledAtItsRename : public HandOverRecovery, public ::testing::WithParamInterface<OtherWriteCase> {};
+
+TEST_P(HandOverKilledAtItsRename, KeepsAnotherProgramsWriteOfTheEarlierRecord) {
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    killHandOverToNeu();
+    ASSERT_TRUE(QFile::exists(markerPath()));
+    const QByteArray earlier = testing::fileBytes(handOverFile);
+    ASSERT_TRUE(earlier.startsWith(recordNaming(QStringLiteral("Alt"))));
+    if (GetParam().write) testing::writeAsAnotherProgram(handOverFile, earlier, *GetParam().write);
+
+    EXPECT_FALSE(start());
+
+    EXPECT_EQ(fileName(), QString::fromLatin1(GetParam().fileAfter));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QString::fromLatin1(GetParam().settingsAfter));
+    EXPECT_FALSE(QFile::exists(markerPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandOverKilledAtItsRename,
+    ::testing::Values(OtherWriteCase{"AloneIsFinished", std::nullopt, "Neu", "Neu"},
+                      OtherWriteCase{"AWriteInPlace", testing::OtherWrite::InPlace, "Alt", "Alt"},
+                      OtherWriteCase{"AWriteByARename", testing::OtherWrite::ByRename, "Alt", "Alt"}),
+    [](const ::testing::TestParamInfo<OtherWriteCase>& info) { return std::string(info.param.name); });
+
+// A file of several names is written over its own bytes, which changes it as
+// another program's write would: a hand-over killed part-way through that
+// write leaves a record that is neither, and the copies apart.
+TEST_F(HandOverRecovery, AWriteInPlaceCutOffPartWayIsReportedOnce) {
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    ASSERT_EQ(::link(QFile::encodeName(handOverFile).constData(),
+                     QFile::encodeName(inDataFolder(QStringLiteral("Einseil1-Kopie.dat"))).constData()),
+              0);
+    killHandOverToNeu();
+    ASSERT_EQ(fileName(), QStringLiteral("Net")) << "killed after two bytes of the new record";
+
+    const std::optional<UnfinishedHandOver> unfinished = start();
+    ASSERT_TRUE(unfinished);
+    reportOnce(*unfinished);
+
+    EXPECT_FALSE(start());
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_EQ(fileName(), QStringLiteral("Net"));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
+}
+
+// Another program at work on either file holds its lock for longer than a
+// start waits: the start writes nothing and leaves the marker to the next.
+class HandOverRecoveryBesideALock : public HandOverRecovery, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HandOverRecoveryBesideALock, WritesNothingAndKeepsTheMarker) {
+    markHandOver();
+    const QByteArray file = testing::fileBytes(core::state().Einseildatei_pfad);
+    const QByteArray settings = testing::fileBytes(iniPath());
+    {
+        const testing::OtherLockHolder other(inDataFolder(QString::fromLatin1(GetParam())));
+        EXPECT_FALSE(start());
+        EXPECT_EQ(testing::fileBytes(core::state().Einseildatei_pfad), file);
+        EXPECT_EQ(testing::fileBytes(iniPath()), settings);
+        EXPECT_TRUE(QFile::exists(markerPath()));
+    }
+    EXPECT_FALSE(start());
+    EXPECT_EQ(fileName(), QStringLiteral("Neu"));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Neu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, HandOverRecoveryBesideALock, ::testing::Values("Einseil1.dat", "flb_8261.ini"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             QString name = QString::fromLatin1(info.param);
+                             return name.remove(QLatin1Char('.')).remove(QLatin1Char('_')).toStdString();
+                         });
+
+// A second copy of the program may be in a hand-over of its own: a start
+// reads the marker only once it holds both locks, and removes it before it
+// lets them go, also after the box.
+class HandOverRecoveryUnderLocks : public HandOverRecovery {
+protected:
+    void expectMarkerReadAndRemovedUnderBothLocks(const std::vector<testing::FolderEvents::Event>& events) const {
+        const QString marker = QStringLiteral(".Einseil1.dat.handover");
+        const int read = testing::positionOf(events, IN_OPEN, marker);
+        const int removed = testing::positionOf(events, IN_DELETE, marker);
+        ASSERT_GE(read, 0);
+        ASSERT_GE(removed, 0);
+        for (const char* lock : {".Einseil1.dat.lock", ".flb_8261.ini.lock"}) {
+            SCOPED_TRACE(lock);
+            const int taken = testing::positionOf(events, IN_OPEN, QString::fromLatin1(lock));
+            const int letGo = testing::positionOf(events, IN_CLOSE_WRITE, QString::fromLatin1(lock), true);
+            EXPECT_GE(taken, 0);
+            EXPECT_LT(taken, read);
+            EXPECT_GT(letGo, removed);
+        }
+    }
+};
+
+TEST_F(HandOverRecoveryUnderLocks, WhenItFinishesAHandOver) {
+    markHandOver();
+    testing::FolderEvents events(dataFolder());
+    EXPECT_FALSE(start());
+    EXPECT_EQ(fileName(), QStringLiteral("Neu"));
+    expectMarkerReadAndRemovedUnderBothLocks(events.taken());
+}
+
+TEST_F(HandOverRecoveryUnderLocks, WhenItReportsAHandOverItCouldNotFinish) {
+    HandOverMarker marker = handOverMarker();
+    marker.handOverFileInPlace = true;
+    marker.oldRecord = recordNaming(QStringLiteral("Vorher"));
+    ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
+    const std::optional<UnfinishedHandOver> unfinished = start();
+    ASSERT_TRUE(unfinished);
+    testing::FolderEvents events(dataFolder());
+    reportOnce(*unfinished);
+    expectMarkerReadAndRemovedUnderBothLocks(events.taken());
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ public:
     WriteOutcome prepare(const ContentComposer& compose);
     const std::optional<QByteArray>& before() const { return before_; }
     const QByteArray& content() const { return content_; }
+    // What the file was when prepare read it (nullptr: missing), and whether swapIn writes over its bytes.
+    const struct stat* statusBefore() const { return before_ ? &status_ : nullptr; }
+    bool writesInPlace() const { return inPlace_; }
     // Whether the file still holds what prepare read: another program that
     // does not wait for the lock may have written it. A device or pipe in the
     // file's place holds nothing another program stored there: unchanged.

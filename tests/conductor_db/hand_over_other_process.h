@@ -1,0 +1,206 @@
+#pragma once
+
+// Processes beside the test: a hand-over killed at a chosen moment, another
+// program that holds a lock of the hand-over's files or writes one of them,
+// and what happens to a folder's entries meanwhile.
+
+#include "platform/basic/file_calls.h"
+#include "platform/basic/writer_lock.h"
+
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <fcntl.h>
+#include <functional>
+#include <limits.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace zelvik::testing {
+
+// Runs the action in a child process, which ends with the action; its exit
+// status, or -1 (and a failure) where it has not ended within `most`.
+inline int exitOfChild(const std::function<void()>& action,
+                       std::chrono::milliseconds most = std::chrono::milliseconds(10000)) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        action();
+        ::_exit(0);
+    }
+    if (child < 0) {
+        ADD_FAILURE() << "no child process";
+        return -1;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            ADD_FAILURE() << "the child process did not end within " << most.count() << " ms";
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// File calls of a hand-over that is killed when it puts the new content of
+// the target in place: at its rename, or after the first bytes of a write
+// over the target's own bytes.
+class KilledAtTheTarget : public FileCalls {
+public:
+    explicit KilledAtTheTarget(const QString& target) : target_(QFile::encodeName(target)) {}
+
+    int openExisting(const QByteArray& path, int flags) override {
+        const int descriptor = FileCalls::openExisting(path, flags);
+        if (path == target_ && (flags & O_ACCMODE) == O_WRONLY) inPlace_ = descriptor;
+        return descriptor;
+    }
+    ssize_t write(int descriptor, const char* data, std::size_t size) override {
+        if (descriptor != inPlace_) return FileCalls::write(descriptor, data, size);
+        [[maybe_unused]] const ssize_t written = FileCalls::write(descriptor, data, std::min<std::size_t>(size, 2));
+        ::_exit(0);
+    }
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        if (to == target_) ::_exit(0);
+        return FileCalls::rename(from, to);
+    }
+
+private:
+    QByteArray target_;
+    int inPlace_ = -1;
+};
+
+// Another process that holds the writer lock of a file from its start until
+// its end, as a program at work on the file does.
+class OtherLockHolder {
+public:
+    explicit OtherLockHolder(const QString& file) {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) {
+            ADD_FAILURE() << "no pipes";
+            return;
+        }
+        const QByteArray lockFile = WriterLock::lockFileFor(QFile::encodeName(file));
+        child_ = ::fork();
+        if (child_ == 0) {
+            // Its end comes when the test closes its end of the pipe.
+            ::close(release[1]);
+            const int lock = ::open(lockFile.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            if (lock < 0 || ::flock(lock, LOCK_EX) != 0 || ::write(ready[1], "h", 1) != 1) ::_exit(10);
+            char byte = 0;
+            [[maybe_unused]] const ssize_t told = ::read(release[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char byte = 0;
+        EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the other process took no lock";
+        ::close(ready[0]);
+    }
+    ~OtherLockHolder() {
+        ::close(release_);
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    OtherLockHolder(const OtherLockHolder&) = delete;
+    OtherLockHolder& operator=(const OtherLockHolder&) = delete;
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;
+};
+
+// How another program puts its bytes into a file.
+enum class OtherWrite { InPlace, ByRename };
+
+inline timespec changeTimeOf(const QByteArray& path) {
+    struct stat status {};
+    ::stat(path.constData(), &status);
+    return status.st_ctim;
+}
+
+// Another program writes the bytes into the file as the README tells it,
+// under the file's writer lock, in a later tick of the filesystem's clock
+// than the file's last change: its change time has moved.
+inline void writeAsAnotherProgram(const QString& path, const QByteArray& bytes, OtherWrite how) {
+    const QByteArray file = QFile::encodeName(path);
+    const int lock = ::open(WriterLock::lockFileFor(file).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_TRUE(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
+    const timespec before = changeTimeOf(file);
+    for (timespec after = before; after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec;
+         after = changeTimeOf(file)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const QByteArray written = how == OtherWrite::InPlace ? file : file + ".anderes";
+        const int descriptor = ::open(written.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::pwrite(descriptor, bytes.constData(), bytes.size(), 0), bytes.size());
+        ASSERT_EQ(::ftruncate(descriptor, bytes.size()), 0);
+        ::close(descriptor);
+        if (how == OtherWrite::ByRename) {
+            ASSERT_EQ(::rename(written.constData(), file.constData()), 0);
+        }
+    }
+    ::close(lock);
+}
+
+// What happens to the entries of a folder, in order, from construction on.
+class FolderEvents {
+public:
+    struct Event {
+        std::uint32_t mask;
+        QString name;
+    };
+
+    explicit FolderEvents(const QString& folder) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(watch_, QFile::encodeName(folder).constData(),
+                                      IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_DELETE),
+                  0);
+    }
+    ~FolderEvents() { ::close(watch_); }
+    FolderEvents(const FolderEvents&) = delete;
+    FolderEvents& operator=(const FolderEvents&) = delete;
+
+    std::vector<Event> taken() {
+        std::vector<Event> events;
+        alignas(inotify_event) char buffer[64 * (sizeof(inotify_event) + NAME_MAX + 1)];
+        for (ssize_t length; (length = ::read(watch_, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                events.push_back({event->mask, event->len > 0 ? QFile::decodeName(event->name) : QString()});
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return events;
+    }
+
+private:
+    int watch_;
+};
+
+// Where the first (or last) event of that kind for that entry stands; -1 for none.
+inline int positionOf(const std::vector<FolderEvents::Event>& events, std::uint32_t mask, const QString& name,
+                      bool last = false) {
+    int found = -1;
+    for (int index = 0; index < static_cast<int>(events.size()); ++index) {
+        if ((events[index].mask & mask) == 0 || events[index].name != name) continue;
+        found = index;
+        if (!last) break;
+    }
+    return found;
+}
+
+}  // namespace zelvik::testing
