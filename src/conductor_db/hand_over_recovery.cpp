@@ -1,6 +1,7 @@
 #include "conductor_db/hand_over_recovery.h"
 
 #include "conductor_db/hand_over_copies.h"
+#include "conductor_db/hand_over_layout.h"
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_messages.h"
 #include "core/settings.h"
@@ -97,32 +98,49 @@ Copy handOverFileCopy(const HandOverMarker& marker, const std::optional<QByteArr
     return copy == Copy::Old && !untouched ? Copy::Other : copy;
 }
 
-// Whether the hand-over is finished or left as another program wrote it;
-// false where the copies may be left apart: a file could not be read or
-// written, or a write over the hand-over file's bytes stopped part-way.
-bool finishUnderLocks(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
-    const PresentBytes file = readPresentBytes(fileTarget);
+enum class Repair { Done, Failed, WrittenMeanwhile };
+
+// One look at both files and, where one holds the old copy, the new one in its
+// place. Done where the hand-over is finished or left as another program
+// wrote it; Failed where the copies may be left apart: a file could not be
+// read or written, or a write over the hand-over file's bytes stopped part-way.
+Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
+    const PresentBytes file = readPresentBytes(fileTarget, kEinseilDatensatzLength);
     const std::optional<FileVersion> fileVersion = currentFileVersion(fileTarget);
     const PresentBytes settings = readPresentBytes(settingsTarget);
-    if (file.error != 0 || settings.error != 0 || !fileVersion) return false;
+    if (file.error != 0 || settings.error != 0 || !fileVersion) return Repair::Failed;
     const Copy fileCopy = handOverFileCopy(marker, recordIn(file.bytes), *fileVersion);
     // Written in place, the file changed through the hand-over's own write too.
-    if (fileCopy == Copy::Other) return !marker.handOverFileInPlace;
+    if (fileCopy == Copy::Other) return marker.handOverFileInPlace ? Repair::Failed : Repair::Done;
     const Copy settingsCopy =
         copyOf(seildatenValuesIn(settings.bytes), marker.oldValues, optionalValues(marker.newValues));
-    if (settingsCopy == Copy::Other) return true;
+    if (settingsCopy == Copy::Other) return Repair::Done;
     std::optional<HeldReplacement> newFile;
     std::optional<HeldReplacement> newSettings;
     if (fileCopy == Copy::Old) {
-        newFile.emplace(fileTarget);
-        if (!newFile->prepare(withFirstRecord(marker.newRecord))) return false;
+        newFile.emplace(fileTarget, kEinseilDatensatzLength);
+        if (!newFile->prepare(withFirstRecord(marker.newRecord))) return Repair::Failed;
     }
     if (settingsCopy == Copy::Old) {
         newSettings.emplace(settingsTarget);
-        if (!newSettings->prepare(profile::withProfileStrings(seildatenEntries(marker.newValues)))) return false;
+        const ContentComposer section = profile::withProfileStrings(seildatenEntries(marker.newValues));
+        if (!newSettings->prepare(section)) return Repair::Failed;
     }
-    return swapInTogether(newFile ? &*newFile : nullptr, newSettings ? &*newSettings : nullptr).failed ==
-           PairFailure::None;
+    // A program that ignores the locks may have written since the read: its write is judged, and kept.
+    if ((newFile && !newFile->unchanged()) || (newSettings && !newSettings->unchanged()))
+        return Repair::WrittenMeanwhile;
+    const PairOutcome swapped = swapInTogether(newFile ? &*newFile : nullptr, newSettings ? &*newSettings : nullptr);
+    return swapped.failed == PairFailure::None ? Repair::Done : Repair::Failed;
+}
+
+// Whether the hand-over is finished or left as another program wrote it. Files
+// that keep changing under the look count as left apart.
+bool finishUnderLocks(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
+    for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
+        const Repair repair = repairOnce(marker, fileTarget, settingsTarget);
+        if (repair != Repair::WrittenMeanwhile) return repair == Repair::Done;
+    }
+    return false;
 }
 
 bool finish(const HandOverMarker& marker, const OwnFilesLocked& own) {

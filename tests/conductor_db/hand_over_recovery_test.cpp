@@ -181,6 +181,50 @@ TEST_F(HandOverRecovery, AStartWithoutMarkerWritesNothing) {
     EXPECT_EQ(testing::fileBytes(iniPath()), settings);
 }
 
+// A program that ignores the locks appends a section to the settings file as
+// often as given, each time a new copy of it has been made beside it.
+class SectionAppendedMeanwhile : public FileCalls {
+public:
+    SectionAppendedMeanwhile(QString settingsFile, int times) : settingsFile_(std::move(settingsFile)), times_(times) {}
+
+    int createNew(const QByteArray& path, mode_t mode) override {
+        const int descriptor = FileCalls::createNew(path, mode);
+        if (descriptor >= 0 && path.startsWith(QFile::encodeName(settingsFile_) + '.') && appended_ < times_) {
+            ++appended_;
+            testing::writeBytes(settingsFile_, testing::fileBytes(settingsFile_) +
+                                                   "[Berechnung" + QByteArray::number(appended_) + "]\r\nSchluessel=Wert\r\n");
+        }
+        return descriptor;
+    }
+
+private:
+    QString settingsFile_;
+    int times_;
+    int appended_ = 0;
+};
+
+// Between the start's look at the files and its renames, another program's
+// write is judged again and stays; one that keeps coming leaves the copies
+// as they are, to be reported.
+TEST_F(HandOverRecovery, AWriteBetweenItsReadAndItsRenameStays) {
+    for (const int times : {1, 100}) {
+        writeCopies(QStringLiteral("Neu"), QStringLiteral("Alt"));
+        markHandOver();
+        SectionAppendedMeanwhile other(iniPath(), times);
+        std::optional<UnfinishedHandOver> unfinished;
+        {
+            const ScopedFileCalls installed(other);
+            unfinished = start();
+        }
+        EXPECT_EQ(readIni("Berechnung1", "Schluessel"), QStringLiteral("Wert")) << times;
+        EXPECT_EQ(unfinished.has_value(), times > 1) << times;
+        EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), times > 1 ? QStringLiteral("Alt") : QStringLiteral("Neu"))
+            << times;
+        if (unfinished) reportOnce(*unfinished);
+        EXPECT_FALSE(QFile::exists(markerPath())) << times;
+    }
+}
+
 // A hand-over that ends normally leaves no marker behind.
 TEST_F(HandOverRecovery, AWholeHandOverLeavesNoMarker) {
     handOver(kGermanQuestion, dialogs::box::AnswerNo);
