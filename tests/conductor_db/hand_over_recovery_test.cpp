@@ -11,6 +11,7 @@
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_recovery.h"
 #include "platform/basic/file_calls.h"
+#include "platform/profile/profile_file.h"
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
 
@@ -248,6 +249,13 @@ void copyBeside(const QString& markerPath, const char* name, const char* copy) {
     ASSERT_TRUE(QFile::copy(folder.filePath(QString::fromLatin1(name)), folder.filePath(QString::fromLatin1(copy))));
 }
 
+// The section of the marker's folder as the hand-over to "Neu" writes it, the
+// record left as it was: a whole marker would make the record new.
+void writeNewSectionBeside(const QString& markerPath) {
+    const QString settings = QFileInfo(markerPath).dir().filePath(QStringLiteral("flb_8261.ini"));
+    ASSERT_TRUE(profile::writeProfileStrings(settings, seildatenEntries(valuesNaming(QStringLiteral("Neu")))));
+}
+
 class MarkersNotActedOn : public HandOverRecovery, public ::testing::WithParamInterface<MarkerCase> {
 protected:
     // Every entry of the data folder but the marker, with its bytes.
@@ -291,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"WithANewValueOutsideWindows1252", [](HandOverMarker& m) { m.newValues[0] = "Neu \u2713"; },
                    nullptr},
         MarkerCase{"With33NewValues", [](HandOverMarker& m) { m.newValues.removeLast(); }, nullptr},
+        MarkerCase{"With33OldValues", [](HandOverMarker& m) { m.oldValues.removeLast(); }, writeNewSectionBeside},
         MarkerCase{"WithAShortNewRecord", [](HandOverMarker& m) { m.newRecord.chop(1); }, nullptr},
         MarkerCase{"WithALongNewRecord", [](HandOverMarker& m) { m.newRecord.append('\0'); }, nullptr},
         MarkerCase{"LargerThan64KiB", nullptr,
