@@ -104,6 +104,20 @@ void drawFocusMarkOnFace(QWidget& widget, const QRect& area) {
     drawFocusMark(widget, area);
 }
 
+// An arrow key without Ctrl, Alt or Shift: whether it points back (Up,
+// Left) or on (Down, Right).
+std::optional<bool> arrowBackward(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right: return false;
+    default: return std::nullopt;
+    }
+}
+
 // A style draws the focus mark only for a focus the keyboard moved; these
 // controls show it for any focus.
 void markFocus(const QWidget& widget, QStyleOption& option) {
@@ -282,15 +296,13 @@ void OptionWidget::paintEvent(QPaintEvent*) {
 
 void OptionWidget::keyPressEvent(QKeyEvent* event) {
     auto* option = static_cast<OptionButton*>(control);
-    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
-                       event->key() == Qt::Key_Right;
-    if (option == nullptr || !arrow || !option->form().inOptionGroup(*option)) {
+    const std::optional<bool> backward = arrowBackward(*event);
+    if (option == nullptr || !backward) {
         QRadioButton::keyPressEvent(event);
         return;
     }
     event->accept();
-    const bool backward = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
-    fromQt([&] { option->form().userArrowInOptionGroup(*option, backward); });
+    fromQt([&] { option->form().userArrowInOptionGroup(*option, *backward); });
 }
 
 CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {
@@ -403,7 +415,9 @@ void ScrollWidget::paintEvent(QPaintEvent* event) {
 }
 
 // Down (or a swipe to the right) moves towards Max, as the toolkit's own
-// scroll bars do; a turn in the other direction starts afresh.
+// scroll bars do; a turn in the other direction starts afresh. A device set
+// to natural scrolling reports its turns inverted() already turned round,
+// and the toolkit's bars take them as they come: so does this one.
 void ScrollWidget::wheelEvent(QWheelEvent* event) {
     auto* bar = static_cast<ScrollBar*>(control);
     if (bar == nullptr || !bar->oneChangePerWheelNotch()) {
@@ -607,6 +621,19 @@ void TabStripWidget::paintEvent(QPaintEvent*) {
     painter.end();
     if (hasFocus())
         drawFocusMark(*this, focusArea);
+}
+
+// While the strip has the focus the arrows show the page before or after
+// the one in front, up to the first or last.
+void TabStripWidget::keyPressEvent(QKeyEvent* event) {
+    auto* tabs = static_cast<TabControl*>(control);
+    const std::optional<bool> backward = arrowBackward(*event);
+    if (tabs == nullptr || !backward) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    fromQt([&] { tabs->userStepTab(*backward, false); });
 }
 
 void TabStripWidget::mousePressEvent(QMouseEvent* event) {
