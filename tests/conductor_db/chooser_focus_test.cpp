@@ -42,9 +42,7 @@ class ChooserFocus : public BrowseTest {
 protected:
     void SetUp() override {
         BrowseTest::SetUp();
-        conductor_db::Seiltabellen_auflisten(conductor_db::EmptyListing::Silent);
-        window().Picture1.setVisible(true);
-        window().Picture2.setVisible(true);
+        showChooser();
         QApplication::setActiveWindow(window().window());
     }
 };

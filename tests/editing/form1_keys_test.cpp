@@ -23,6 +23,14 @@ void clickTab(int tab) {
     QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(tab * tabWidth + tabWidth / 2, 5));
 }
 
+// The key pressed twice: two pages on.
+std::function<void()> twice(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return [=] {
+        press(key, modifiers);
+        press(key, modifiers);
+    };
+}
+
 class Form1Keys : public EditTest {
 public:
     void SetUp() override {
@@ -84,32 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Form1Pages,
     ::testing::Values(
         PageCase{"browse_click_on_the_third_tab", false, recordBar, [] { clickTab(2); }, {0}, strip, {}, "Befehl3(1)"},
-        PageCase{"browse_right_on_the_strip", false, strip, [] {
-                     press(Qt::Key_Right);
-                     press(Qt::Key_Right);
-                 },
-                 {0, 1}, strip, {}, "Befehl3(1)"},
-        PageCase{"browse_ctrl_tab_from_the_record_bar", false, recordBar, [] {
-                     press(Qt::Key_Tab, Qt::ControlModifier);
-                     press(Qt::Key_Tab, Qt::ControlModifier);
-                 },
+        PageCase{"browse_right_on_the_strip", false, strip, twice(Qt::Key_Right), {0, 1}, strip, {}, "Befehl3(1)"},
+        PageCase{"browse_ctrl_tab_from_the_record_bar", false, recordBar, twice(Qt::Key_Tab, Qt::ControlModifier),
                  {0, 1}, recordBar, Qt::ShiftModifier, "Befehl3(2)"},
         PageCase{"edit_click_on_the_third_tab", true, headerBox, [] { clickTab(2); }, {0}, strip, {}, "Text18"},
-        PageCase{"edit_down_on_the_strip", true, strip, [] {
-                     press(Qt::Key_Down);
-                     press(Qt::Key_Down);
-                 },
-                 {0, 1}, strip, {}, "Text18"},
-        PageCase{"edit_ctrl_page_down_from_a_header_box", true, headerBox, [] {
-                     press(Qt::Key_PageDown, Qt::ControlModifier);
-                     press(Qt::Key_PageDown, Qt::ControlModifier);
-                 },
-                 {0, 1}, headerBox, {}, "Text2"},
-        PageCase{"edit_ctrl_tab_from_a_box_of_the_page_left", true, firstPageBox, [] {
-                     press(Qt::Key_Tab, Qt::ControlModifier);
-                     press(Qt::Key_Tab, Qt::ControlModifier);
-                 },
-                 {0, 1}, strip, {}, "Text18"},
+        PageCase{"edit_down_on_the_strip", true, strip, twice(Qt::Key_Down), {0, 1}, strip, {}, "Text18"},
+        PageCase{"edit_ctrl_page_down_from_a_header_box", true, headerBox,
+                 twice(Qt::Key_PageDown, Qt::ControlModifier), {0, 1}, headerBox, {}, "Text2"},
+        PageCase{"edit_ctrl_tab_from_a_box_of_the_page_left", true, firstPageBox,
+                 twice(Qt::Key_Tab, Qt::ControlModifier), {0, 1}, strip, {}, "Text18"},
         PageCase{"edit_ctrl_shift_tab_goes_round_to_the_third", true, firstPageBox,
                  [] { press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier); }, {0}, strip, {}, "Text18"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.what); });

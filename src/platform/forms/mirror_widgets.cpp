@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace zelvik::forms {
@@ -116,6 +117,17 @@ std::optional<bool> arrowBackward(const QKeyEvent& event) {
     case Qt::Key_Right: return false;
     default: return std::nullopt;
     }
+}
+
+// An arrow key on a widget that mirrors a control goes to `act` with its
+// direction; false leaves the key to the widget's own handling.
+bool takeArrow(QKeyEvent* event, const Mirror& mirror, const std::function<void(bool backward)>& act) {
+    const std::optional<bool> backward = arrowBackward(*event);
+    if (mirror.control == nullptr || !backward)
+        return false;
+    event->accept();
+    fromQt([&] { act(*backward); });
+    return true;
 }
 
 // A style draws the focus mark only for a focus the keyboard moved; these
@@ -296,13 +308,8 @@ void OptionWidget::paintEvent(QPaintEvent*) {
 
 void OptionWidget::keyPressEvent(QKeyEvent* event) {
     auto* option = static_cast<OptionButton*>(control);
-    const std::optional<bool> backward = arrowBackward(*event);
-    if (option == nullptr || !backward) {
+    if (!takeArrow(event, *this, [option](bool backward) { option->form().userArrowInOptionGroup(*option, backward); }))
         QRadioButton::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    fromQt([&] { option->form().userArrowInOptionGroup(*option, *backward); });
 }
 
 CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {
@@ -627,13 +634,8 @@ void TabStripWidget::paintEvent(QPaintEvent*) {
 // the one in front, up to the first or last.
 void TabStripWidget::keyPressEvent(QKeyEvent* event) {
     auto* tabs = static_cast<TabControl*>(control);
-    const std::optional<bool> backward = arrowBackward(*event);
-    if (tabs == nullptr || !backward) {
+    if (!takeArrow(event, *this, [tabs](bool backward) { tabs->userStepTab(backward, false); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    fromQt([&] { tabs->userStepTab(*backward, false); });
 }
 
 void TabStripWidget::mousePressEvent(QMouseEvent* event) {
