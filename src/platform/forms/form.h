@@ -218,11 +218,12 @@ private:
     // The focus to the first Tab stop of the window, or inside the container.
     void focusFirstStop(const Control* container);
     // The control that gets the focus where Tab reaches the candidate now,
-    // nullptr where Tab passes it; `from` is the control the walk starts from.
-    Control* tabStopAt(Control& candidate, const Control* from, const std::vector<Control*>& order) const;
+    // nullptr where Tab passes it: an option group stops at its first option.
+    Control* tabStopAt(Control& candidate, const std::vector<Control*>& order) const;
     // The options of the option's group that a user can reach, in the tab order.
     std::vector<Control*> optionGroupOf(const Control& option, const std::vector<Control*>& order) const;
     bool movesFocusOnly(const Control& option) const;
+    // Where Tab goes on from the control: an option, from its group's place.
     const Control* placeInTabOrder(const Control* control, const std::vector<Control*>& order) const;
     TabControl* tabControlForPageKeys() const;
     // Raises UserActionRefused while a modal window stands in front.

@@ -65,14 +65,13 @@ bool Form::movesFocusOnly(const Control& option) const {
            std::find(focusOnlyGroups_.begin(), focusOnlyGroups_.end(), option.container()) != focusOnlyGroups_.end();
 }
 
-Control* Form::tabStopAt(Control& candidate, const Control* from, const std::vector<Control*>& order) const {
+Control* Form::tabStopAt(Control& candidate, const std::vector<Control*>& order) const {
     if (!userCanFocus(candidate))
         return nullptr;
     if (candidate.kind() != ControlKind::OptionButton)
         return &candidate;
     const std::vector<Control*> group = optionGroupOf(candidate, order);
-    const bool leavingTheGroup = from != nullptr && std::find(group.begin(), group.end(), from) != group.end();
-    if (leavingTheGroup || group.front() != &candidate)
+    if (group.front() != &candidate)
         return nullptr;
     const auto chosen = std::find_if(group.begin(), group.end(), [](const Control* option) {
         return static_cast<const OptionButton*>(option)->value();
@@ -96,7 +95,7 @@ void Form::userTab(bool backward) {
     const std::ptrdiff_t start = found == order.end() ? (backward ? 0 : -1) : found - order.begin();
     for (std::ptrdiff_t step = 1; step <= count; ++step) {
         const std::ptrdiff_t position = ((start + (backward ? -step : step)) % count + count) % count;
-        if (Control* stop = tabStopAt(*order[static_cast<std::size_t>(position)], activeControl_, order)) {
+        if (Control* stop = tabStopAt(*order[static_cast<std::size_t>(position)], order)) {
             stop->setFocus();
             return;
         }
@@ -110,7 +109,7 @@ void Form::focusFirstStop(const Control* container) {
     for (Control* candidate : order) {
         if (container != nullptr && !inside(*candidate, *container))
             continue;
-        if (Control* stop = tabStopAt(*candidate, nullptr, order)) {
+        if (Control* stop = tabStopAt(*candidate, order)) {
             stop->setFocus();
             return;
         }

@@ -32,7 +32,6 @@ TabControl* Form::tabControlForPageKeys() const {
 }
 
 void Form::userPageKey(bool backward) {
-    requireFrontWindow();
     if (TabControl* tabs = tabControlForPageKeys())
         tabs->userStepTab(backward, true);
 }

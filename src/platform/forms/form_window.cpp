@@ -1,7 +1,6 @@
 #include "platform/forms/form_window.h"
 
 #include "platform/forms/form.h"
-#include "platform/forms/form_manager.h"
 #include "platform/forms/key_codes.h"
 #include "platform/forms/mirror_widgets.h"
 #include "platform/forms/twips.h"
@@ -33,11 +32,9 @@ FormWindow::FormWindow(Form& form) : form_(&form), menuBar_(new QMenuBar(this)),
     menuBar_->setNativeMenuBar(false);
     menuBar_->hide();
     client_->setAutoFillBackground(true);
-    // Shortcuts of the window come before any control sees the key.
-    menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this, [this] {
-        if (form_ != nullptr && userMayActOn(*form_))
-            toggleMenuKeyboardMode(*this);
-    });
+    // Shortcuts of the window come before any control sees the key; behind
+    // a modal window the toolkit passes them by, as every key.
+    menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { toggleMenuKeyboardMode(*this); });
     menuKey_->setEnabled(false);
     for (const auto& [keys, backward] : {std::pair(QKeySequence(Qt::CTRL | Qt::Key_Tab), false),
                                          std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageDown), false),

@@ -240,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuKey,
                                          MenuKeyCase{"list", theList}, MenuKeyCase{"strip", theStrip}),
                          [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.what); });
 
-// Behind a modal window neither the menu bar nor the pages move by key.
-TEST(KeysBehindAModalWindow, F10AndCtrlTabDoNothing) {
+// Behind a modal window neither the menu bar nor the pages move by key; once
+// it is gone both do.
+TEST(KeysBehindAModalWindow, F10AndCtrlTabWaitForTheModalWindow) {
     KeyedForm form;
     form.box.setFocus();
     TestForm dialog(QStringLiteral("Dialog"));
@@ -256,7 +257,13 @@ TEST(KeysBehindAModalWindow, F10AndCtrlTabDoNothing) {
         dialog.hide();
     };
     dialog.show(forms::ShowMode::Modal);
-    EXPECT_EQ(loop.runs, 1);
+    ASSERT_EQ(loop.runs, 1);
+
+    QApplication::setActiveWindow(form.window());
+    form.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form.tabs.tab(), 1);
+    form.press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), form.menuBar());
 }
 
 }  // namespace
