@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/unhandled_error.h"
 #include "main_window/form1.h"
+#include "main_window/form1_tab_order.h"
 #include "platform/basic/numbered_error.h"
 
 #include <QFileInfo>
@@ -181,6 +182,7 @@ void showChooserForNewDatabase() {
         kind->setEnabled(true);
     }
     form.Picture1.setVisible(true);
+    focusTableChooser(form);
 }
 
 }  // namespace zelvik

@@ -5,6 +5,7 @@
 #include "conductor_db/temporary_tables.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
+#include "main_window/form1_tab_order.h"
 #include "platform/basic/conversions.h"
 #include "platform/dialogs/message_box.h"
 
@@ -86,6 +87,7 @@ void endDeletionMode(Form1& form) {
     form.Combo1.setListIndex(-1);
     form.Label34.setForeColor(kNormalHeadingColour);
     if (language == 1 || language == 2) form.Label34.setCaption(kNormalHeading.in(language));
+    focusTableChooser(form);
 }
 
 }  // namespace
@@ -113,6 +115,7 @@ void Command1_Click() {
     conductor_db::Abfragetabelle_loeschen();
     for (int index = 1; index <= conductor_db::kChooserButtons; ++index) form.Option1(index).setValue(false);
     setTableKindItems(form, true);
+    focusTableChooser(form);
 }
 
 void Command4_Click() {

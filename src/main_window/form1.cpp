@@ -33,7 +33,8 @@ Form1::Form1() : forms::Form(QStringLiteral("Form1")) {
     bringToFront(Picture1);
     // A wheel notch leafs one record, not the toolkit's three.
     HScroll1.setOneChangePerWheelNotch(true);
-    setOptionGroup(Picture2);
+    // A table button's Click opens its table: the arrows only move among them.
+    setOptionGroupMovesFocusOnly(Picture2);
     setTabOrderRule([this] { return form1TabOrder(*this); });
 }
 

@@ -91,4 +91,9 @@ std::vector<Control*> form1TabOrder(Form1& form) {
     return order;
 }
 
+void focusTableChooser(Form1& form) {
+    if (form.visible() && form.Picture1.visible())
+        form.focusFirstStopIn(form.Picture1);
+}
+
 }  // namespace zelvik

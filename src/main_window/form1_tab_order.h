@@ -16,4 +16,10 @@ class Control;
 // control in the order it was made.
 std::vector<forms::Control*> form1TabOrder(Form1& form);
 
+// The table chooser has come up: the focus to its first Tab stop (its first
+// table button shown, else the list of further tables, else the new-table
+// button), as a Tab from outside would put it there. Nothing while the
+// window or the chooser is hidden.
+void focusTableChooser(Form1& form);
+
 }  // namespace zelvik

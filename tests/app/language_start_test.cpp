@@ -192,12 +192,14 @@ TEST_F(LanguageStart, TheFlagsAndTheBannerShowAClearMarkWhenTabReachesThem) {
 }
 
 // The design's tab order starts at OK, so Enter at once confirms the shown
-// choice; Tab walks the design's order, labels left out.
+// choice; Tab walks the design's order, labels left out, and stops once at
+// the two options, at the chosen one.
 TEST_F(LanguageStart, TheFocusStartsOnOkAndEnterConfirmsTheShownChoice) {
-    const std::vector<QString> walk = {"chkShowOnStartup", "Option1", "Option2", "Picture1",
-                                       "Picture2",         "Picture3", "CancelButton", "OkButton"};
     for (const char* stored : {"1", "2"}) {
         SCOPED_TRACE(stored);
+        const char* chosen = stored[0] == '1' ? "Option2" : "Option1";
+        const std::vector<QString> walk = {"chkShowOnStartup", chosen,         "Picture1", "Picture2",
+                                           "Picture3",         "CancelButton", "OkButton"};
         app::resetProgram();
         storeUserSetting("LangId", QString::fromLatin1(stored));
         std::vector<QString> walked;
@@ -213,6 +215,30 @@ TEST_F(LanguageStart, TheFocusStartsOnOkAndEnterConfirmsTheShownChoice) {
         EXPECT_EQ(languageDialogSlot().loaded(), nullptr) << "Enter pressed OK";
         EXPECT_EQ(storedUserSetting("ShowDialog"), "-1");
         EXPECT_EQ(storedUserSetting("LangId"), QString::fromLatin1(stored));
+    }
+}
+
+// The two options are one group: an arrow chooses the language it reaches,
+// round from the last to the first, and Enter keeps it.
+TEST_F(LanguageStart, AnArrowChoosesTheOtherLanguage) {
+    struct Case {
+        const char* stored;
+        Qt::Key arrow;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"2", Qt::Key_Down, "1"}, Case{"1", Qt::Key_Up, "2"}, Case{"1", Qt::Key_Down, "2"}}) {
+        SCOPED_TRACE(std::string(c.stored) + (c.arrow == Qt::Key_Down ? " down" : " up"));
+        app::resetProgram();
+        storeUserSetting("LangId", QString::fromLatin1(c.stored));
+        start([&](frm_languageselect& dialog) {
+            pressKey(dialog, Qt::Key_Tab);
+            pressKey(dialog, Qt::Key_Tab);
+            pressKey(dialog, c.arrow);
+            EXPECT_NE(dialog.Option1.value(), dialog.Option2.value());
+            pressKey(dialog, Qt::Key_Return);
+        });
+        EXPECT_EQ(languageDialogSlot().loaded(), nullptr) << "Enter pressed OK";
+        EXPECT_EQ(storedUserSetting("LangId"), QString::fromLatin1(c.kept));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/form1_event_map.h"
 #include "app/program_reset.h"
 #include "conductor_db/record_browsing.h"
+#include "conductor_db/table_chooser_listing.h"
 #include "conductor_db/table_creation.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
@@ -179,6 +180,13 @@ protected:
         window().Picture1.setVisible(false);  // the chooser closes as after a pick
         conductor_db::S10_anzeige_seil1_access();
         if (position != 0) window().HScroll1.userScroll(position);
+    }
+
+    // The table chooser open, its buttons naming the tables of the kind.
+    static void showChooser() {
+        conductor_db::Seiltabellen_auflisten(conductor_db::EmptyListing::Silent);
+        window().Picture1.setVisible(true);
+        window().Picture2.setVisible(true);
     }
 
     static Form1& window() { return form1(); }

@@ -14,9 +14,7 @@ class ChooserTest : public BrowseTest {
 protected:
     void SetUp() override {
         BrowseTest::SetUp();
-        conductor_db::Seiltabellen_auflisten(conductor_db::EmptyListing::Silent);
-        window().Picture1.setVisible(true);
-        window().Picture2.setVisible(true);
+        showChooser();
     }
 
     static void expectTableKindItems(bool offered) {

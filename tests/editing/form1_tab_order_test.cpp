@@ -19,9 +19,7 @@ public:
         core::state().Vollbild_Option = 2;
         window().Picture1.setTop(0);  // as start-up places it
         Fensterlayout_setzen();
-        conductor_db::Seiltabellen_auflisten(conductor_db::EmptyListing::Silent);
-        window().Picture1.setVisible(true);
-        window().Picture2.setVisible(true);
+        showChooser();
     }
     void browse(std::int16_t kind, int page) {
         kind == 1 ? showFullConductor() : showBusbar();

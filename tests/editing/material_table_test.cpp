@@ -2,9 +2,11 @@
 
 #include "editing/material_data.h"
 #include "editing/material_table_window.h"
+#include "platform/forms/form_window.h"
 #include "support/message_box_script.h"
 #include "platform/system/system_services.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <array>
@@ -204,6 +206,21 @@ TEST_F(MaterialTable, EnterDoesNothingAndEscapeIsCancel) {
     QTest::keyClick(table()->Option1(2).widget(), Qt::Key_Escape);
     EXPECT_EQ(table(), nullptr);
     EXPECT_EQ(textsOf(1), before);
+}
+
+// The options are one Tab stop; an arrow chooses the material it reaches,
+// which the take-over button then reads.
+TEST_F(MaterialTable, TabReachesTheRowsAndAnArrowChoosesOne) {
+    startEditAndPress(1);
+    QApplication::setActiveWindow(table()->window());
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(table()->activeControl(), &table()->Option1(2));
+    EXPECT_TRUE(table()->Option1(2).value());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(table()->activeControl(), &table()->Command1) << "Tab leaves the rows";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(textsOf(1), expected({"2700", "909", "4.5", "32.53", "3.6", "8"}));
 }
 
 // The selection survives a press of the other button; the caption follows the mode.

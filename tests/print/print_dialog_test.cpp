@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -299,6 +300,31 @@ TEST_F(PrintDialog, EnterDoesNothingAndEscapeIsCancel) {
     });
     EXPECT_TRUE(printing::takeFinishedJobs().empty());
     EXPECT_EQ(printing::printer().orientation(), 1);
+}
+
+// The printouts are one option group: Tab enters it at the chosen one, the
+// arrows choose as they move, and what Print prints is what the dot shows.
+TEST_F(PrintDialog, TheArrowsChooseThePrintoutThatPrintPrints) {
+    QStringList stops;
+    pressPrint([&stops](Form7& dialog) {
+        QApplication::setActiveWindow(dialog.window());
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            stops << dialog.activeControl()->name();
+        };
+        stops << dialog.activeControl()->name();
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        EXPECT_TRUE(dialog.Option3.value());
+        EXPECT_FALSE(dialog.Option4.value() || dialog.Option1.value());
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_EQ(stops.join(QLatin1Char(' ')), QStringLiteral("Option4 Option1 Option3 Command1 Option3 Command1"));
+    EXPECT_EQ(printing::takeFinishedJobs().size(), 3u) << "one job a table";
+    EXPECT_EQ(core::state().Druckmodus, 3);
 }
 
 TEST_F(PrintDialog, WithoutAPrinterEachPrintoutIsRefusedOnceAndTheMainWindowGoesOn) {

@@ -1,9 +1,11 @@
 #include "sheet_fixture.h"
 
+#include "platform/forms/form_window.h"
 #include "print/print_preview.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_modal_loop.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace zelvik::print_test {
@@ -110,6 +112,25 @@ TEST_F(Preview, EscapeIsBack) {
     showPreview([](Form10b& preview) {
         preview.VScroll1.setFocus();
         QTest::keyClick(preview.VScroll1.widget(), Qt::Key_Escape);
+        EXPECT_FALSE(preview.isLoaded());
+    });
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+}
+
+// F10 takes the keys from the scroll bar to the menu bar: Enter prints
+// with the first item, the arrows reach Back, and the focus comes back.
+TEST_F(Preview, F10ReachesTheMenuBarFromTheScrollBar) {
+    showPreview([](Form10b& preview) {
+        QApplication::setActiveWindow(preview.window());
+        preview.VScroll1.setFocus();
+        QTest::keyClick(preview.VScroll1.widget(), Qt::Key_F10);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(printing::takeFinishedJobs().size(), 1u);
+        ASSERT_EQ(QApplication::focusWidget(), preview.VScroll1.widget());
+
+        QTest::keyClick(preview.VScroll1.widget(), Qt::Key_F10);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(preview.isLoaded());
     });
     EXPECT_TRUE(printing::takeFinishedJobs().empty());

@@ -307,11 +307,15 @@ void Form::refresh() {
         window_->repaint();
 }
 
+void Form::requireFrontWindow() const {
+    if (!userMayActOn(*this))
+        throw UserActionRefused(QStringLiteral("%1 stands behind a modal window").arg(name_));
+}
+
 void Form::userClose() {
     if (!loaded_)
         return;
-    if (!userMayActOn(*this))
-        throw UserActionRefused(QStringLiteral("%1 stands behind a modal window").arg(name_));
+    requireFrontWindow();
     activateForm(*this);
     runUserEvent([this] { unload(UnloadMode::CloseBox); });
 }

@@ -17,6 +17,7 @@ namespace zelvik::forms {
 class CommandButton;
 class FormWindow;
 class MenuItem;
+class TabControl;
 
 enum class WindowState : std::int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
 enum class ShowMode { Modeless, Modal };
@@ -134,20 +135,29 @@ public:
     // A window whose order follows its layout of the moment gives it by a
     // rule, asked at every Tab instead of the design's order.
     void setTabOrderRule(std::function<std::vector<Control*>()> rule) { tabOrderRule_ = std::move(rule); }
-    const std::vector<Control*>& tabOrder() const;
+    std::vector<Control*> tabOrder() const;
     bool inDesignTabOrder(const Control& control) const;
-    // The option buttons in the container are one Tab stop, as a group of
-    // them on a desktop: Tab stops at the chosen one, else at the first; the
-    // arrow keys move the focus among them.
-    void setOptionGroup(const Control& container) { optionGroups_.push_back(&container); }
-    bool inOptionGroup(const Control& control) const;
+    // The option buttons of one container (the window itself, a picture box,
+    // a page) are one group, as on a desktop: one Tab stop, in the place of
+    // its first option, entered at the chosen option (else at the first); the
+    // arrow keys move among its options and choose the one they reach. The
+    // group of a container set here only moves the focus, for options whose
+    // choice does more than mark a choice.
+    void setOptionGroupMovesFocusOnly(const Control& container) { focusOnlyGroups_.push_back(&container); }
     // Tab, or Shift+Tab with `backward`: the focus to the next control along
     // the tab order that can take it and that a user sees, round from the end
     // to the start.
     void userTab(bool backward = false);
-    // An arrow key on an option button of a group: the focus to the next (or
-    // previous) option button of its group, round; nothing is chosen.
+    // The focus to the first Tab stop inside the container, as Tab reaches it.
+    void focusFirstStopIn(const Control& container);
+    // An arrow key on an option button: the next (or previous) option of its
+    // group that a user can reach, round, gets the focus and is chosen as by
+    // a click, unless its group only moves the focus.
     void userArrowInOptionGroup(Control& from, bool backward);
+    // Ctrl+Tab (Ctrl+Shift+Tab with `backward`): the next (previous) page,
+    // round, of the tab control that holds the focus, else of the window's
+    // first tab control a user can reach.
+    void userPageKey(bool backward);
 
     // The keys a desktop dialog answers besides its focused control. Enter,
     // unless a command button or a multi-line box has the focus, presses the
@@ -205,9 +215,21 @@ private:
     // A window being shown gives the focus to the first control that can
     // take it, unless one of its controls has it already.
     void focusFirstControl();
-    // A control that Tab may stop at now; `from` is the control the walk starts from.
-    bool isTabStop(const Control& control, const Control* from, const std::vector<Control*>& order) const;
+    // The focus to the first Tab stop of the window, or inside the container.
+    void focusFirstStop(const Control* container);
+    // The control that gets the focus where Tab reaches the candidate now,
+    // nullptr where Tab passes it: an option group stops at its first option.
+    Control* tabStopAt(Control& candidate, const std::vector<Control*>& order) const;
+    // The options of the option's group that a user can reach, in the tab order.
     std::vector<Control*> optionGroupOf(const Control& option, const std::vector<Control*>& order) const;
+    bool movesFocusOnly(const Control& option) const;
+    // Where Tab goes on from the control: an option, from its group's place.
+    const Control* placeInTabOrder(const Control* control, const std::vector<Control*>& order) const;
+    TabControl* tabControlForPageKeys() const;
+    // Raises UserActionRefused while a modal window stands in front.
+    void requireFrontWindow() const;
+    // Takes the focus and lies under no picture box: a user sees it.
+    bool userCanFocus(const Control& control) const;
 
     QString name_;
     bool loaded_ = false;
@@ -226,8 +248,7 @@ private:
     std::vector<Control*> tabOrder_;
     std::vector<Control*> designTabOrder_;
     std::function<std::vector<Control*>()> tabOrderRule_;
-    mutable std::vector<Control*> ruledTabOrder_;  // the rule's last answer
-    std::vector<const Control*> optionGroups_;
+    std::vector<const Control*> focusOnlyGroups_;
     Control* activeControl_ = nullptr;
     CommandButton* defaultButton_ = nullptr;
     Control* cancelControl_ = nullptr;

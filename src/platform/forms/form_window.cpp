@@ -10,17 +10,46 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 
 namespace zelvik::forms {
+namespace {
+
+// Puts the window's menu bar in its keyboard mode, or takes it out again:
+// Qt's bar does that when Alt is pressed and let go alone in its window, so
+// the window is told exactly that.
+void toggleMenuKeyboardMode(QWidget& window) {
+    QKeyEvent altOverride(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altPressed(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    for (QKeyEvent* event : {&altOverride, &altPressed, &altReleased})
+        QCoreApplication::sendEvent(&window, event);
+}
+
+}  // namespace
 
 FormWindow::FormWindow(Form& form) : form_(&form), menuBar_(new QMenuBar(this)), client_(new QWidget(this)) {
     menuBar_->setNativeMenuBar(false);
     menuBar_->hide();
     client_->setAutoFillBackground(true);
+    // Shortcuts of the window come before any control sees the key; behind
+    // a modal window the toolkit passes them by, as every key.
+    menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { toggleMenuKeyboardMode(*this); });
+    menuKey_->setEnabled(false);
+    for (const auto& [keys, backward] : {std::pair(QKeySequence(Qt::CTRL | Qt::Key_Tab), false),
+                                         std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageDown), false),
+                                         std::pair(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), true),
+                                         std::pair(QKeySequence(Qt::CTRL | Qt::Key_PageUp), true)}) {
+        new QShortcut(keys, this, [this, back = backward] {
+            if (form_ != nullptr)
+                fromQt([&] { form_->userPageKey(back); });
+        });
+    }
 }
 
 void FormWindow::showMenuBar(bool shown) {
     menuBar_->setVisible(shown);
+    menuKey_->setEnabled(shown);
     placeChildren();
 }
 

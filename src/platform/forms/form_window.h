@@ -3,12 +3,17 @@
 #include <QMenuBar>
 #include <QWidget>
 
+class QShortcut;
+
 namespace zelvik::forms {
 
 class Form;
 
 // The Qt window of a form: an optional menu bar above the client area that
 // holds the controls. The frame and the caption bar belong to the desktop.
+// F10 puts the menu bar in its keyboard mode, as Alt does; Ctrl+Tab and
+// Ctrl+PageDown show a tab control's next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp its previous one, whichever control has the focus.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
@@ -34,6 +39,7 @@ private:
 
     Form* form_;
     QMenuBar* menuBar_;
+    QShortcut* menuKey_;
     QWidget* client_;
 };
 

@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace zelvik::forms {
@@ -102,6 +103,31 @@ void drawFocusMarkOnFace(QWidget& widget, const QRect& area) {
         painter.drawRect(area);
     }
     drawFocusMark(widget, area);
+}
+
+// An arrow key without Ctrl, Alt or Shift: whether it points back (Up,
+// Left) or on (Down, Right).
+std::optional<bool> arrowBackward(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right: return false;
+    default: return std::nullopt;
+    }
+}
+
+// An arrow key on a widget that mirrors a control goes to `act` with its
+// direction; false leaves the key to the widget's own handling.
+bool takeArrow(QKeyEvent* event, const Mirror& mirror, const std::function<void(bool backward)>& act) {
+    const std::optional<bool> backward = arrowBackward(*event);
+    if (mirror.control == nullptr || !backward)
+        return false;
+    event->accept();
+    fromQt([&] { act(*backward); });
+    return true;
 }
 
 // A style draws the focus mark only for a focus the keyboard moved; these
@@ -282,15 +308,8 @@ void OptionWidget::paintEvent(QPaintEvent*) {
 
 void OptionWidget::keyPressEvent(QKeyEvent* event) {
     auto* option = static_cast<OptionButton*>(control);
-    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
-                       event->key() == Qt::Key_Right;
-    if (option == nullptr || !arrow || !option->form().inOptionGroup(*option)) {
+    if (!takeArrow(event, *this, [option](bool backward) { option->form().userArrowInOptionGroup(*option, backward); }))
         QRadioButton::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    const bool backward = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
-    fromQt([&] { option->form().userArrowInOptionGroup(*option, backward); });
 }
 
 CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {
@@ -403,7 +422,9 @@ void ScrollWidget::paintEvent(QPaintEvent* event) {
 }
 
 // Down (or a swipe to the right) moves towards Max, as the toolkit's own
-// scroll bars do; a turn in the other direction starts afresh.
+// scroll bars do; a turn in the other direction starts afresh. A device set
+// to natural scrolling reports its turns inverted() already turned round,
+// and the toolkit's bars take them as they come: so does this one.
 void ScrollWidget::wheelEvent(QWheelEvent* event) {
     auto* bar = static_cast<ScrollBar*>(control);
     if (bar == nullptr || !bar->oneChangePerWheelNotch()) {
@@ -607,6 +628,14 @@ void TabStripWidget::paintEvent(QPaintEvent*) {
     painter.end();
     if (hasFocus())
         drawFocusMark(*this, focusArea);
+}
+
+// While the strip has the focus the arrows show the page before or after
+// the one in front, up to the first or last.
+void TabStripWidget::keyPressEvent(QKeyEvent* event) {
+    auto* tabs = static_cast<TabControl*>(control);
+    if (!takeArrow(event, *this, [tabs](bool backward) { tabs->userStepTab(backward, false); }))
+        QWidget::keyPressEvent(event);
 }
 
 void TabStripWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "platform/forms/tab_control.h"
 
 #include "platform/basic/numbered_error.h"
+#include "platform/forms/form.h"
 #include "platform/forms/form_errors.h"
 #include "platform/forms/mirror_widgets.h"
 #include "platform/forms/user_action.h"
@@ -52,7 +53,31 @@ void TabControl::userSelectTab(int tab) {
     if (tab < 0 || tab >= tabCount())
         throw UserActionRefused(QStringLiteral("%1 has no page %2").arg(displayName()).arg(tab));
     activateFormForUser();
+    setFocus();
     runUserEvent([&] { setTab(tab); });
+}
+
+void TabControl::userStepTab(bool backward, bool round) {
+    requireUserReach();
+    if (tabCount() == 0)
+        return;
+    int next = tab_ + (backward ? -1 : 1);
+    if (round)
+        next = (next + tabCount()) % tabCount();
+    if (next < 0 || next >= tabCount() || next == tab_)
+        return;
+    activateFormForUser();
+    if (holdsFocusOnPage(tab_))
+        setFocus();
+    runUserEvent([&] { setTab(next); });
+}
+
+bool TabControl::holdsFocusOnPage(int page) const {
+    for (const Control* level = form().activeControl(); level != nullptr; level = level->container()) {
+        if (level->container() == this)
+            return level->page() == page;
+    }
+    return false;
 }
 
 QWidget* TabControl::pageWidget(int page) const {

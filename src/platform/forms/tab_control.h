@@ -30,7 +30,12 @@ public:
 
     std::function<void(std::int16_t previousTab)> onClick;
 
+    // A click on a tab: the strip takes the focus, then the page comes to the front.
     void userSelectTab(int tab);
+    // A key for the next page (the previous with `backward`), round from the
+    // last to the first with `round`: the page comes to the front as by a
+    // click on its tab; a focus on a control of the page left goes to the strip.
+    void userStepTab(bool backward, bool round);
 
     QWidget* pageWidget(int page) const;
 
@@ -41,6 +46,7 @@ protected:
 
 private:
     void requireTab(int tab) const;
+    bool holdsFocusOnPage(int page) const;
 
     QStringList captions_;
     int tab_ = 0;

@@ -164,7 +164,8 @@ TEST(TabOrder, TheDesignsTabIndexesGiveTheOrderAndTheFirstFocus) {
     form.setTabOrderByIndex({{&form.button, 2}, {&form.panel, 1}, {&form.check, 0}});
     form.check.setEnabled(false);
     form.show();
-    const std::vector<forms::Control*> designed(form.tabOrder().begin(), form.tabOrder().begin() + 3);
+    const std::vector<forms::Control*> order = form.tabOrder();
+    const std::vector<forms::Control*> designed(order.begin(), order.begin() + 3);
     EXPECT_EQ(designed, (std::vector<forms::Control*>{&form.check, &form.panel, &form.button}));
     EXPECT_EQ(form.activeControl(), &form.panel) << "the disabled check box is passed over";
     form.userTab();

@@ -88,7 +88,7 @@ TEST_P(FocusMarkTest, TabBringsTheMarkAndShiftTabTakesItAway) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FocusMarkTest,
     ::testing::Values(MarkCase{"command button", [](MarkForm& f) -> forms::Control& { return f.button; }},
-                    MarkCase{"option button", [](MarkForm& f) -> forms::Control& { return f.option(2); }},
+                    MarkCase{"option button", [](MarkForm& f) -> forms::Control& { return f.option(1); }},
                     MarkCase{"check box", [](MarkForm& f) -> forms::Control& { return f.check; }},
                     MarkCase{"tab control", [](MarkForm& f) -> forms::Control& { return f.tabs; }},
                     MarkCase{"combo box", [](MarkForm& f) -> forms::Control& { return f.list; }},

@@ -3,6 +3,7 @@
 #include "platform/forms/mirror_widgets.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -172,14 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"another key moves nothing", 0, 20, 10, Qt::Key_A, 10}),
     [](const testing::TestParamInfo<KeyCase>& info) { return "case" + std::to_string(info.index); });
 
-// Turns of a wheel or touchpad, in eighths of a degree, on the bar's widget;
-// negative is down, towards the user.
+// A turn of a wheel or touchpad, in eighths of a degree, on a widget; a
+// device set to natural scrolling reports it `inverted`.
+void sendTurn(QWidget& widget, QPoint angle, bool inverted = false) {
+    QWheelEvent event(QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, inverted);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Turns on the bar's widget; negative is down, towards the user.
 void turnWheel(QWidget& widget, const std::vector<int>& turns) {
-    for (const int turn : turns) {
-        QWheelEvent event(QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, turn), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&widget, &event);
-    }
+    for (const int turn : turns)
+        sendTurn(widget, QPoint(0, turn));
 }
 
 struct WheelCase {
@@ -223,6 +228,28 @@ TEST(ScrollBarWheel, WithoutTheSettingANotchMovesAsTheToolkitDoes) {
     shown.bar().setLargeChange(10);
     turnWheel(*shown.bar().widget(), {-120});
     EXPECT_EQ(shown.bar().value(), 13);
+}
+
+// Natural scrolling reports every turn inverted: a notch still leafs one
+// record the way the toolkit's own bar goes, for a wheel and for a swipe.
+TEST(ScrollBarWheel, ANotchLeafsTheWayTheToolkitsOwnBarGoesAlsoWhenInverted) {
+    for (const bool inverted : {false, true}) {
+        for (const QPoint angle : {QPoint(0, -120), QPoint(0, 120), QPoint(-120, 0), QPoint(120, 0)}) {
+            SCOPED_TRACE(QStringLiteral("turn %1,%2%3").arg(angle.x()).arg(angle.y()).arg(inverted ? " inverted" : "")
+                             .toStdString());
+            ShownBar shown(0, 20, 10);
+            shown.bar().setOneChangePerWheelNotch(true);
+            QScrollBar toolkits(Qt::Horizontal);
+            toolkits.setRange(0, 20);
+            toolkits.setValue(10);
+
+            sendTurn(toolkits, angle, inverted);
+            sendTurn(*shown.bar().widget(), angle, inverted);
+
+            ASSERT_NE(toolkits.value(), 10);
+            EXPECT_EQ(shown.bar().value(), toolkits.value() > 10 ? 11 : 9);
+        }
+    }
 }
 
 TEST(ScrollBarFocus, AClickOnTheBarGivesItTheFocusAndItsKeysThen) {

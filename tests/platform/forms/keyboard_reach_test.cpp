@@ -1,0 +1,270 @@
+#include "test_form.h"
+
+#include "platform/forms/form_window.h"
+#include "support/scripted_modal_loop.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <vector>
+
+// Real keys on the test window: the pages of a tab control, the option groups
+// and the menu bar, each reached without the mouse.
+namespace zelvik::forms_test {
+namespace {
+
+// The test window shown and active, its tab control's Clicks noted.
+class KeyedForm : public TestForm {
+public:
+    KeyedForm() {
+        show();
+        QApplication::setActiveWindow(window());
+        tabs.onClick = [this](std::int16_t previous) { previousTabs.push_back(previous); };
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    QMenuBar* menuBar() const { return window()->menuBar(); }
+    std::vector<int> previousTabs;
+};
+
+struct PageKeyCase {
+    const char* what;
+    int startTab;
+    std::function<forms::Control&(TestForm&)> focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int expectedTab;
+    // The focus afterwards; nullptr: where it was.
+    std::function<forms::Control&(TestForm&)> focusAfter = nullptr;
+};
+
+void PrintTo(const PageKeyCase& c, std::ostream* os) { *os << c.what; }
+
+class PageKeys : public ::testing::TestWithParam<PageKeyCase> {};
+
+const auto theStrip = [](TestForm& form) -> forms::Control& { return form.tabs; };
+const auto theBox = [](TestForm& form) -> forms::Control& { return form.box; };
+const auto thePageBox = [](TestForm& form) -> forms::Control& { return form.pageBox; };
+const auto theList = [](TestForm& form) -> forms::Control& { return form.list; };
+const auto theBar = [](TestForm& form) -> forms::Control& { return form.bar; };
+
+// A page a key brings to the front runs Click once with the page it leaves,
+// as a click on its tab does.
+TEST_P(PageKeys, AKeyShowsTheNeighbouringPage) {
+    const PageKeyCase& c = GetParam();
+    KeyedForm form;
+    form.tabs.setTab(c.startTab);
+    forms::Control& focused = c.focus(form);
+    focused.setFocus();
+    form.previousTabs.clear();
+
+    form.press(c.key, c.modifiers);
+
+    EXPECT_EQ(form.tabs.tab(), c.expectedTab);
+    const std::vector<int> clicks = c.expectedTab == c.startTab ? std::vector<int>{} : std::vector<int>{c.startTab};
+    EXPECT_EQ(form.previousTabs, clicks);
+    forms::Control& expectedFocus = c.focusAfter ? c.focusAfter(form) : focused;
+    EXPECT_EQ(form.activeControl(), &expectedFocus);
+    EXPECT_TRUE(expectedFocus.widget()->hasFocus());
+}
+
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageKeys,
+    ::testing::Values(PageKeyCase{"right_on_the_strip", 0, theStrip, Qt::Key_Right, {}, 1},
+                    PageKeyCase{"down_on_the_strip", 1, theStrip, Qt::Key_Down, {}, 2},
+                    PageKeyCase{"left_on_the_strip", 2, theStrip, Qt::Key_Left, {}, 1},
+                    PageKeyCase{"up_on_the_strip", 1, theStrip, Qt::Key_Up, {}, 0},
+                    PageKeyCase{"right_on_the_last_page_stays", 2, theStrip, Qt::Key_Right, {}, 2},
+                    PageKeyCase{"left_on_the_first_page_stays", 0, theStrip, Qt::Key_Left, {}, 0},
+                    PageKeyCase{"ctrl_tab_from_a_box", 0, theBox, Qt::Key_Tab, kCtrl, 1},
+                    PageKeyCase{"ctrl_tab_on_the_last_page_goes_round", 2, theBox, Qt::Key_Tab, kCtrl, 0},
+                    PageKeyCase{"ctrl_page_down_from_a_list", 1, theList, Qt::Key_PageDown, kCtrl, 2},
+                    PageKeyCase{"ctrl_shift_tab_goes_round_back", 0, theBar, Qt::Key_Tab, kCtrlShift, 2},
+                    PageKeyCase{"ctrl_shift_backtab_as_the_desktop_sends_it", 1, theBox, Qt::Key_Backtab, kCtrlShift,
+                                0},
+                    PageKeyCase{"ctrl_page_up_on_the_strip", 1, theStrip, Qt::Key_PageUp, kCtrl, 0},
+                    PageKeyCase{"a_box_on_the_page_left_gives_the_focus_to_the_strip", 1, thePageBox, Qt::Key_Tab,
+                                kCtrl, 2, theStrip}),
+    [](const ::testing::TestParamInfo<PageKeyCase>& info) { return std::string(info.param.what); });
+
+TEST(PageClick, AClickOnATabGivesTheStripTheFocus) {
+    KeyedForm form;
+    form.box.setFocus();
+    QWidget* strip = form.tabs.widget();
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(strip->width() * 5 / 6, 5));
+    EXPECT_EQ(form.tabs.tab(), 2);
+    EXPECT_EQ(form.previousTabs, std::vector<int>{0});
+    EXPECT_EQ(form.activeControl(), &form.tabs);
+    EXPECT_TRUE(strip->hasFocus());
+}
+
+struct OptionKeyCase {
+    const char* what;
+    std::function<void(TestForm&)> arrange;
+    int from;  // the option that has the focus; Option(1) is chosen
+    std::vector<Qt::Key> keys;
+    int focusAfter;
+    std::vector<int> chosen;  // the indices whose value is true afterwards
+    std::vector<int> clicks;  // the indices whose Click ran, in order
+};
+
+void PrintTo(const OptionKeyCase& c, std::ostream* os) { *os << c.what; }
+
+class OptionKeys : public ::testing::TestWithParam<OptionKeyCase> {};
+
+// The options of the panel are one group, Option(7) on the window another.
+TEST_P(OptionKeys, AnArrowChoosesTheOptionItReaches) {
+    const OptionKeyCase& c = GetParam();
+    KeyedForm form;
+    form.option(1).setValue(true);
+    c.arrange(form);
+    std::vector<int> clicks;
+    for (int index : form.option.indices())
+        form.option(index).onClick = [&clicks, index] { clicks.push_back(index); };
+    form.option(c.from).setFocus();
+
+    for (const Qt::Key key : c.keys)
+        form.press(key);
+
+    EXPECT_EQ(form.activeControl(), &form.option(c.focusAfter));
+    std::vector<int> chosen;
+    for (int index : form.option.indices()) {
+        if (form.option(index).value())
+            chosen.push_back(index);
+    }
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_EQ(clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionKeys,
+    ::testing::Values(
+        OptionKeyCase{"down_chooses_the_next", [](auto&) {}, 1, {Qt::Key_Down}, 2, {2}, {2}},
+        OptionKeyCase{"right_and_left_as_down_and_up", [](auto&) {}, 1, {Qt::Key_Right, Qt::Key_Left}, 1, {1},
+                      {2, 1}},
+        OptionKeyCase{"up_from_the_first_goes_round_to_the_last", [](auto&) {}, 1, {Qt::Key_Up}, 3, {3}, {3}},
+        OptionKeyCase{"down_from_the_last_goes_round_to_the_first", [](auto& f) { f.option(3).setValue(true); }, 3,
+                      {Qt::Key_Down}, 1, {1}, {1}},
+        OptionKeyCase{"hidden_and_disabled_options_are_passed", [](auto& f) {
+                          f.option(2).setVisible(false);
+                          f.option(3).setEnabled(false);
+                      },
+                      1, {Qt::Key_Down}, 1, {1}, {}},
+        OptionKeyCase{"an_option_on_the_window_is_a_group_of_its_own_already_chosen", [](auto& f) {
+                          f.option(1).setValue(false);
+                          f.option(7).setValue(true);
+                      },
+                      7, {Qt::Key_Down, Qt::Key_Up}, 7, {7}, {}}),
+    [](const ::testing::TestParamInfo<OptionKeyCase>& info) { return std::string(info.param.what); });
+
+// A Click that fails is reported as for a click of the mouse, and the program goes on.
+TEST(OptionKeyErrors, AnErrorOfTheClickIsReportedAsForAMouseClick) {
+    KeyedForm form;
+    form.option(1).setValue(true);
+    form.option(2).onClick = [] { throw NumberedError(13, QStringLiteral("Type mismatch")); };
+    std::vector<int> reported;
+    const auto previous =
+        forms::installUnhandledErrorReporter([&](const NumberedError& error) { reported.push_back(error.number()); });
+    form.option(1).setFocus();
+    form.press(Qt::Key_Down);
+    for (const int index : {1, 2}) {
+        QWidget* button = form.option(index).widget();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+    }
+    forms::installUnhandledErrorReporter(previous);
+    EXPECT_EQ(reported, (std::vector<int>{13, 13}));
+    EXPECT_TRUE(form.option(2).value());
+}
+
+// Tab stops once in each group, at its chosen option, where its first option stands.
+TEST(OptionGroupStops, TabEntersEachGroupOnceAtItsChosenOption) {
+    KeyedForm form;
+    form.setTabOrder({&form.button, &form.option(1), &form.box, &form.option(2), &form.option(3), &form.option(7),
+                      &form.check});
+    form.option(3).setValue(true);
+    form.button.setFocus();
+    QStringList stops;
+    for (int press = 0; press < 7; ++press) {
+        form.press(Qt::Key_Tab);
+        stops << form.activeControl()->displayName();
+    }
+    EXPECT_EQ(stops.join(QLatin1Char(' ')), QStringLiteral("Option(3) Box Option(7) Check Tabs List Bar"));
+    form.box.setFocus();
+    form.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(form.activeControl(), &form.option(3)) << "Shift+Tab enters the group at its chosen option too";
+}
+
+struct MenuKeyCase {
+    const char* what;
+    std::function<forms::Control&(TestForm&)> focus;
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* os) { *os << c.what; }
+
+class MenuKey : public ::testing::TestWithParam<MenuKeyCase> {};
+
+// F10 reaches the menu bar before the control sees it; Down opens the first
+// menu, Escape closes it and Escape again gives the focus back.
+TEST_P(MenuKey, F10PutsTheMenuBarInKeyboardMode) {
+    KeyedForm form;
+    forms::Control& focused = GetParam().focus(form);
+    focused.setFocus();
+    QMenuBar* bar = form.menuBar();
+
+    form.press(Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("&File"));
+
+    form.press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), bar->activeAction()->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    form.press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), focused.widget());
+
+    form.press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    form.press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), focused.widget());
+    EXPECT_EQ(form.activeControl(), &focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuKey,
+                         ::testing::Values(MenuKeyCase{"box", theBox}, MenuKeyCase{"scroll_bar", theBar},
+                                         MenuKeyCase{"list", theList}, MenuKeyCase{"strip", theStrip}),
+                         [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.what); });
+
+// Behind a modal window neither the menu bar nor the pages move by key; once
+// it is gone both do.
+TEST(KeysBehindAModalWindow, F10AndCtrlTabWaitForTheModalWindow) {
+    KeyedForm form;
+    form.box.setFocus();
+    TestForm dialog(QStringLiteral("Dialog"));
+    testing::ScriptedModalLoop loop;
+    loop.whileOpen = [&](forms::Form&) {
+        QApplication::setActiveWindow(form.window());
+        form.box.widget()->setFocus();
+        form.press(Qt::Key_F10);
+        EXPECT_NE(QApplication::focusWidget(), form.menuBar());
+        form.press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(form.tabs.tab(), 0);
+        dialog.hide();
+    };
+    dialog.show(forms::ShowMode::Modal);
+    ASSERT_EQ(loop.runs, 1);
+
+    QApplication::setActiveWindow(form.window());
+    form.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form.tabs.tab(), 1);
+    form.press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), form.menuBar());
+}
+
+}  // namespace
+}  // namespace zelvik::forms_test
