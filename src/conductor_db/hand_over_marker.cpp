@@ -2,6 +2,7 @@
 
 #include "conductor_db/hand_over_layout.h"
 #include "platform/basic/durable_file.h"
+#include "platform/basic/file_bytes.h"
 #include "platform/basic/file_calls.h"
 #include "platform/profile/profile_file.h"
 
@@ -13,8 +14,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <type_traits>
@@ -113,18 +112,11 @@ bool whole(const HandOverMarker& marker) {
 
 bool markerSized(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_size <= kMostMarkerBytes; }
 
-// nullopt where the read fails or finds more than `most` bytes.
-std::optional<QByteArray> readUpTo(int descriptor, qsizetype most) {
-    QByteArray bytes;
-    std::array<char, 4096> buffer;
-    while (bytes.size() <= most) {
-        const ssize_t count = fileCalls().read(descriptor, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return std::nullopt;
-        if (count == 0) return bytes;
-        bytes.append(buffer.data(), count);
-    }
-    return std::nullopt;
+// nullopt where the read fails or finds more than a marker's bytes: one that grew meanwhile.
+std::optional<QByteArray> readMarkerSized(int descriptor) {
+    PresentBytes present = readUpTo(descriptor, kMostMarkerBytes + 1);
+    if (!present.bytes || present.bytes->size() > kMostMarkerBytes) return std::nullopt;
+    return std::move(present.bytes);
 }
 
 }  // namespace
@@ -159,7 +151,7 @@ std::optional<QByteArray> readHandOverMarkerBytes(const QString& path) {
     if (descriptor < 0) return std::nullopt;
     std::optional<QByteArray> bytes;
     // Again once open: something else may have taken its name meanwhile.
-    if (::fstat(descriptor, &status) == 0 && markerSized(status)) bytes = readUpTo(descriptor, kMostMarkerBytes);
+    if (::fstat(descriptor, &status) == 0 && markerSized(status)) bytes = readMarkerSized(descriptor);
     fileCalls().close(descriptor);
     return bytes;
 }

@@ -10,9 +10,6 @@
 
 namespace zelvik {
 
-namespace {
-
-// Reads until the end or `most` bytes, whichever comes first.
 PresentBytes readUpTo(int descriptor, qsizetype most) {
     PresentBytes present{0, QByteArray()};
     std::array<char, 65536> buffer;
@@ -27,6 +24,8 @@ PresentBytes readUpTo(int descriptor, qsizetype most) {
     }
     return present;
 }
+
+namespace {
 
 PresentBytes readBounded(int descriptor, std::optional<qsizetype> streamBytes) {
     struct stat status {};

@@ -25,6 +25,9 @@ struct PresentBytes {
 // `streamBytes` given, one is read up to that many and taken as that.
 PresentBytes readPresentBytes(const QByteArray& path, std::optional<qsizetype> streamBytes = std::nullopt);
 
+// Reads from an open descriptor until the end or `most` bytes, whichever comes first.
+PresentBytes readUpTo(int descriptor, qsizetype most);
+
 // Writes every byte from the descriptor's position on, through the file calls.
 WriteOutcome writeAllBytes(int descriptor, const QByteArray& bytes);
 

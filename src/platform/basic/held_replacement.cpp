@@ -11,9 +11,6 @@ namespace zelvik {
 
 namespace {
 
-// Only an in-place write keeps the other names of a file and a device in the file's place.
-bool keptOnlyInPlace(const struct stat& status) { return !S_ISREG(status.st_mode) || status.st_nlink > 1; }
-
 // A device or pipe gives other bytes at every read: it holds no content that
 // another writer could have changed, and stays itself while it is the same device.
 bool sameStream(const struct stat& before, const QByteArray& target) {

@@ -15,9 +15,6 @@ namespace zelvik {
 
 namespace {
 
-// Only an in-place write keeps the other names of a file and a device in its place.
-bool writtenInPlace(const struct stat& status) { return !S_ISREG(status.st_mode) || status.st_nlink > 1; }
-
 // The file being replaced, opened but not read: its bytes stay reachable
 // after the rename, should they have to go back.
 class UnreadOldFile {
@@ -68,7 +65,7 @@ WriteOutcome replaceOutputFile(const QString& path, const QByteArray& content) {
         if (errno != ENOENT) return WriteOutcome::failed(errno);
         return renameIntoPlace(target, content, nullptr);
     }
-    if (writtenInPlace(status)) return writeInPlace(target, content, QByteArray());
+    if (keptOnlyInPlace(status)) return writeInPlace(target, content, QByteArray());
     return renameIntoPlace(target, content, &status);
 }
 
