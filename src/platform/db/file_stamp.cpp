@@ -14,10 +14,6 @@ std::uint32_t bigEndian32(const unsigned char* bytes) {
            std::uint32_t{bytes[3]};
 }
 
-std::int64_t nanoseconds(const timespec& time) {
-    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
-}
-
 }  // namespace
 
 std::optional<FileStamp> stampOf(sqlite3* db, const QString& path) {
@@ -32,13 +28,7 @@ std::optional<FileStamp> stampOf(sqlite3* db, const QString& path) {
     if (walMode || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
         return std::nullopt;
     }
-    return FileStamp{status.st_dev,
-                     status.st_ino,
-                     status.st_size,
-                     nanoseconds(status.st_mtim),
-                     nanoseconds(status.st_ctim),
-                     bigEndian32(header + 24),
-                     bigEndian32(header + 28)};
+    return FileStamp{fileVersionOf(&status), bigEndian32(header + 24), bigEndian32(header + 28)};
 }
 
 }  // namespace zelvik::db::detail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/basic/file_version.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,11 +17,7 @@ namespace zelvik::db::detail {
 // committed write. Another program's write, a file put in its place or one
 // copied over it changes the stamp.
 struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
+    FileVersion file;
     std::uint32_t changeCounter = 0;
     std::uint32_t pageCount = 0;
 
@@ -27,7 +25,8 @@ struct FileStamp {
 
     // This is the state `earlier` came to by exactly one committed write.
     bool followsByOneWrite(const FileStamp& earlier) const {
-        return device == earlier.device && inode == earlier.inode && changeCounter == earlier.changeCounter + 1;
+        return file.device == earlier.file.device && file.inode == earlier.file.inode &&
+               changeCounter == earlier.changeCounter + 1;
     }
 };
 
