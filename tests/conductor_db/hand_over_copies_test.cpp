@@ -389,8 +389,8 @@ std::vector<QByteArray> afterTheMarker(const std::vector<QByteArray>& events, co
     return {renamed + 2, events.end()};
 }
 
-QByteArray renameOnto(const QString& path) { return "rename " + QFile::encodeName(path); }
-QByteArray syncOf(const QString& path) { return "sync " + QFile::encodeName(QFileInfo(path).absolutePath()); }
+using testing::renameOnto;
+using testing::syncOfFolderOf;
 
 struct RenameOrder {
     const char* name;
@@ -421,8 +421,8 @@ TEST_P(HandOverRenameOrder, EachRenameIsOnTheDeviceBeforeTheNext) {
         const ScopedFileCalls installed(device);
         handOver(kGermanQuestion, dialogs::box::AnswerNo);
     }
-    std::vector<QByteArray> expected = {renameOnto(s.Einseildatei_pfad), syncOf(s.Einseildatei_pfad),
-                                        renameOnto(iniPath()), syncOf(iniPath())};
+    std::vector<QByteArray> expected = {renameOnto(s.Einseildatei_pfad), syncOfFolderOf(s.Einseildatei_pfad),
+                                        renameOnto(iniPath()), syncOfFolderOf(iniPath())};
     if (GetParam().handOverFileWithASecondName) expected.erase(expected.begin(), expected.begin() + 2);
     EXPECT_EQ(afterTheMarker(device.events, handOverMarkerPath(iniPath())), expected);
     EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");

@@ -179,16 +179,13 @@ TEST_F(HandOverRecovery, AFailedWriteIsReportedOnceAndTheMarkerGoes) {
 TEST_F(HandOverRecovery, EachRenameIsOnTheDeviceBeforeTheNext) {
     markHandOver();
     const QString handOverFile = core::state().Einseildatei_pfad;
-    const auto syncOf = [](const QString& path) {
-        return "sync " + QFile::encodeName(QFileInfo(path).absolutePath());
-    };
     testing::RenamesAndSyncs device;
     {
         const ScopedFileCalls installed(device);
         EXPECT_FALSE(start());
     }
-    const std::vector<QByteArray> expected = {"rename " + QFile::encodeName(handOverFile), syncOf(handOverFile),
-                                              "rename " + QFile::encodeName(iniPath()), syncOf(iniPath())};
+    const std::vector<QByteArray> expected = {testing::renameOnto(handOverFile), testing::syncOfFolderOf(handOverFile),
+                                              testing::renameOnto(iniPath()), testing::syncOfFolderOf(iniPath())};
     EXPECT_EQ(device.events, expected);
     EXPECT_EQ(fileName(), QStringLiteral("Neu"));
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Neu"));
@@ -205,7 +202,7 @@ TEST_F(HandOverRecovery, AFailedSyncAfterTheFirstRenameTakesItBackAndRenamesNoth
         unfinished = start();
     }
     EXPECT_TRUE(device.failed);
-    EXPECT_EQ(std::count(device.events.begin(), device.events.end(), "rename " + QFile::encodeName(iniPath())), 0);
+    EXPECT_EQ(std::count(device.events.begin(), device.events.end(), testing::renameOnto(iniPath())), 0);
     EXPECT_EQ(fileName(), QStringLiteral("Alt"));
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
     ASSERT_TRUE(unfinished);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cerrno>
@@ -41,5 +42,11 @@ private:
     QByteArray failAfter_;
     bool failing_ = false;
 };
+
+// The events as RenamesAndSyncs records them: a rename onto the file, a sync of its folder.
+inline QByteArray renameOnto(const QString& file) { return "rename " + QFile::encodeName(file); }
+inline QByteArray syncOfFolderOf(const QString& file) {
+    return "sync " + QFile::encodeName(QFileInfo(file).absolutePath());
+}
 
 }  // namespace zelvik::testing
