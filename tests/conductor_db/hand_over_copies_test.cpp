@@ -433,7 +433,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandOverRenameOrder,
                          ::testing::Values(RenameOrder{"OneFolder", false, false},
                                            RenameOrder{"TwoFolders", true, false},
                                            RenameOrder{"HandOverFileWrittenInPlace", false, true}),
-                         [](const ::testing::TestParamInfo<RenameOrder>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RenameOrder>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The hand-over file's rename may not last: the settings file is not renamed
 // after it, the hand-over file gets its bytes back and the box names it.
