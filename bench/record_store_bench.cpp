@@ -56,22 +56,31 @@ void takeBackAddition(int records) {
     form1().HScroll1.userScroll(records / 2);
 }
 
-// Whether the file holds one record with this note, as another program reads it.
-bool stored(int records, const QString& note) {
+// How many records of the table match the condition, as another program reads them.
+int countWhere(int records, const QString& condition) {
     sqlite3* handle = nullptr;
     sqlite3_open(bench::databasePath().toUtf8().constData(), &handle);
     const QByteArray sql =
-        QStringLiteral("SELECT count(*) FROM \"%1\" WHERE Bemerkung = '%2'").arg(bench::tableName(records), note).toUtf8();
+        QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(bench::tableName(records), condition).toUtf8();
     sqlite3_stmt* count = nullptr;
     sqlite3_prepare_v2(handle, sql.constData(), -1, &count, nullptr);
-    const bool one = sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) == 1;
+    const int matching = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
     sqlite3_finalize(count);
     sqlite3_close(handle);
-    return one;
+    return matching;
+}
+
+// Whether the file holds one record with this note.
+bool stored(int records, const QString& note) {
+    return countWhere(records, QStringLiteral("Bemerkung = '%1'").arg(note)) == 1;
 }
 
 void confirmEdits(benchmark::State& state, forms::CommandButton& kind, bool adds) {
     const int records = static_cast<int>(state.range(0));
+    if (countWhere(records, QStringLiteral("1")) != records) {
+        bench_support::failBenchmark(state, "the table does not hold the records named");
+        return;
+    }
     bench::browse(records);
     core::state().Passwortschutz_aus = core::flag::True;
     Form1& form = form1();
@@ -90,8 +99,11 @@ void confirmEdits(benchmark::State& state, forms::CommandButton& kind, bool adds
         if (adds) takeBackAddition(records);
         state.ResumeTiming();
     }
-    if (core::state().Aenderungsmodus_aktiv != core::flag::False) state.SkipWithError("the edit was not stored");
-    if (!done) state.SkipWithError("the edit was not stored or its position not shown");
+    if (core::state().Aenderungsmodus_aktiv != core::flag::False) {
+        bench_support::failBenchmark(state, "the edit was not stored");
+    } else if (!done) {
+        bench_support::failBenchmark(state, "the edit was not stored or its position not shown");
+    }
 }
 
 void BM_ConfirmModify(benchmark::State& state) { confirmEdits(state, form1().Befehl7, false); }

@@ -149,8 +149,9 @@ void Command6_Click() {
         return;
     }
     s.Meldungstext = kDeleteQuestion.in(language);
-    s.MsgBox_Antwort = static_cast<std::int16_t>(
-        dialogs::MsgBox(s.Meldungstext, dialogs::box::Exclamation | dialogs::box::YesNo, s.Programmtitel));
+    // No is the default: a reflex Return must not take a table with all its records.
+    constexpr int style = dialogs::box::Exclamation | dialogs::box::YesNo | dialogs::box::SecondButtonDefault;
+    s.MsgBox_Antwort = static_cast<std::int16_t>(dialogs::MsgBox(s.Meldungstext, style, s.Programmtitel));
     if (s.MsgBox_Antwort != dialogs::box::AnswerNo) conductor_db::Seiltabelle_loeschen();
     endDeletionMode(form);
 }

@@ -11,6 +11,7 @@
 #include "platform/profile/profile_file.h"
 #include "support/failing_file_calls.h"
 #include "support/full_filesystem.h"
+#include "support/renames_and_syncs.h"
 
 #include <QDir>
 #include <QFile>
@@ -359,43 +360,105 @@ TEST_F(HandOverCopies, AHandOverRemovesTheSideFilesAKilledMarkerWriteLeft) {
     EXPECT_FALSE(QFile::exists(stale));
 }
 
-// The renames and folder syncs, in their order.
-class RenamesAndSyncs : public FileCalls {
-public:
-    int rename(const QByteArray& from, const QByteArray& to) override {
-        events.push_back("rename " + to);
-        return FileCalls::rename(from, to);
-    }
-    int syncFolder(const QByteArray& folder) override {
-        events.push_back("sync " + folder);
-        return FileCalls::syncFolder(folder);
-    }
-
-    std::vector<QByteArray> events;
-};
-
 // A rename lasts only once its folder's entries are on the device: with the
-// hand-over file in a folder of its own, both folders are brought there.
+// hand-over file in a folder of its own, each folder is brought there after its file's rename.
 TEST_F(HandOverCopies, FilesInTwoFoldersEachGetTheirFoldersSyncAfterTheRenames) {
     core::ProgramState& s = core::state();
     const QString otherFolder = inDataFolder(QStringLiteral("uebergabe"));
     ASSERT_TRUE(QDir().mkpath(otherFolder));
     s.Einseildatei_pfad = otherFolder + QStringLiteral("/Einseil1.dat");
-    RenamesAndSyncs device;
+    testing::RenamesAndSyncs device;
     {
         const ScopedFileCalls installed(device);
         handOver(kGermanQuestion, dialogs::box::AnswerNo);
     }
     const std::vector<QByteArray>& events = device.events;
-    const auto lastRename = std::find(events.rbegin(), events.rend(), "rename " + QFile::encodeName(iniPath()));
-    ASSERT_NE(lastRename, events.rend());
-    ASSERT_NE(std::find(lastRename, events.rend(), "rename " + QFile::encodeName(s.Einseildatei_pfad)),
-              events.rend());
-    const std::vector<QByteArray> after(events.rbegin(), lastRename);
-    for (const QString& folder : {otherFolder, QFileInfo(iniPath()).absolutePath()}) {
-        EXPECT_NE(std::find(after.begin(), after.end(), "sync " + QFile::encodeName(folder)), after.end())
-            << folder.toStdString();
+    for (const QString& file : {s.Einseildatei_pfad, iniPath()}) {
+        const auto renamed = std::find(events.rbegin(), events.rend(), "rename " + QFile::encodeName(file));
+        ASSERT_NE(renamed, events.rend()) << file.toStdString();
+        const std::vector<QByteArray> after(events.rbegin(), renamed);
+        const QByteArray folderSync = "sync " + QFile::encodeName(QFileInfo(file).absolutePath());
+        EXPECT_NE(std::find(after.begin(), after.end(), folderSync), after.end()) << file.toStdString();
     }
+}
+
+// The events after the marker went onto the device: the hand-over's own renames.
+std::vector<QByteArray> afterTheMarker(const std::vector<QByteArray>& events, const QString& marker) {
+    const auto renamed = std::find(events.begin(), events.end(), "rename " + QFile::encodeName(marker));
+    if (renamed == events.end() || renamed + 1 == events.end() || !(renamed + 1)->startsWith("sync ")) return events;
+    return {renamed + 2, events.end()};
+}
+
+using testing::renameOnto;
+using testing::syncOfFolderOf;
+
+struct RenameOrder {
+    const char* name;
+    bool handOverFileElsewhere;
+    bool handOverFileWithASecondName;  // so written in place, without a rename
+};
+
+class HandOverRenameOrder : public HandOverCopies, public ::testing::WithParamInterface<RenameOrder> {};
+
+// A file system may keep renames out of their order: only a folder sync
+// between them keeps the settings file from being new over an old hand-over file.
+TEST_P(HandOverRenameOrder, EachRenameIsOnTheDeviceBeforeTheNext) {
+    core::ProgramState& s = core::state();
+    if (GetParam().handOverFileElsewhere) {
+        const QString otherFolder = inDataFolder(QStringLiteral("uebergabe"));
+        ASSERT_TRUE(QDir().mkpath(otherFolder));
+        s.Einseildatei_pfad = otherFolder + QStringLiteral("/Einseil1.dat");
+    }
+    if (GetParam().handOverFileWithASecondName) {
+        handOver(kGermanQuestion, dialogs::box::AnswerNo);
+        ASSERT_EQ(::link(QFile::encodeName(s.Einseildatei_pfad).constData(),
+                         QFile::encodeName(inDataFolder(QStringLiteral("Einseil1.link"))).constData()),
+                  0);
+    }
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    testing::RenamesAndSyncs device;
+    {
+        const ScopedFileCalls installed(device);
+        handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    }
+    std::vector<QByteArray> expected = {renameOnto(s.Einseildatei_pfad), syncOfFolderOf(s.Einseildatei_pfad),
+                                        renameOnto(iniPath()), syncOfFolderOf(iniPath())};
+    if (GetParam().handOverFileWithASecondName) expected.erase(expected.begin(), expected.begin() + 2);
+    EXPECT_EQ(afterTheMarker(device.events, handOverMarkerPath(iniPath())), expected);
+    EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("490-AL1/64-ST1A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverRenameOrder,
+                         ::testing::Values(RenameOrder{"OneFolder", false, false},
+                                           RenameOrder{"TwoFolders", true, false},
+                                           RenameOrder{"HandOverFileWrittenInPlace", false, true}),
+                         [](const ::testing::TestParamInfo<RenameOrder>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The hand-over file's rename may not last: the settings file is not renamed
+// after it, the hand-over file gets its bytes back and the box names it.
+TEST_F(HandOverCopies, AFailedSyncAfterTheFirstRenameTakesItBackAndRenamesNothingElse) {
+    core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    const QByteArray fileBefore = handOverFile();
+    const QByteArray settingsBefore = testing::fileBytes(iniPath());
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    testing::RenamesAndSyncs device(s.Einseildatei_pfad);
+    {
+        const ScopedFileCalls installed(device);
+        MessageBoxScript script;
+        script.expect(ExpectedBox{QStringLiteral("Die Übergabedatei\r\n") + s.Einseildatei_pfad +
+                                      QStringLiteral("\r\nkonnte nicht geschrieben werden !"),
+                                  16, QStringLiteral("Seil übergeben"), 1});
+        form1().Befehl1.click();
+    }
+    EXPECT_TRUE(device.failed);
+    EXPECT_EQ(std::count(device.events.begin(), device.events.end(), renameOnto(iniPath())), 0);
+    EXPECT_EQ(handOverFile(), fileBefore);
+    EXPECT_EQ(testing::fileBytes(iniPath()), settingsBefore);
+    EXPECT_FALSE(QFile::exists(handOverMarkerPath(iniPath()))) << "nothing is left apart";
 }
 
 std::optional<HandOverMarker> markerIn(const QString& path) {

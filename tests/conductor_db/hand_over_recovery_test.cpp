@@ -14,16 +14,19 @@
 #include "platform/profile/profile_file.h"
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
+#include "support/renames_and_syncs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zelvik::conductor_db::hand_over_test {
 namespace {
@@ -169,6 +172,41 @@ TEST_F(HandOverRecovery, AFailedWriteIsReportedOnceAndTheMarkerGoes) {
     EXPECT_FALSE(start());
     EXPECT_EQ(fileName(), QStringLiteral("Neu"));
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
+}
+
+// As in the hand-over itself, each rename is on the device before the next:
+// else the section could last new over an old record.
+TEST_F(HandOverRecovery, EachRenameIsOnTheDeviceBeforeTheNext) {
+    markHandOver();
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    testing::RenamesAndSyncs device;
+    {
+        const ScopedFileCalls installed(device);
+        EXPECT_FALSE(start());
+    }
+    const std::vector<QByteArray> expected = {testing::renameOnto(handOverFile), testing::syncOfFolderOf(handOverFile),
+                                              testing::renameOnto(iniPath()), testing::syncOfFolderOf(iniPath())};
+    EXPECT_EQ(device.events, expected);
+    EXPECT_EQ(fileName(), QStringLiteral("Neu"));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Neu"));
+}
+
+// The record's rename may not last: it goes back, the section is not renamed,
+// and the copies are reported as possibly apart.
+TEST_F(HandOverRecovery, AFailedSyncAfterTheFirstRenameTakesItBackAndRenamesNothingElse) {
+    markHandOver();
+    testing::RenamesAndSyncs device(core::state().Einseildatei_pfad);
+    std::optional<UnfinishedHandOver> unfinished;
+    {
+        const ScopedFileCalls installed(device);
+        unfinished = start();
+    }
+    EXPECT_TRUE(device.failed);
+    EXPECT_EQ(std::count(device.events.begin(), device.events.end(), testing::renameOnto(iniPath())), 0);
+    EXPECT_EQ(fileName(), QStringLiteral("Alt"));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
+    ASSERT_TRUE(unfinished);
+    reportOnce(*unfinished);
 }
 
 TEST_F(HandOverRecovery, AStartWithoutMarkerWritesNothing) {

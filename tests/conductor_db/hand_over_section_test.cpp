@@ -42,7 +42,7 @@ TEST_F(HandOverSection, WritesEachFileOnceAndTheSectionAsOneReplacement) {
                                          {inDataFolder(QStringLiteral(".Einseil1.dat.handover")), 1}};
     EXPECT_EQ(calls.renamesTo, once);
     EXPECT_EQ(calls.flushes, 3);
-    EXPECT_EQ(calls.folderSyncs, 2) << "the marker's, then one for both renames in one folder";
+    EXPECT_EQ(calls.folderSyncs, 3) << "the marker's, then one after each rename";
     EXPECT_TRUE(sectionLines().contains(QStringLiteral("Bezeichnung2=Falcon")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "conductor_db/table_chooser_listing.h"
 #include "support/message_box_script.h"
+#include "support/real_message_boxes.h"
 
 namespace zelvik::browse_test {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 using dialogs::box::AnswerNo;
 using dialogs::box::AnswerOk;
 using dialogs::box::AnswerYes;
+
+// The question before a table goes: No is its default button.
+constexpr int kDeleteQuestionStyle =
+    dialogs::box::Exclamation | dialogs::box::YesNo | dialogs::box::SecondButtonDefault;
 
 class ChooserTest : public BrowseTest {
 protected:
@@ -130,7 +135,7 @@ TEST_F(ChooserTest, InTheDeletionModeAListEntryCountsAsChosenAndTheLastPickIsDel
     expectTableKindItems(true);
     {
         testing::MessageBoxScript script;
-        script.expect(question, dialogs::box::Exclamation | dialogs::box::YesNo, programTitle, AnswerNo);
+        script.expect(question, kDeleteQuestionStyle, programTitle, AnswerNo);
         form.Command6.userClick();
     }
     expectDeletionMode(false);
@@ -141,12 +146,39 @@ TEST_F(ChooserTest, InTheDeletionModeAListEntryCountsAsChosenAndTheLastPickIsDel
     form.Combo1.userSelect(0);
     {
         testing::MessageBoxScript script;
-        script.expect(question, dialogs::box::Exclamation | dialogs::box::YesNo, programTitle, AnswerYes);
+        script.expect(question, kDeleteQuestionStyle, programTitle, AnswerYes);
         form.Command6.userClick();
     }
     EXPECT_FALSE(tableExists(kEmptyTable));
     EXPECT_TRUE(tableExists(kConductorTable));
     expectDeletionMode(false);
+}
+
+// A real box answered by the keyboard: Return takes the default, No, and
+// Escape answers No; the table stays either way.
+TEST_F(ChooserTest, ReturnOrEscapeOnTheRealDeleteQuestionKeepsTheTable) {
+    core::state().Sprache_Benutzeroberflaeche = kGerman;
+    Form1& form = window();
+    ASSERT_EQ(form.Option1(1).caption(), kEmptyTable);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Escape");
+        form.Command4.userClick();
+        form.Option1(1).userClick();
+        testing::SeenBox seen;
+        {
+            const testing::RealMessageBoxes real;
+            testing::pressOnNextBox(key, seen);
+            form.Command6.userClick();
+        }
+        EXPECT_EQ(seen.text, QString::fromUtf8("Wollen Sie die ausgewählte Seiltabelle wirklich löschen?\n"
+                                               "Alle darin enthaltenen Daten gehen verloren !"));
+        EXPECT_EQ(seen.title, core::state().Programmtitel);
+        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        EXPECT_EQ(seen.defaultButton, QMessageBox::No);
+        EXPECT_EQ(core::state().MsgBox_Antwort, AnswerNo);
+        EXPECT_TRUE(tableExists(kEmptyTable));
+        expectDeletionMode(false);
+    }
 }
 
 struct DeletionTexts {
@@ -198,7 +230,7 @@ TEST_F(ChooserTest, DeletingATableEndToEnd) {
         EXPECT_EQ(form.Bezeichnung20(1).caption(), countBefore);
         {
             testing::MessageBoxScript script;
-            script.expect(question, dialogs::box::Exclamation | dialogs::box::YesNo, programTitle, AnswerNo);
+            script.expect(question, kDeleteQuestionStyle, programTitle, AnswerNo);
             form.Command6.userClick();
         }
         EXPECT_TRUE(tableExists(kEmptyTable)) << "No deletes nothing";
@@ -218,7 +250,7 @@ TEST_F(ChooserTest, DeletingATableEndToEnd) {
     form.Option1(1).userClick();
     {
         testing::MessageBoxScript script;
-        script.expect(QString::fromUtf8(kDeletionTexts[1].question), dialogs::box::Exclamation | dialogs::box::YesNo,
+        script.expect(QString::fromUtf8(kDeletionTexts[1].question), kDeleteQuestionStyle,
                       core::state().Programmtitel, AnswerYes);
         form.Command6.userClick();
     }

@@ -2,7 +2,6 @@
 
 #include "platform/basic/durable_file.h"
 #include "platform/basic/in_place_write.h"
-#include "platform/basic/path_parts.h"
 
 #include <cerrno>
 #include <utility>
@@ -61,10 +60,6 @@ WriteOutcome HeldReplacement::swapIn() {
 WriteOutcome HeldReplacement::settle() const {
     if (inPlace_) return WriteOutcome::written();
     return side_->syncFolder();
-}
-
-bool HeldReplacement::settledWith(const HeldReplacement& other) const {
-    return !inPlace_ && !other.inPlace_ && folderOf(target_) == folderOf(other.target_);
 }
 
 WriteOutcome HeldReplacement::putBack() {

@@ -47,8 +47,6 @@ public:
     bool swappedIn() const { return side_ && side_->renamed(); }
     // Brings the rename onto the device (nothing to do after an in-place write).
     WriteOutcome settle() const;
-    // Whether settle of the other brings this one's rename onto the device too: one folder's entries.
-    bool settledWith(const HeldReplacement& other) const;
     // The bytes from before back in place, after a swapIn (a file made is removed).
     WriteOutcome putBack();
 

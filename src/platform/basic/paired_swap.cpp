@@ -16,21 +16,23 @@ bool putBack(HeldReplacement* replacement) { return !replacement || replacement-
 
 }  // namespace
 
+// Each rename is on the device before the next one starts: a file system that
+// keeps renames out of their order could otherwise keep the second without the
+// first. A rename that may not last goes back, so that the files show what the
+// failure says.
 PairOutcome swapInTogether(HeldReplacement* first, HeldReplacement* second) {
     if (WriteOutcome outcome = swapIn(first); !outcome) return {outcome, PairFailure::First};
+    if (WriteOutcome outcome = settle(first); !outcome) {
+        return {outcome, putBack(first) ? PairFailure::First : PairFailure::Apart};
+    }
     if (WriteOutcome outcome = swapIn(second); !outcome) {
         return {outcome, putBack(first) ? PairFailure::Second : PairFailure::Apart};
     }
-    // Both renames onto the device, in one flush of the folder where they share one. A
-    // rename that may not last: both go back, so that the files show what the failure says.
-    const WriteOutcome firstSettled = settle(first);
-    const bool oneFolder = first && second && second->settledWith(*first);
-    const WriteOutcome secondSettled = oneFolder ? firstSettled : settle(second);
-    if (firstSettled && secondSettled) return {};
-    const bool bothBack = putBack(second) && putBack(first);
-    if (!bothBack) return {firstSettled ? secondSettled : firstSettled, PairFailure::Apart};
-    return firstSettled ? PairOutcome{secondSettled, PairFailure::Second}
-                        : PairOutcome{firstSettled, PairFailure::First};
+    if (WriteOutcome outcome = settle(second); !outcome) {
+        const bool bothBack = putBack(second) && putBack(first);
+        return {outcome, bothBack ? PairFailure::Second : PairFailure::Apart};
+    }
+    return {};
 }
 
 }  // namespace zelvik

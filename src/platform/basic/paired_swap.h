@@ -18,10 +18,10 @@ struct PairOutcome {
     PairFailure failed = PairFailure::None;
 };
 
-// Swaps the prepared contents in, the second right after the first (a null
-// one stays as it is), then brings both onto the device. Where the second
-// fails, the first gets back its old bytes; the files' locks must be held
-// throughout, so that this never writes over another writer's bytes.
+// Swaps the prepared contents in, the first and then the second (a null one
+// stays as it is), each brought onto the device before the next. Where the
+// second fails, the first gets back its old bytes; the files' locks must be
+// held throughout, so that this never writes over another writer's bytes.
 PairOutcome swapInTogether(HeldReplacement* first, HeldReplacement* second);
 
 }  // namespace zelvik

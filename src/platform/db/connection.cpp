@@ -65,8 +65,11 @@ Connection::Handle Connection::openHandle(const QString& path, int flags) {
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     // Sorting a large table stays in memory instead of spilling to temporary files.
-    const int pragmas = sqlite3_exec(db.get(), "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY", nullptr,
-                                     nullptr, nullptr);
+    // A commit is the journal's deletion: unless the folder is synced after it,
+    // a power cut can bring the journal back and the next open rolls back.
+    const int pragmas = sqlite3_exec(
+        db.get(), "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY; PRAGMA synchronous = EXTRA", nullptr,
+        nullptr, nullptr);
     if (pragmas != SQLITE_OK) {
         raiseSqliteError(db.get(), pragmas, QStringLiteral("Opening '%1'").arg(path));
     }

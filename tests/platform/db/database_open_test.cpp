@@ -127,6 +127,33 @@ TEST_F(OpeningDatabase, FileLockedByAnotherProgramGives3045) {
     EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 0);
 }
 
+// One value of the connection's own, read through the connection itself.
+QString pragmaOf(Database& database, const char* pragma) {
+    Recordset recordset = database.openRecordset(QStringLiteral("SELECT * FROM pragma_%1").arg(QLatin1String(pragma)));
+    return recordset.field(0).value().toText();
+}
+
+// A commit lasts a power cut only where the folder is synced after the journal
+// is deleted (synchronous 3, EXTRA); the journal stays one that any tool knows.
+TEST_F(OpeningDatabase, EveryConnectionCommitsDurablyInTheRollbackJournalMode) {
+    const QString othersFile = pathOf(QStringLiteral("other.db"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(othersFile).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t (Name TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    const std::pair<const char*, std::function<Database()>> openings[] = {
+        {"created", [&] { return createDatabase(); }},
+        {"another program's file, opened", [&] { return Database::open(othersFile); }},
+        {"opened again", [&] { return Database::open(pathOf()); }},
+    };
+    for (const auto& [name, opening] : openings) {
+        SCOPED_TRACE(name);
+        Database database = opening();
+        EXPECT_EQ(pragmaOf(database, "synchronous"), QStringLiteral("3"));
+        EXPECT_EQ(pragmaOf(database, "journal_mode"), QStringLiteral("delete"));
+    }
+}
+
 TEST_F(OpeningDatabase, HandlesThatAreNotSetOrClosed) {
     Database notSet;
     EXPECT_EQ(errorNumberOf([&] { notSet.tableDefs(); }), 91);
