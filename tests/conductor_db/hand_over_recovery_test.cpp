@@ -11,6 +11,7 @@
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_recovery.h"
 #include "platform/basic/file_calls.h"
+#include "platform/basic/file_version.h"
 #include "platform/profile/profile_file.h"
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
@@ -29,6 +30,12 @@ namespace zelvik::conductor_db::hand_over_test {
 namespace {
 
 enum class Holds { Old, New, Other };
+
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return status.st_ino;
+}
 
 struct RecoveryCase {
     const char* name;
@@ -169,6 +176,28 @@ TEST_F(HandOverRecovery, AFailedWriteIsReportedOnceAndTheMarkerGoes) {
     EXPECT_FALSE(start());
     EXPECT_EQ(fileName(), QStringLiteral("Neu"));
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
+}
+
+// The hand-over was killed before its renames, and another program then gave
+// the section a third conductor: the old record stays beside it, neither
+// file is written, and nothing is reported.
+TEST_F(HandOverRecovery, ASectionAnotherProgramWroteKeepsTheUntouchedFileAsItIs) {
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    HandOverMarker marker = handOverMarker();
+    marker.handOverFileBefore = currentFileVersion(QFile::encodeName(handOverFile));
+    ASSERT_TRUE(marker.handOverFileBefore);
+    ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
+    ASSERT_TRUE(profile::writeProfileStrings(iniPath(), seildatenEntries(valuesNaming(QStringLiteral("Fremd")))));
+    const QByteArray file = testing::fileBytes(handOverFile);
+    const QByteArray settings = testing::fileBytes(iniPath());
+    const ino_t inode = inodeOf(handOverFile);
+
+    EXPECT_FALSE(start());
+
+    EXPECT_EQ(testing::fileBytes(handOverFile), file);
+    EXPECT_EQ(inodeOf(handOverFile), inode) << "the hand-over file is not replaced";
+    EXPECT_EQ(testing::fileBytes(iniPath()), settings);
+    EXPECT_FALSE(QFile::exists(markerPath()));
 }
 
 TEST_F(HandOverRecovery, AStartWithoutMarkerWritesNothing) {
