@@ -1,17 +1,19 @@
 #include "conductor_db/hand_over_recovery.h"
 
 #include "conductor_db/hand_over_copies.h"
+#include "conductor_db/hand_over_files.h"
 #include "conductor_db/hand_over_layout.h"
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_messages.h"
 #include "core/settings.h"
+#include "platform/basic/compose_attempts.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/file_bytes.h"
 #include "platform/basic/file_replacement.h"
 #include "platform/basic/file_version.h"
 #include "platform/basic/held_replacement.h"
+#include "platform/basic/paired_swap.h"
 #include "platform/basic/record_file.h"
-#include "platform/basic/writer_lock_pair.h"
 #include "platform/profile/profile_file.h"
 
 #include <QDir>
@@ -48,32 +50,10 @@ QString ownHandOverFile(const QString& settingsFile) {
     return joinPath(QFileInfo(settingsFile).path(), QString::fromLatin1(defaultHandOverFile));
 }
 
-// One of this program's two files, as a write of it goes.
-struct OwnFile {
-    explicit OwnFile(QString path) : given(std::move(path)), target(resolveWriteTarget(given)) {}
-    // Where its writers meet: at the file at the end of its links, else at its name.
-    QByteArray lockTarget() const { return target.path.isEmpty() ? QFile::encodeName(given) : target.path; }
-
-    QString given;
-    WriteTarget target;
-};
-
-// This program's two files, locked in the order every writer of both takes.
-class OwnFilesLocked {
-public:
-    explicit OwnFilesLocked(const QString& settingsFile)
-        : file(ownHandOverFile(settingsFile)),
-          settings(settingsFile),
-          locks_(file.lockTarget(), settings.lockTarget()) {}
-
-    bool held() const { return locks_.held(); }
-
-    const OwnFile file;
-    const OwnFile settings;
-
-private:
-    const WriterLockPair locks_;
-};
+// This program's two files, locked: the hand-over file as start-up takes it.
+HandOverFiles ownFilesLocked(const QString& settingsFile) {
+    return HandOverFiles(ownHandOverFile(settingsFile), settingsFile);
+}
 
 // Where a path leads: its links followed, and its folder's.
 std::optional<QString> location(const QString& path) {
@@ -85,7 +65,7 @@ std::optional<QString> location(const QString& path) {
     return folder + QLatin1Char('/') + file.fileName();
 }
 
-bool sameFile(const QString& marked, const OwnFile& own) {
+bool sameFile(const QString& marked, const HandOverFiles::File& own) {
     const std::optional<QString> markedLocation = location(marked);
     return markedLocation && markedLocation == location(own.given);
 }
@@ -136,16 +116,19 @@ Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, co
 // Whether the hand-over is finished or left as another program wrote it. Files
 // that keep changing under the look count as left apart.
 bool finishUnderLocks(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
-    for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
+    const std::optional<bool> finished = composedUntilUnchanged([&]() -> std::optional<bool> {
         const Repair repair = repairOnce(marker, fileTarget, settingsTarget);
-        if (repair != Repair::WrittenMeanwhile) return repair == Repair::Done;
-    }
-    return false;
+        if (repair == Repair::WrittenMeanwhile) return std::nullopt;
+        return repair == Repair::Done;
+    });
+    return finished.value_or(false);
 }
 
-bool finish(const HandOverMarker& marker, const OwnFilesLocked& own) {
-    if (own.file.target.error != 0 || own.settings.target.error != 0) return false;
-    return finishUnderLocks(marker, own.file.target.path, own.settings.target.path);
+bool finish(const HandOverMarker& marker, const HandOverFiles& own) {
+    const WriteTarget& file = own.handOverFile.target;
+    const WriteTarget& settings = own.settingsFile.target;
+    if (file.error != 0 || settings.error != 0) return false;
+    return finishUnderLocks(marker, file.path, settings.path);
 }
 
 // Whatever lies at the name, a link to nowhere included.
@@ -159,13 +142,13 @@ bool markerLeft(const QString& path) {
 std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& settingsFile) {
     const QString markerPath = handOverMarkerPath(settingsFile);
     if (!markerLeft(markerPath)) return std::nullopt;
-    const OwnFilesLocked own(settingsFile);
+    const HandOverFiles own = ownFilesLocked(settingsFile);
     // Another program is at work on the files: the next start looks again.
     if (!own.held()) return std::nullopt;
     const std::optional<QByteArray> bytes = readHandOverMarkerBytes(markerPath);
     const std::optional<HandOverMarker> marker = bytes ? handOverMarkerIn(*bytes) : std::nullopt;
     const bool ownFiles =
-        marker && sameFile(marker->handOverFile, own.file) && sameFile(marker->settingsFile, own.settings);
+        marker && sameFile(marker->handOverFile, own.handOverFile) && sameFile(marker->settingsFile, own.settingsFile);
     if (ownFiles && !finish(*marker, own))
         return UnfinishedHandOver{settingsFile, marker->handOverFile, marker->settingsFile, *bytes};
     removeHandOverMarker(markerPath);
@@ -175,7 +158,7 @@ std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& setti
 void reportUnfinishedHandOver(const UnfinishedHandOver& handOver) {
     reportHandOverFailure(copiesApartText(handOver.handOverFile, handOver.markedSettingsFile));
     const QString markerPath = handOverMarkerPath(handOver.settingsFile);
-    const OwnFilesLocked own(handOver.settingsFile);
+    const HandOverFiles own = ownFilesLocked(handOver.settingsFile);
     // Only the marker reported: a hand-over of another copy of the program may have left one of its own since.
     if (own.held() && readHandOverMarkerBytes(markerPath) == handOver.marker) removeHandOverMarker(markerPath);
 }

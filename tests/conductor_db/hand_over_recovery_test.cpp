@@ -58,9 +58,10 @@ protected:
     // with bytes of another record behind it, the section among other keys.
     void writeCopies(const QString& fileName, const QString& sectionName) const {
         testing::writeBytes(core::state().Einseildatei_pfad, recordNaming(fileName) + "zweiter Datensatz");
-        HandOverCopies copies(core::state().Einseildatei_pfad, iniPath());
-        ASSERT_TRUE(copies.prepareRecord(testing::fileBytes(core::state().Einseildatei_pfad).left(714)));
-        ASSERT_EQ(copies.finish(valuesNaming(sectionName)).failed, CopiesFailure::None);
+        const PreparedCopies prepared = HandOverCopies::prepareRecord(
+            core::state().Einseildatei_pfad, iniPath(), testing::fileBytes(core::state().Einseildatei_pfad).left(714));
+        ASSERT_TRUE(prepared.copies);
+        ASSERT_EQ(prepared.copies->finish(valuesNaming(sectionName)).failed, CopiesFailure::None);
     }
 
     // The marker of a hand-over from "Alt" to "Neu", as the hand-over leaves it
@@ -100,9 +101,10 @@ protected:
         EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings] {
                       testing::KilledAtTheTarget killed(handOverFile);
                       const ScopedFileCalls installed(killed);
-                      HandOverCopies copies(handOverFile, settings);
-                      if (!copies.prepareRecord(recordNaming(QStringLiteral("Neu")))) ::_exit(20);
-                      copies.finish(valuesNaming(QStringLiteral("Neu")));
+                      const PreparedCopies prepared =
+                          HandOverCopies::prepareRecord(handOverFile, settings, recordNaming(QStringLiteral("Neu")));
+                      if (!prepared.copies) ::_exit(20);
+                      prepared.copies->finish(valuesNaming(QStringLiteral("Neu")));
                       ::_exit(21);
                   }),
                   0);
