@@ -27,7 +27,8 @@ namespace zelvik::conductor_db {
 
 namespace {
 
-enum class Copy { Old, New, Other };
+// Torn: only the hand-over file's, its record cut off by the hand-over's own write.
+enum class Copy { Old, New, Other, Torn };
 
 template <typename Value>
 Copy copyOf(const Value& present, const Value& old, const Value& handedOver) {
@@ -70,10 +71,29 @@ bool sameFile(const QString& marked, const HandOverFiles::File& own) {
     return markedLocation && markedLocation == location(own.given);
 }
 
+// The pieces in which a write over a file's bytes reaches the device: a power
+// cut may leave some of them new and the others old.
+constexpr qsizetype kDevicePiece = 512;
+
+// Whether each piece of the record is the same piece of the old or of the new record.
+bool ofBothRecordsPieces(const HandOverMarker& marker, const QByteArray& record) {
+    if (!marker.oldRecord) return false;
+    for (qsizetype at = 0; at < kEinseilDatensatzLength; at += kDevicePiece) {
+        const QByteArray piece = record.mid(at, kDevicePiece);
+        if (piece != marker.oldRecord->mid(at, kDevicePiece) && piece != marker.newRecord.mid(at, kDevicePiece))
+            return false;
+    }
+    return true;
+}
+
 // The hand-over file is the old one only where nothing wrote it since: another
-// program may have written the same record again, and its write stays.
+// program may have written the same record again, and its write stays. A mix
+// of the old record's pieces and the new one's, where the hand-over wrote over
+// the file's bytes, is that write cut off: it changed the version itself.
 Copy handOverFileCopy(const HandOverMarker& marker, const std::optional<QByteArray>& record, const FileVersion& now) {
     const Copy copy = copyOf(record, marker.oldRecord, std::optional<QByteArray>(marker.newRecord));
+    if (copy == Copy::Other && marker.handOverFileInPlace && record && ofBothRecordsPieces(marker, *record))
+        return Copy::Torn;
     const bool untouched = !marker.handOverFileBefore || *marker.handOverFileBefore == now;
     return copy == Copy::Old && !untouched ? Copy::Other : copy;
 }
@@ -83,7 +103,8 @@ enum class Repair { Done, Failed, WrittenMeanwhile };
 // One look at both files and, where one holds the old copy, the new one in its
 // place. Done where the hand-over is finished or left as another program
 // wrote it; Failed where the copies may be left apart: a file could not be
-// read or written, or a write over the hand-over file's bytes stopped part-way.
+// read or written, or a write over the hand-over file's bytes left a record of
+// neither copy (one cut off between its pieces is finished, as an old one).
 Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
     const PresentBytes file = readPresentBytes(fileTarget, kEinseilDatensatzLength);
     const std::optional<FileVersion> fileVersion = currentFileVersion(fileTarget);
@@ -94,10 +115,11 @@ Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, co
     if (fileCopy == Copy::Other) return marker.handOverFileInPlace ? Repair::Failed : Repair::Done;
     const Copy settingsCopy =
         copyOf(seildatenValuesIn(settings.bytes), marker.oldValues, optionalValues(marker.newValues));
-    if (settingsCopy == Copy::Other) return Repair::Done;
+    // Beside another program's section, a cut-off record keeps no conductor: the copies stay apart.
+    if (settingsCopy == Copy::Other) return fileCopy == Copy::Torn ? Repair::Failed : Repair::Done;
     std::optional<HeldReplacement> newFile;
     std::optional<HeldReplacement> newSettings;
-    if (fileCopy == Copy::Old) {
+    if (fileCopy == Copy::Old || fileCopy == Copy::Torn) {
         newFile.emplace(fileTarget, kEinseilDatensatzLength);
         if (!newFile->prepare(withFirstRecord(marker.newRecord))) return Repair::Failed;
     }
