@@ -106,9 +106,9 @@ QString nothingHandedOver(const QString& file) {
 }
 
 // Step 2: both locks, and the record beside the hand-over file.
-std::optional<StepFailure> prepareRecord(HandOverCopies& copies, const QByteArray& record) {
+std::optional<StepFailure> recordUnprepared(const WriteOutcome& outcome) {
     const QString& file = core::state().Einseildatei_pfad;
-    return failureOf(2, copies.prepareRecord(record), file, handOverFileUnwritten(file));
+    return failureOf(2, outcome, file, handOverFileUnwritten(file));
 }
 
 // Step 3: the section follows the file, both under their locks: where either
@@ -159,9 +159,8 @@ void Seil_uebergeben() {
     const QByteArray record = einseilDatensatz(formCaption, s.Leiterart, s.Leiteroberflaeche);
     std::optional<StepFailure> failure;
     {
-        HandOverCopies copies(s.Einseildatei_pfad, s.INI_Datei);
-        failure = prepareRecord(copies, record);
-        if (!failure) failure = writeCopies(copies);
+        const PreparedCopies prepared = HandOverCopies::prepareRecord(s.Einseildatei_pfad, s.INI_Datei, record);
+        failure = prepared.copies ? writeCopies(*prepared.copies) : recordUnprepared(prepared.outcome);
     }  // The locks go before any box and before the question: the user may take long to answer.
     if (failure) {
         report(*failure);

@@ -2,6 +2,8 @@
 
 #include "conductor_db/hand_over_layout.h"
 #include "conductor_db/hand_over_marker.h"
+#include "platform/basic/compose_attempts.h"
+#include "platform/basic/paired_swap.h"
 #include "platform/basic/record_file.h"
 #include "platform/basic/side_file.h"
 #include "platform/profile/profile_file.h"
@@ -60,48 +62,55 @@ std::optional<QByteArray> recordIn(const std::optional<QByteArray>& handOverCont
     return handOverContent->left(kEinseilDatensatzLength);
 }
 
-HandOverCopies::HandOverCopies(QString handOverFile, QString settingsFile)
-    : handOverFile_(std::move(handOverFile)), settingsFile_(std::move(settingsFile)) {}
+PreparedCopies HandOverCopies::prepareRecord(const QString& handOverFile, const QString& settingsFile,
+                                             const QByteArray& record) {
+    std::unique_ptr<HandOverCopies> copies(new HandOverCopies(handOverFile, settingsFile));
+    WriteOutcome outcome = copies->prepare(record);
+    if (!outcome) copies.reset();
+    return {outcome, std::move(copies)};
+}
 
-QString HandOverCopies::markerPath() const { return handOverMarkerPath(settingsFile_); }
+HandOverCopies::HandOverCopies(const QString& handOverFile, const QString& settingsFile)
+    : files_(handOverFile, settingsFile) {}
 
-WriteOutcome HandOverCopies::prepareRecord(const QByteArray& record) {
-    const WriteTarget file = resolveWriteTarget(handOverFile_);
-    if (file.error != 0) return WriteOutcome::failed(file.error);
-    fileTarget_ = file.path;
-    const WriteTarget settings = resolveWriteTarget(settingsFile_);
-    settingsTarget_ = settings.path.isEmpty() ? QFile::encodeName(settingsFile_) : settings.path;
-    settingsRefusal_ = settings.error;
-    locks_.emplace(fileTarget_, settingsTarget_);
-    if (locks_->firstError() != 0) return WriteOutcome::failed(locks_->firstError());
+HandOverCopies::~HandOverCopies() = default;
+
+QString HandOverCopies::markerPath() const { return handOverMarkerPath(files_.settingsFile.given); }
+
+WriteOutcome HandOverCopies::prepare(const QByteArray& record) {
+    if (const int refusal = files_.handOverFile.target.error; refusal != 0) return WriteOutcome::failed(refusal);
+    const WriterLockPair& locks = files_.locks();
+    if (locks.firstError() != 0) return WriteOutcome::failed(locks.firstError());
     // Without the second lock the first is let go: nothing is written, and finish says why.
-    if (!locks_->held()) return WriteOutcome::written();
+    if (!locks.held()) return WriteOutcome::written();
     record_ = withFirstRecord(record);
     return prepareFile();
 }
 
 WriteOutcome HandOverCopies::prepareFile() {
     // A device in the file's place takes the record, and of it only the record is read.
-    file_.emplace(fileTarget_, kEinseilDatensatzLength);
+    file_.emplace(files_.handOverFile.target.path, kEinseilDatensatzLength);
     return file_->prepare(record_);
 }
 
 WriteOutcome HandOverCopies::prepareSettings() {
-    settings_.emplace(settingsTarget_);
+    settings_.emplace(files_.settingsFile.target.path);
     return settings_->prepare(section_);
 }
 
 WriteOutcome HandOverCopies::prepareSection(const QStringList& values) {
     const QList<profile::ProfileEntry> entries = seildatenEntries(values);
-    if (WriteOutcome checked = profile::checkProfileStrings(settingsFile_, entries); !checked) return checked;
-    if (settingsRefusal_ != 0) return WriteOutcome::failed(settingsRefusal_);
-    if (!locks_->held()) return WriteOutcome::failed(locks_->secondError());
+    const WriteOutcome checked = profile::checkProfileStrings(files_.settingsFile.given, entries);
+    if (!checked) return checked;
+    if (const int refusal = files_.settingsFile.target.error; refusal != 0) return WriteOutcome::failed(refusal);
+    if (!files_.held()) return WriteOutcome::failed(files_.locks().secondError());
     section_ = profile::withProfileStrings(entries);
     return prepareSettings();
 }
 
 WriteOutcome HandOverCopies::writeMarker(const QStringList& values) const {
-    const HandOverMarker marker{QFileInfo(handOverFile_).absoluteFilePath(), QFileInfo(settingsFile_).absoluteFilePath(),
+    const HandOverMarker marker{QFileInfo(files_.handOverFile.given).absoluteFilePath(),
+                                QFileInfo(files_.settingsFile.given).absoluteFilePath(),
                                 recordIn(file_->before()), recordIn(file_->content()).value_or(QByteArray()),
                                 seildatenValuesIn(settings_->before()), values,
                                 fileVersionOf(file_->statusBefore()), file_->writesInPlace()};
@@ -128,20 +137,21 @@ CopiesOutcome HandOverCopies::composeAgain(bool file, bool settings) {
 // other program's change stays; one that keeps changing is not written.
 // `marked`: whether a marker went onto the device.
 CopiesOutcome HandOverCopies::markAndLookAgain(const QStringList& values, bool& marked) {
-    for (int composed = 1;; ++composed) {
+    bool fileChanged = false;
+    bool settingsChanged = false;
+    const std::optional<CopiesOutcome> looked = composedUntilUnchanged([&]() -> std::optional<CopiesOutcome> {
+        const CopiesOutcome composed = composeAgain(fileChanged, settingsChanged);
+        if (composed.failed != CopiesFailure::None) return composed;
         const WriteOutcome marking = writeMarker(values);
         marked = marked || marking;
-        if (!marking && !mayGoUnmarked(marking)) return {marking, CopiesFailure::Marker};
-        const bool fileChanged = !file_->unchanged();
-        const bool settingsChanged = !settings_->unchanged();
-        if (!fileChanged && !settingsChanged) return {};
-        if (composed == kComposeAttempts) {
-            const CopiesFailure changed = fileChanged ? CopiesFailure::HandOverFile : CopiesFailure::SettingsFile;
-            return {WriteOutcome::failed(EBUSY), changed};
-        }
-        const CopiesOutcome composedAgain = composeAgain(fileChanged, settingsChanged);
-        if (composedAgain.failed != CopiesFailure::None) return composedAgain;
-    }
+        if (!marking && !mayGoUnmarked(marking)) return CopiesOutcome{marking, CopiesFailure::Marker};
+        fileChanged = !file_->unchanged();
+        settingsChanged = !settings_->unchanged();
+        if (fileChanged || settingsChanged) return std::nullopt;
+        return CopiesOutcome{};
+    });
+    if (looked) return *looked;
+    return {WriteOutcome::failed(EBUSY), fileChanged ? CopiesFailure::HandOverFile : CopiesFailure::SettingsFile};
 }
 
 CopiesOutcome HandOverCopies::finish(const QStringList& values) {

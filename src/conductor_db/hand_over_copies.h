@@ -1,10 +1,9 @@
 #pragma once
 
+#include "conductor_db/hand_over_files.h"
 #include "platform/basic/file_replacement.h"
 #include "platform/basic/held_replacement.h"
-#include "platform/basic/paired_swap.h"
 #include "platform/basic/write_outcome.h"
-#include "platform/basic/writer_lock_pair.h"
 #include "platform/profile/profile_file.h"
 
 #include <QByteArray>
@@ -12,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace zelvik::conductor_db {
@@ -41,6 +41,15 @@ struct CopiesOutcome {
     CopiesFailure failed = CopiesFailure::None;
 };
 
+class HandOverCopies;
+
+// What preparing a hand-over gives: the copies, ready to be finished, or
+// (copies null) why the hand-over file's new record could not be made ready.
+struct PreparedCopies {
+    WriteOutcome outcome = WriteOutcome::written();
+    std::unique_ptr<HandOverCopies> copies;
+};
+
 // Both copies of a hand-over, or neither, also across a kill: under the locks
 // of the hand-over file and then of the settings file, both new contents
 // are made beside their files, a marker with both is put on the device, the
@@ -48,17 +57,24 @@ struct CopiesOutcome {
 // A start that finds the marker finishes the hand-over (hand_over_recovery.h).
 class HandOverCopies {
 public:
-    HandOverCopies(QString handOverFile, QString settingsFile);
-
     // Both locks (within one wait) and the hand-over file's new record beside
     // it. A failure of the settings file shows only in finish.
-    WriteOutcome prepareRecord(const QByteArray& record);
+    static PreparedCopies prepareRecord(const QString& handOverFile, const QString& settingsFile,
+                                        const QByteArray& record);
+    ~HandOverCopies();
+    HandOverCopies(const HandOverCopies&) = delete;
+    HandOverCopies& operator=(const HandOverCopies&) = delete;
+
     // The settings section's new values beside the file, the marker, then both in place.
     CopiesOutcome finish(const QStringList& values);
 
     QString markerPath() const;
 
 private:
+    // Takes both locks.
+    HandOverCopies(const QString& handOverFile, const QString& settingsFile);
+
+    WriteOutcome prepare(const QByteArray& record);
     WriteOutcome prepareFile();
     WriteOutcome prepareSettings();
     WriteOutcome prepareSection(const QStringList& values);
@@ -66,14 +82,9 @@ private:
     CopiesOutcome markAndLookAgain(const QStringList& values, bool& marked);
     CopiesOutcome composeAgain(bool file, bool settings);
 
-    QString handOverFile_;
-    QString settingsFile_;
-    QByteArray fileTarget_;
-    QByteArray settingsTarget_;
-    int settingsRefusal_ = 0;
     ContentComposer record_;
     ContentComposer section_;
-    std::optional<WriterLockPair> locks_;
+    const HandOverFiles files_;
     std::optional<HeldReplacement> file_;
     std::optional<HeldReplacement> settings_;
 };

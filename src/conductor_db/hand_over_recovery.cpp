@@ -1,17 +1,19 @@
 #include "conductor_db/hand_over_recovery.h"
 
 #include "conductor_db/hand_over_copies.h"
+#include "conductor_db/hand_over_files.h"
 #include "conductor_db/hand_over_layout.h"
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_messages.h"
 #include "core/settings.h"
+#include "platform/basic/compose_attempts.h"
 #include "platform/basic/conversions.h"
 #include "platform/basic/file_bytes.h"
 #include "platform/basic/file_replacement.h"
 #include "platform/basic/file_version.h"
 #include "platform/basic/held_replacement.h"
+#include "platform/basic/paired_swap.h"
 #include "platform/basic/record_file.h"
-#include "platform/basic/writer_lock_pair.h"
 #include "platform/profile/profile_file.h"
 
 #include <QDir>
@@ -25,7 +27,8 @@ namespace zelvik::conductor_db {
 
 namespace {
 
-enum class Copy { Old, New, Other };
+// Torn: only the hand-over file's, its record cut off by the hand-over's own write.
+enum class Copy { Old, New, Other, Torn };
 
 template <typename Value>
 Copy copyOf(const Value& present, const Value& old, const Value& handedOver) {
@@ -48,32 +51,10 @@ QString ownHandOverFile(const QString& settingsFile) {
     return joinPath(QFileInfo(settingsFile).path(), QString::fromLatin1(defaultHandOverFile));
 }
 
-// One of this program's two files, as a write of it goes.
-struct OwnFile {
-    explicit OwnFile(QString path) : given(std::move(path)), target(resolveWriteTarget(given)) {}
-    // Where its writers meet: at the file at the end of its links, else at its name.
-    QByteArray lockTarget() const { return target.path.isEmpty() ? QFile::encodeName(given) : target.path; }
-
-    QString given;
-    WriteTarget target;
-};
-
-// This program's two files, locked in the order every writer of both takes.
-class OwnFilesLocked {
-public:
-    explicit OwnFilesLocked(const QString& settingsFile)
-        : file(ownHandOverFile(settingsFile)),
-          settings(settingsFile),
-          locks_(file.lockTarget(), settings.lockTarget()) {}
-
-    bool held() const { return locks_.held(); }
-
-    const OwnFile file;
-    const OwnFile settings;
-
-private:
-    const WriterLockPair locks_;
-};
+// This program's two files, locked: the hand-over file as start-up takes it.
+HandOverFiles ownFilesLocked(const QString& settingsFile) {
+    return HandOverFiles(ownHandOverFile(settingsFile), settingsFile);
+}
 
 // Where a path leads: its links followed, and its folder's.
 std::optional<QString> location(const QString& path) {
@@ -85,15 +66,34 @@ std::optional<QString> location(const QString& path) {
     return folder + QLatin1Char('/') + file.fileName();
 }
 
-bool sameFile(const QString& marked, const OwnFile& own) {
+bool sameFile(const QString& marked, const HandOverFiles::File& own) {
     const std::optional<QString> markedLocation = location(marked);
     return markedLocation && markedLocation == location(own.given);
 }
 
+// The pieces in which a write over a file's bytes reaches the device: a power
+// cut may leave some of them new and the others old.
+constexpr qsizetype kDevicePiece = 512;
+
+// Whether each piece of the record is the same piece of the old or of the new record.
+bool ofBothRecordsPieces(const HandOverMarker& marker, const QByteArray& record) {
+    if (!marker.oldRecord) return false;
+    for (qsizetype at = 0; at < kEinseilDatensatzLength; at += kDevicePiece) {
+        const QByteArray piece = record.mid(at, kDevicePiece);
+        if (piece != marker.oldRecord->mid(at, kDevicePiece) && piece != marker.newRecord.mid(at, kDevicePiece))
+            return false;
+    }
+    return true;
+}
+
 // The hand-over file is the old one only where nothing wrote it since: another
-// program may have written the same record again, and its write stays.
+// program may have written the same record again, and its write stays. A mix
+// of the old record's pieces and the new one's, where the hand-over wrote over
+// the file's bytes, is that write cut off: it changed the version itself.
 Copy handOverFileCopy(const HandOverMarker& marker, const std::optional<QByteArray>& record, const FileVersion& now) {
     const Copy copy = copyOf(record, marker.oldRecord, std::optional<QByteArray>(marker.newRecord));
+    if (copy == Copy::Other && marker.handOverFileInPlace && record && ofBothRecordsPieces(marker, *record))
+        return Copy::Torn;
     const bool untouched = !marker.handOverFileBefore || *marker.handOverFileBefore == now;
     return copy == Copy::Old && !untouched ? Copy::Other : copy;
 }
@@ -103,7 +103,8 @@ enum class Repair { Done, Failed, WrittenMeanwhile };
 // One look at both files and, where one holds the old copy, the new one in its
 // place. Done where the hand-over is finished or left as another program
 // wrote it; Failed where the copies may be left apart: a file could not be
-// read or written, or a write over the hand-over file's bytes stopped part-way.
+// read or written, or a write over the hand-over file's bytes left a record of
+// neither copy (one cut off between its pieces is finished, as an old one).
 Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
     const PresentBytes file = readPresentBytes(fileTarget, kEinseilDatensatzLength);
     const std::optional<FileVersion> fileVersion = currentFileVersion(fileTarget);
@@ -114,10 +115,11 @@ Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, co
     if (fileCopy == Copy::Other) return marker.handOverFileInPlace ? Repair::Failed : Repair::Done;
     const Copy settingsCopy =
         copyOf(seildatenValuesIn(settings.bytes), marker.oldValues, optionalValues(marker.newValues));
-    if (settingsCopy == Copy::Other) return Repair::Done;
+    // Beside another program's section, a cut-off record keeps no conductor: the copies stay apart.
+    if (settingsCopy == Copy::Other) return fileCopy == Copy::Torn ? Repair::Failed : Repair::Done;
     std::optional<HeldReplacement> newFile;
     std::optional<HeldReplacement> newSettings;
-    if (fileCopy == Copy::Old) {
+    if (fileCopy == Copy::Old || fileCopy == Copy::Torn) {
         newFile.emplace(fileTarget, kEinseilDatensatzLength);
         if (!newFile->prepare(withFirstRecord(marker.newRecord))) return Repair::Failed;
     }
@@ -136,16 +138,19 @@ Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, co
 // Whether the hand-over is finished or left as another program wrote it. Files
 // that keep changing under the look count as left apart.
 bool finishUnderLocks(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
-    for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
+    const std::optional<bool> finished = composedUntilUnchanged([&]() -> std::optional<bool> {
         const Repair repair = repairOnce(marker, fileTarget, settingsTarget);
-        if (repair != Repair::WrittenMeanwhile) return repair == Repair::Done;
-    }
-    return false;
+        if (repair == Repair::WrittenMeanwhile) return std::nullopt;
+        return repair == Repair::Done;
+    });
+    return finished.value_or(false);
 }
 
-bool finish(const HandOverMarker& marker, const OwnFilesLocked& own) {
-    if (own.file.target.error != 0 || own.settings.target.error != 0) return false;
-    return finishUnderLocks(marker, own.file.target.path, own.settings.target.path);
+bool finish(const HandOverMarker& marker, const HandOverFiles& own) {
+    const WriteTarget& file = own.handOverFile.target;
+    const WriteTarget& settings = own.settingsFile.target;
+    if (file.error != 0 || settings.error != 0) return false;
+    return finishUnderLocks(marker, file.path, settings.path);
 }
 
 // Whatever lies at the name, a link to nowhere included.
@@ -159,13 +164,13 @@ bool markerLeft(const QString& path) {
 std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& settingsFile) {
     const QString markerPath = handOverMarkerPath(settingsFile);
     if (!markerLeft(markerPath)) return std::nullopt;
-    const OwnFilesLocked own(settingsFile);
+    const HandOverFiles own = ownFilesLocked(settingsFile);
     // Another program is at work on the files: the next start looks again.
     if (!own.held()) return std::nullopt;
     const std::optional<QByteArray> bytes = readHandOverMarkerBytes(markerPath);
     const std::optional<HandOverMarker> marker = bytes ? handOverMarkerIn(*bytes) : std::nullopt;
     const bool ownFiles =
-        marker && sameFile(marker->handOverFile, own.file) && sameFile(marker->settingsFile, own.settings);
+        marker && sameFile(marker->handOverFile, own.handOverFile) && sameFile(marker->settingsFile, own.settingsFile);
     if (ownFiles && !finish(*marker, own))
         return UnfinishedHandOver{settingsFile, marker->handOverFile, marker->settingsFile, *bytes};
     removeHandOverMarker(markerPath);
@@ -175,7 +180,7 @@ std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& setti
 void reportUnfinishedHandOver(const UnfinishedHandOver& handOver) {
     reportHandOverFailure(copiesApartText(handOver.handOverFile, handOver.markedSettingsFile));
     const QString markerPath = handOverMarkerPath(handOver.settingsFile);
-    const OwnFilesLocked own(handOver.settingsFile);
+    const HandOverFiles own = ownFilesLocked(handOver.settingsFile);
     // Only the marker reported: a hand-over of another copy of the program may have left one of its own since.
     if (own.held() && readHandOverMarkerBytes(markerPath) == handOver.marker) removeHandOverMarker(markerPath);
 }

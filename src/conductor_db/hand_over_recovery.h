@@ -24,9 +24,10 @@ struct UnfinishedHandOver {
 // now); where another program wrote either since, both stay. A marker that
 // names other files or is not whole is not acted on. The marker goes while
 // the locks are held. Silent: where a write fails, or a write over the
-// hand-over file's bytes stopped part-way, the marker stays and the result
-// is to be reported. Where another program holds a lock, the marker stays
-// for the next start.
+// hand-over file's bytes stopped part-way and left a record of neither copy,
+// the marker stays and the result is to be reported; one cut off between the
+// pieces in which the device takes it is finished. Where another program
+// holds a lock, the marker stays for the next start.
 std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& settingsFile);
 
 // Says that the copies differ, with no lock held while the box stands, then

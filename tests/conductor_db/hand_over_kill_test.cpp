@@ -38,9 +38,8 @@ void pause(long milliseconds) {
 
 bool handOverNaming(const QString& name) {
     const core::ProgramState& s = core::state();
-    HandOverCopies copies(s.Einseildatei_pfad, s.INI_Datei);
-    return copies.prepareRecord(recordNaming(name)) && copies.finish(valuesNaming(name)).failed ==
-                                                                     CopiesFailure::None;
+    const PreparedCopies prepared = HandOverCopies::prepareRecord(s.Einseildatei_pfad, s.INI_Datei, recordNaming(name));
+    return prepared.copies && prepared.copies->finish(valuesNaming(name)).failed == CopiesFailure::None;
 }
 
 // Where a forked process that hands over says that it is at work, and where

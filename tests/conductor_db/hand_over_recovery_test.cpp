@@ -11,6 +11,7 @@
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_recovery.h"
 #include "platform/basic/file_calls.h"
+#include "platform/basic/file_version.h"
 #include "platform/profile/profile_file.h"
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
@@ -33,6 +34,12 @@ namespace {
 
 enum class Holds { Old, New, Other };
 
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return status.st_ino;
+}
+
 struct RecoveryCase {
     const char* name;
     Holds file;
@@ -54,9 +61,10 @@ protected:
     // with bytes of another record behind it, the section among other keys.
     void writeCopies(const QString& fileName, const QString& sectionName) const {
         testing::writeBytes(core::state().Einseildatei_pfad, recordNaming(fileName) + "zweiter Datensatz");
-        HandOverCopies copies(core::state().Einseildatei_pfad, iniPath());
-        ASSERT_TRUE(copies.prepareRecord(testing::fileBytes(core::state().Einseildatei_pfad).left(714)));
-        ASSERT_EQ(copies.finish(valuesNaming(sectionName)).failed, CopiesFailure::None);
+        const PreparedCopies prepared = HandOverCopies::prepareRecord(
+            core::state().Einseildatei_pfad, iniPath(), testing::fileBytes(core::state().Einseildatei_pfad).left(714));
+        ASSERT_TRUE(prepared.copies);
+        ASSERT_EQ(prepared.copies->finish(valuesNaming(sectionName)).failed, CopiesFailure::None);
     }
 
     // The marker of a hand-over from "Alt" to "Neu", as the hand-over leaves it
@@ -96,9 +104,10 @@ protected:
         EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings] {
                       testing::KilledAtTheTarget killed(handOverFile);
                       const ScopedFileCalls installed(killed);
-                      HandOverCopies copies(handOverFile, settings);
-                      if (!copies.prepareRecord(recordNaming(QStringLiteral("Neu")))) ::_exit(20);
-                      copies.finish(valuesNaming(QStringLiteral("Neu")));
+                      const PreparedCopies prepared =
+                          HandOverCopies::prepareRecord(handOverFile, settings, recordNaming(QStringLiteral("Neu")));
+                      if (!prepared.copies) ::_exit(20);
+                      prepared.copies->finish(valuesNaming(QStringLiteral("Neu")));
                       ::_exit(21);
                   }),
                   0);
@@ -207,6 +216,28 @@ TEST_F(HandOverRecovery, AFailedSyncAfterTheFirstRenameTakesItBackAndRenamesNoth
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
     ASSERT_TRUE(unfinished);
     reportOnce(*unfinished);
+}
+
+// The hand-over was killed before its renames, and another program then gave
+// the section a third conductor: the old record stays beside it, neither
+// file is written, and nothing is reported.
+TEST_F(HandOverRecovery, ASectionAnotherProgramWroteKeepsTheUntouchedFileAsItIs) {
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    HandOverMarker marker = handOverMarker();
+    marker.handOverFileBefore = currentFileVersion(QFile::encodeName(handOverFile));
+    ASSERT_TRUE(marker.handOverFileBefore);
+    ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
+    ASSERT_TRUE(profile::writeProfileStrings(iniPath(), seildatenEntries(valuesNaming(QStringLiteral("Fremd")))));
+    const QByteArray file = testing::fileBytes(handOverFile);
+    const QByteArray settings = testing::fileBytes(iniPath());
+    const ino_t inode = inodeOf(handOverFile);
+
+    EXPECT_FALSE(start());
+
+    EXPECT_EQ(testing::fileBytes(handOverFile), file);
+    EXPECT_EQ(inodeOf(handOverFile), inode) << "the hand-over file is not replaced";
+    EXPECT_EQ(testing::fileBytes(iniPath()), settings);
+    EXPECT_FALSE(QFile::exists(markerPath()));
 }
 
 TEST_F(HandOverRecovery, AStartWithoutMarkerWritesNothing) {
@@ -443,6 +474,100 @@ TEST_F(HandOverRecovery, AWriteInPlaceCutOffPartWayIsReportedOnce) {
     EXPECT_EQ(fileName(), QStringLiteral("Net"));
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
 }
+
+// A power cut during the hand-over's write over the file's own bytes may keep
+// some of the 512-byte pieces the device takes new and the others old.
+enum class Piece { Old, New, Third };
+
+struct PiecesCase {
+    const char* name;
+    Piece first;  // bytes 0-511
+    Piece second;  // bytes 512-713
+    bool markedInPlace;
+    const char* section;  // as the kill left it, or as another program wrote it since
+    bool finished;        // else both files stay as they are
+    bool reported;
+};
+
+class HandOverCutBetweenPieces : public HandOverRecovery, public ::testing::WithParamInterface<PiecesCase> {
+protected:
+    // A record that names the conductor in each of its pieces.
+    static QByteArray recordOf(const QString& name) {
+        QByteArray record = recordNaming(name);
+        record.replace(512, 50, name.toLatin1().leftJustified(50, ' '));
+        return record;
+    }
+
+    static QByteArray recordOf(Piece piece) {
+        switch (piece) {
+        case Piece::Old: return recordOf(QStringLiteral("Alt"));
+        case Piece::New: return recordOf(QStringLiteral("Neu"));
+        case Piece::Third: return recordOf(QStringLiteral("Fremd"));
+        }
+        return {};
+    }
+
+    // The names the pieces hold, for a failure's message.
+    static std::string piecesOf(const QByteArray& bytes) {
+        return bytes.left(50).trimmed().toStdString() + " | " + bytes.mid(512, 50).trimmed().toStdString();
+    }
+
+    QString otherName() const { return inDataFolder(QStringLiteral("Einseil1-Kopie.dat")); }
+
+    // The old record, its marker, then the pieces as the cut left them: the file's version has moved.
+    void cutOffHandOver(const PiecesCase& c) const {
+        const QString handOverFile = core::state().Einseildatei_pfad;
+        testing::writeBytes(handOverFile, recordOf(Piece::Old) + "zweiter Datensatz");
+        if (c.markedInPlace) {
+            ASSERT_EQ(::link(QFile::encodeName(handOverFile).constData(), QFile::encodeName(otherName()).constData()),
+                      0);
+        }
+        HandOverMarker marker = handOverMarker();
+        marker.oldRecord = recordOf(Piece::Old);
+        marker.newRecord = recordOf(Piece::New);
+        marker.handOverFileBefore = currentFileVersion(QFile::encodeName(handOverFile));
+        marker.handOverFileInPlace = c.markedInPlace;
+        ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
+        const QByteArray cut = recordOf(c.first).left(512) + recordOf(c.second).mid(512) + "zweiter Datensatz";
+        testing::writeAsAnotherProgram(handOverFile, cut, testing::OtherWrite::InPlace);
+        if (QLatin1String(c.section) != QLatin1String("Alt")) {
+            const QStringList values = valuesNaming(QString::fromLatin1(c.section));
+            ASSERT_TRUE(profile::writeProfileStrings(iniPath(), seildatenEntries(values)));
+        }
+    }
+};
+
+TEST_P(HandOverCutBetweenPieces, IsFinishedWhereItIsTheHandOversOwnWrite) {
+    const PiecesCase& c = GetParam();
+    cutOffHandOver(c);
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    const QByteArray cut = testing::fileBytes(handOverFile);
+
+    const std::optional<UnfinishedHandOver> unfinished = start();
+    EXPECT_EQ(unfinished.has_value(), c.reported);
+    if (unfinished) reportOnce(*unfinished);
+
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    const QByteArray expected = c.finished ? recordOf(Piece::New) + "zweiter Datensatz" : cut;
+    EXPECT_TRUE(testing::fileBytes(handOverFile) == expected) << piecesOf(testing::fileBytes(handOverFile));
+    if (c.markedInPlace) {
+        EXPECT_TRUE(testing::fileBytes(otherName()) == expected) << "written over its own bytes";
+    }
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QString::fromLatin1(c.finished ? "Neu" : c.section));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandOverCutBetweenPieces,
+    ::testing::Values(
+        PiecesCase{"NewThenOld", Piece::New, Piece::Old, true, "Alt", true, false},
+        PiecesCase{"OldThenNew", Piece::Old, Piece::New, true, "Alt", true, false},
+        PiecesCase{"NewThenOldBesideTheNewSection", Piece::New, Piece::Old, true, "Neu", true, false},
+        PiecesCase{"BothNew", Piece::New, Piece::New, true, "Alt", true, false},
+        PiecesCase{"BothOldWrittenAgain", Piece::Old, Piece::Old, true, "Alt", false, true},
+        PiecesCase{"AThirdConductorInOnePiece", Piece::Third, Piece::Old, true, "Alt", false, true},
+        PiecesCase{"AMixTheMarkerSaysWasNotWrittenInPlace", Piece::New, Piece::Old, false, "Alt", false, false},
+        PiecesCase{"AMixBesideASectionAnotherProgramWrote", Piece::New, Piece::Old, true, "Fremd", false, true}),
+    [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
 
 // Another program at work on either file holds its lock for longer than a
 // start waits: the start writes nothing and leaves the marker to the next.

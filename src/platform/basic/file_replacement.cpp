@@ -1,5 +1,6 @@
 #include "platform/basic/file_replacement.h"
 
+#include "platform/basic/compose_attempts.h"
 #include "platform/basic/file_bytes.h"
 #include "platform/basic/held_replacement.h"
 #include "platform/basic/path_parts.h"
@@ -47,18 +48,18 @@ int refusal(const QByteArray& target) {
 }
 
 WriteOutcome writeComposed(const QByteArray& target, const ContentComposer& compose) {
-    for (int attempt = 0; attempt < kComposeAttempts; ++attempt) {
+    const std::optional<WriteOutcome> written = composedUntilUnchanged([&]() -> std::optional<WriteOutcome> {
         HeldReplacement replacement(target);
         if (WriteOutcome prepared = replacement.prepare(compose); !prepared) return prepared;
-        if (!replacement.unchanged()) continue;
+        if (!replacement.unchanged()) return std::nullopt;
         WriteOutcome outcome = replacement.swapIn();
         if (outcome) outcome = replacement.settle();
         // The rename took place but may not last: the old content goes back,
         // so that the file shows what the failure says.
         if (!outcome && replacement.swappedIn()) replacement.putBack();
         return outcome;
-    }
-    return WriteOutcome::failed(EBUSY);
+    });
+    return written.value_or(WriteOutcome::failed(EBUSY));
 }
 
 }  // namespace

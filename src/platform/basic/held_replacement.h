@@ -12,10 +12,6 @@
 
 namespace zelvik {
 
-// Another program that keeps rewriting a file without waiting for its lock
-// wins after this many compositions of the new content.
-inline constexpr int kComposeAttempts = 5;
-
 // One new content of a file, for a writer that holds the file's WriterLock
 // throughout: made from the present bytes and brought onto the device beside
 // the file (or, where only an in-place write keeps what the file is, kept for
