@@ -4,14 +4,19 @@
 #include "platform/basic/record_file.h"
 #include "support/file_contents.h"
 #include "support/large_files.h"
+#include "support/no_plain_file.h"
 #include "support/read_bytes_count.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelvik {
 namespace {
@@ -82,6 +87,136 @@ TEST_P(ReadPresentBytes, TakesNoMoreThanItMayAndNeverWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadPresentBytes, ::testing::ValuesIn(kReadCases),
                          [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// What stands where a reader expects a plain file.
+enum class Found { PlainFile, Nothing, Folder, Pipe, Device, LinkToDevice };
+
+struct PlainReadCase {
+    const char* name;
+    Found found;
+    qint64 plainSize;  // the plain file's size
+    int error;
+    qsizetype size;  // what comes back
+    bool opened;     // whether the reader may open it at all
+    qint64 mostRead;
+};
+
+const PlainReadCase kPlainReadCases[] = {
+    {"PlainFileIsReadWhole", Found::PlainFile, 1000, 0, 1000, true, 1000},
+    {"PlainFileAtTheLimitIsReadWhole", Found::PlainFile, kMostFileBytes, 0, kMostFileBytes, true, kMostFileBytes},
+    {"LargerPlainFileIsRefusedUnread", Found::PlainFile, kMostFileBytes + 1, EFBIG, 0, true, 0},
+    {"NothingThereIsNoFile", Found::Nothing, 0, 0, 0, false, 0},
+    {"FolderIsRefusedUnopened", Found::Folder, 0, EISDIR, 0, false, 0},
+    {"PipeIsRefusedUnopened", Found::Pipe, 0, EINVAL, 0, false, 0},
+    {"EndlessDeviceIsRefusedUnopened", Found::Device, 0, EINVAL, 0, false, 0},
+    {"LinkToAnEndlessDeviceIsRefusedUnopened", Found::LinkToDevice, 0, EINVAL, 0, false, 0},
+};
+
+class ReadPlainFile : public ::testing::TestWithParam<PlainReadCase> {
+protected:
+    QString make(const PlainReadCase& c) const {
+        const QString path = folder_.filePath(QStringLiteral("open.dat"));
+        switch (c.found) {
+        case Found::PlainFile:
+            testing::writeBytes(path, "geheim");
+            testing::growSparse(path, c.plainSize);
+            break;
+        case Found::Nothing:
+            break;
+        case Found::Folder:
+            EXPECT_TRUE(QDir().mkdir(path));
+            break;
+        case Found::Pipe:
+            testing::makeNoPlainFile(testing::NoPlainFile::Pipe, path);
+            break;
+        case Found::Device:
+            return testing::deviceIn(folder_.path(), "/dev/zero", "open.dat");
+        case Found::LinkToDevice:
+            testing::makeNoPlainFile(testing::NoPlainFile::LinkToEndlessDevice, path);
+            break;
+        }
+        return path;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_P(ReadPlainFile, ReadsAPlainFileAndRefusesAllElseUnopened) {
+    const PlainReadCase& c = GetParam();
+    const QString path = make(c);
+    testing::ReadBytesCount count(path);
+    const ScopedFileCalls installed(count);
+
+    const PresentBytes present = readPlainFile(QFile::encodeName(path));
+
+    EXPECT_EQ(present.error, c.error);
+    EXPECT_EQ(present.bytes.value_or(QByteArray()).size(), c.size);
+    EXPECT_EQ(present.bytes.has_value(), c.error == 0 && c.found != Found::Nothing);
+    if (!c.opened) {
+        EXPECT_EQ(count.opens, 0);
+    }
+    EXPECT_LE(count.bytes, c.mostRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadPlainFile, ::testing::ValuesIn(kPlainReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The record at the start of a file too large to be read whole.
+TEST(ReadPlainFileStart, TakesTheFirstBytesOfAFileOfAnySize) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("open.dat"));
+    testing::writeBytes(path, "geheim");
+    testing::growSparse(path);
+    testing::ReadBytesCount count(path);
+    const ScopedFileCalls installed(count);
+
+    const PresentBytes present = readPlainFileStart(QFile::encodeName(path), 20);
+
+    EXPECT_EQ(present.error, 0);
+    EXPECT_EQ(present.bytes, QByteArray("geheim") + QByteArray(14, '\0'));
+    EXPECT_EQ(count.bytes, 20);
+    EXPECT_EQ(readPlainFileStart(QFile::encodeName(folder.filePath(QStringLiteral("short"))), 20).bytes, std::nullopt);
+}
+
+// Opens the file only once `swap` has put something else at its name, as
+// another program may between the look at the name and the opening.
+class SwapBeforeOpening : public FileCalls {
+public:
+    SwapBeforeOpening(QString path, std::function<void(const QString&)> swap)
+        : path_(std::move(path)), swap_(std::move(swap)) {}
+    int openExisting(const QByteArray& path, int flags) override {
+        if (path == QFile::encodeName(path_)) {
+            EXPECT_EQ(::unlink(path.constData()), 0);
+            swap_(path_);
+        }
+        return FileCalls::openExisting(path, flags);
+    }
+
+private:
+    QString path_;
+    std::function<void(const QString&)> swap_;
+};
+
+TEST(ReadPlainFileOpened, WhatTookThePlainFilesNameMeanwhileIsRefusedUnread) {
+    const std::function<PresentBytes(const QByteArray&)> readers[] = {
+        [](const QByteArray& path) { return readPlainFile(path); },
+        [](const QByteArray& path) { return readPlainFileStart(path, 20); },
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("firmlogo.bmp"));
+    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
+        SCOPED_TRACE(testing::nameOf(kind));
+        SwapBeforeOpening swapping(path, [kind](const QString& name) { testing::makeNoPlainFile(kind, name); });
+        const ScopedFileCalls installed(swapping);
+        for (const auto& read : readers) {
+            QFile::remove(path);
+            testing::writeBytes(path, "BM");
+            const PresentBytes present = read(QFile::encodeName(path));
+            EXPECT_EQ(present.error, EINVAL);
+            EXPECT_FALSE(present.bytes.has_value());
+        }
+    }
+}
 
 // A device gives other bytes at every read; it is still the one the new content was made for.
 TEST(HeldReplacementOfADevice, CountsAsUnchangedWhileItIsTheSameDevice) {
