@@ -2,15 +2,19 @@
 
 #include "platform/db/idle_handles.h"
 #include "platform/forms/form_window.h"
+#include "print/logo_dialog.h"
 #include "print/print_dialog.h"
 #include "print/print_preview.h"
 #include "print/printer_select_dialog.h"
 #include "support/fake_printers.h"
 #include "support/database_file_layer.h"
 #include "support/file_dialog_answers.h"
+#include "support/hang_guard.h"
 #include "support/message_box_script.h"
+#include "support/no_plain_file.h"
 #include "support/other_program.h"
 #include "support/pdf_tools.h"
+#include "support/read_bytes_count.h"
 #include "support/scripted_modal_loop.h"
 
 #include <QDir>
@@ -174,6 +178,41 @@ TEST_F(PrintDialog, ALogoThatDoesNotLoadLeavesTheDialogWhereItWasMadeAndAMissing
         });
     }
     EXPECT_EQ(s.Firmenlogo_pfad, folder.filePath(QStringLiteral("firmlogo.bmp")));
+}
+
+// A pipe or an endless device as the logo is no picture, at once: the dialog
+// opens without it and the data sheet prints without it.
+TEST_F(PrintDialog, ALogoThatIsNoPlainFileIsNoPictureAndTheSheetPrintsAtOnce) {
+    core::ProgramState& s = core::state();
+    s.Firmenlogo_Option = 1;
+    std::vector<QString> logos{QStringLiteral("/dev/zero")};
+    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
+        logos.push_back(folder.filePath(testing::fileNameFor(kind, ".bmp")));
+        testing::makeNoPlainFile(kind, logos.back());
+    }
+    for (const QString& logo : logos) {
+        SCOPED_TRACE(logo.toStdString());
+        s.Firmenlogo_pfad = logo;
+        form8Slot().reset();
+        testing::ReadBytesCount count(logo);
+        const ScopedFileCalls installed(count);
+        const auto printWithoutTheLogo = [this] {
+            pressPrint([](Form7& dialog) {
+                EXPECT_TRUE(dialog.Picture2.picture().isNull());
+                dialog.Command1.userClick();
+            });
+        };
+        const long long took = testing::millisecondsWithoutHang("the print button with " + logo.toStdString(),
+                                                                printWithoutTheLogo);
+        EXPECT_LT(took, testing::kPromptAnswer.count());
+        EXPECT_EQ(count.opens, 0);
+        const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].pages, 1);
+        ASSERT_NE(form8Slot().loaded(), nullptr) << "the data sheet asked the logo window for its picture";
+        EXPECT_TRUE(form8Slot().loaded()->Picture1.picture().isNull());
+        EXPECT_EQ(s.Firmenlogo_pfad, logo);
+    }
 }
 
 TEST_F(PrintDialog, PrintPressedAtOnceSendsTheDataSheetAndSetsTheOrientationBack) {
