@@ -730,6 +730,41 @@ TEST_P(DataSheetRead, ASheetWhoseValuesCannotBeReadPrintsNothingAndAnEmptyTables
 INSTANTIATE_TEST_SUITE_P(Cases, DataSheetRead, ::testing::ValuesIn(kSheetReads),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class DataSheetLaterValue : public PrintDialogOnPdfPrinter, public ::testing::WithParamInterface<bool> {};
+
+// A text where the sheet prints a number with decimals: the record is found
+// and read, and its value rows go out one by one up to the row of
+// "DC_Resist_Leiter" (step 185, the number made of the value read at 184),
+// which fails. Nothing of the sheet goes out, at once or from the preview,
+// and no file is made or begun.
+TEST_P(DataSheetLaterValue, ASheetWhoseLaterValueFailsPrintsNothing) {
+    const bool fromPreview = GetParam();
+    executeRaw("UPDATE [LEITER A] SET DC_Resist_Leiter = 'viel' WHERE Bezeichnung1 = '243-AL1/39-ST1A'");
+    SheetTest::showRecord(kConductorTable, 1);
+    ASSERT_EQ(form1().Bezeichnung1.caption(), QStringLiteral("243-AL1/39-ST1A"));
+    files.answers = {folder.filePath(QStringLiteral("blatt.pdf"))};
+    testing::MessageBoxScript boxes;
+    // The preview's drawing reads, and its print reads again.
+    for (int read = 0; read < (fromPreview ? 2 : 1); ++read)
+        boxes.expect(QString::fromUtf8("Error 13 in Modul_Print.Ausdruck_Seil_Datenblatt\r\n"
+                                       "Fehler 13 bei Zeile 185 aufgetreten.\r\n"
+                                       "Bitte Programm schließen und neu starten\r\n"
+                                       "Tritt dieser Fehler häufig auf\r\n"
+                                       "setzen Sie sich bitte mit dem Entwickler\r\n"
+                                       "unter www.zelvik-software.example in Verbindung\r\n"),
+                     dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unbehandelter Fehler"),
+                     dialogs::box::AnswerOk);
+    printOut(&Form7::Option4, fromPreview);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(printing::printer().hasJob());
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    EXPECT_TRUE(files.requests.empty()) << "asked for the file of a sheet whose values failed";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataSheetLaterValue, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "FromThePreview" : "AtOnce"); });
+
 // Another program takes the file for itself the moment the overview of the
 // table asks to read it, once the walk has printed another table before.
 class HeldWhenATablePrints : public testing::DatabaseFileObserver {
