@@ -262,11 +262,7 @@ TEST_F(LogoDialog, ALogoThatDoesNotLoadIsReportedAndNeverBecomesPending) {
 // opens with the picture empty, and chosen in the file dialog it is reported.
 TEST_F(LogoDialog, ALogoThatIsNoPlainFileIsNoPictureAtOnce) {
     const QString old = core::state().Firmenlogo_pfad;
-    std::vector<QString> chosen;
-    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
-        chosen.push_back(inDataFolder(testing::fileNameFor(kind, ".bmp")));
-        testing::makeNoPlainFile(kind, chosen.back());
-    }
+    const std::vector<QString> chosen = testing::makeNoPlainFiles(dataFolder(), ".bmp");
     std::vector<QString> logos = chosen;
     logos.push_back(QStringLiteral("/dev/zero"));
     for (const QString& logo : logos) {

@@ -185,11 +185,8 @@ TEST_F(PrintDialog, ALogoThatDoesNotLoadLeavesTheDialogWhereItWasMadeAndAMissing
 TEST_F(PrintDialog, ALogoThatIsNoPlainFileIsNoPictureAndTheSheetPrintsAtOnce) {
     core::ProgramState& s = core::state();
     s.Firmenlogo_Option = 1;
-    std::vector<QString> logos{QStringLiteral("/dev/zero")};
-    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
-        logos.push_back(folder.filePath(testing::fileNameFor(kind, ".bmp")));
-        testing::makeNoPlainFile(kind, logos.back());
-    }
+    std::vector<QString> logos = testing::makeNoPlainFiles(folder.path(), ".bmp");
+    logos.push_back(QStringLiteral("/dev/zero"));
     for (const QString& logo : logos) {
         SCOPED_TRACE(logo.toStdString());
         s.Firmenlogo_pfad = logo;

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace zelvik::testing {
 
 enum class NoPlainFile { Pipe, LinkToEndlessDevice };
@@ -33,6 +35,16 @@ inline void makeNoPlainFile(NoPlainFile kind, const QString& path) {
     } else {
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)) << path.toStdString();
     }
+}
+
+// Each of them in the folder, named by fileNameFor: their paths.
+inline std::vector<QString> makeNoPlainFiles(const QString& folder, const char* extension) {
+    std::vector<QString> paths;
+    for (const NoPlainFile kind : kNoPlainFiles) {
+        paths.push_back(folder + QLatin1Char('/') + fileNameFor(kind, extension));
+        makeNoPlainFile(kind, paths.back());
+    }
+    return paths;
 }
 
 }  // namespace zelvik::testing

@@ -24,7 +24,37 @@ namespace {
 constexpr qsizetype kRecord = 714;
 
 // What stands at the name a reader reads.
-enum class Kind { PlainFile, Device, Pipe };
+enum class Kind { PlainFile, Device, Pipe, Nothing, Folder, LinkToEndlessDevice };
+
+// Puts it at one name in a folder of the test's own.
+class FileAtName {
+protected:
+    QString make(Kind kind, const char* device, qint64 plainSize) const {
+        const QString path = folder_.filePath(QStringLiteral("Einseil1.dat"));
+        switch (kind) {
+        case Kind::Device:
+            return testing::deviceIn(folder_.path(), device, "Einseil1.dat");
+        case Kind::Pipe:
+            testing::makeNoPlainFile(testing::NoPlainFile::Pipe, path);
+            break;
+        case Kind::PlainFile:
+            testing::writeBytes(path, "[Seildaten]\r\n");
+            testing::growSparse(path, plainSize);
+            break;
+        case Kind::Nothing:
+            break;
+        case Kind::Folder:
+            EXPECT_TRUE(QDir().mkdir(path));
+            break;
+        case Kind::LinkToEndlessDevice:
+            testing::makeNoPlainFile(testing::NoPlainFile::LinkToEndlessDevice, path);
+            break;
+        }
+        return path;
+    }
+
+    QTemporaryDir folder_;
+};
 
 struct ReadCase {
     const char* name;
@@ -50,30 +80,11 @@ const ReadCase kReadCases[] = {
     {"PlainFileIsReadWholeWhateverIsAsked", Kind::PlainFile, nullptr, 1000, kRecord, 0, 1000, 1000},
 };
 
-class ReadPresentBytes : public ::testing::TestWithParam<ReadCase> {
-protected:
-    QString make(const ReadCase& c) const {
-        const QString path = folder_.filePath(QStringLiteral("Einseil1.dat"));
-        switch (c.kind) {
-        case Kind::Device:
-            return testing::deviceIn(folder_.path(), c.device, "Einseil1.dat");
-        case Kind::Pipe:
-            EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-            return path;
-        case Kind::PlainFile:
-            testing::writeBytes(path, "[Seildaten]\r\n");
-            testing::growSparse(path, c.plainSize);
-            return path;
-        }
-        return path;
-    }
-
-    QTemporaryDir folder_;
-};
+class ReadPresentBytes : public FileAtName, public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadPresentBytes, TakesNoMoreThanItMayAndNeverWaits) {
     const ReadCase& c = GetParam();
-    const QString path = make(c);
+    const QString path = make(c.kind, c.device, c.plainSize);
     testing::ReadBytesCount count(path);
     const ScopedFileCalls installed(count);
 
@@ -88,12 +99,9 @@ TEST_P(ReadPresentBytes, TakesNoMoreThanItMayAndNeverWaits) {
 INSTANTIATE_TEST_SUITE_P(Files, ReadPresentBytes, ::testing::ValuesIn(kReadCases),
                          [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-// What stands where a reader expects a plain file.
-enum class Found { PlainFile, Nothing, Folder, Pipe, Device, LinkToDevice };
-
 struct PlainReadCase {
     const char* name;
-    Found found;
+    Kind kind;
     qint64 plainSize;  // the plain file's size
     int error;
     qsizetype size;  // what comes back
@@ -102,48 +110,21 @@ struct PlainReadCase {
 };
 
 const PlainReadCase kPlainReadCases[] = {
-    {"PlainFileIsReadWhole", Found::PlainFile, 1000, 0, 1000, true, 1000},
-    {"PlainFileAtTheLimitIsReadWhole", Found::PlainFile, kMostFileBytes, 0, kMostFileBytes, true, kMostFileBytes},
-    {"LargerPlainFileIsRefusedUnread", Found::PlainFile, kMostFileBytes + 1, EFBIG, 0, true, 0},
-    {"NothingThereIsNoFile", Found::Nothing, 0, 0, 0, false, 0},
-    {"FolderIsRefusedUnopened", Found::Folder, 0, EISDIR, 0, false, 0},
-    {"PipeIsRefusedUnopened", Found::Pipe, 0, EINVAL, 0, false, 0},
-    {"EndlessDeviceIsRefusedUnopened", Found::Device, 0, EINVAL, 0, false, 0},
-    {"LinkToAnEndlessDeviceIsRefusedUnopened", Found::LinkToDevice, 0, EINVAL, 0, false, 0},
+    {"PlainFileIsReadWhole", Kind::PlainFile, 1000, 0, 1000, true, 1000},
+    {"PlainFileAtTheLimitIsReadWhole", Kind::PlainFile, kMostFileBytes, 0, kMostFileBytes, true, kMostFileBytes},
+    {"LargerPlainFileIsRefusedUnread", Kind::PlainFile, kMostFileBytes + 1, EFBIG, 0, true, 0},
+    {"NothingThereIsNoFile", Kind::Nothing, 0, 0, 0, false, 0},
+    {"FolderIsRefusedUnopened", Kind::Folder, 0, EISDIR, 0, false, 0},
+    {"PipeIsRefusedUnopened", Kind::Pipe, 0, EINVAL, 0, false, 0},
+    {"EndlessDeviceIsRefusedUnopened", Kind::Device, 0, EINVAL, 0, false, 0},
+    {"LinkToAnEndlessDeviceIsRefusedUnopened", Kind::LinkToEndlessDevice, 0, EINVAL, 0, false, 0},
 };
 
-class ReadPlainFile : public ::testing::TestWithParam<PlainReadCase> {
-protected:
-    QString make(const PlainReadCase& c) const {
-        const QString path = folder_.filePath(QStringLiteral("open.dat"));
-        switch (c.found) {
-        case Found::PlainFile:
-            testing::writeBytes(path, "geheim");
-            testing::growSparse(path, c.plainSize);
-            break;
-        case Found::Nothing:
-            break;
-        case Found::Folder:
-            EXPECT_TRUE(QDir().mkdir(path));
-            break;
-        case Found::Pipe:
-            testing::makeNoPlainFile(testing::NoPlainFile::Pipe, path);
-            break;
-        case Found::Device:
-            return testing::deviceIn(folder_.path(), "/dev/zero", "open.dat");
-        case Found::LinkToDevice:
-            testing::makeNoPlainFile(testing::NoPlainFile::LinkToEndlessDevice, path);
-            break;
-        }
-        return path;
-    }
-
-    QTemporaryDir folder_;
-};
+class ReadPlainFile : public FileAtName, public ::testing::TestWithParam<PlainReadCase> {};
 
 TEST_P(ReadPlainFile, ReadsAPlainFileAndRefusesAllElseUnopened) {
     const PlainReadCase& c = GetParam();
-    const QString path = make(c);
+    const QString path = make(c.kind, "/dev/zero", c.plainSize);
     testing::ReadBytesCount count(path);
     const ScopedFileCalls installed(count);
 
@@ -151,7 +132,7 @@ TEST_P(ReadPlainFile, ReadsAPlainFileAndRefusesAllElseUnopened) {
 
     EXPECT_EQ(present.error, c.error);
     EXPECT_EQ(present.bytes.value_or(QByteArray()).size(), c.size);
-    EXPECT_EQ(present.bytes.has_value(), c.error == 0 && c.found != Found::Nothing);
+    EXPECT_EQ(present.bytes.has_value(), c.error == 0 && c.kind != Kind::Nothing);
     if (!c.opened) {
         EXPECT_EQ(count.opens, 0);
     }

@@ -61,11 +61,8 @@ TEST(LoadPicture, APictureUnderAnotherFormatsSuffixStillLoads) {
 // refused at once, unopened, as a file that is none.
 TEST(LoadPicture, WhatIsNoPlainFileIsNoPictureAtOnce) {
     QTemporaryDir folder;
-    std::vector<QString> paths{QStringLiteral("/dev/zero")};
-    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
-        paths.push_back(folder.filePath(testing::fileNameFor(kind, ".bmp")));
-        testing::makeNoPlainFile(kind, paths.back());
-    }
+    std::vector<QString> paths = testing::makeNoPlainFiles(folder.path(), ".bmp");
+    paths.push_back(QStringLiteral("/dev/zero"));
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         testing::ReadBytesCount count(path);
