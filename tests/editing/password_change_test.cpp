@@ -8,6 +8,7 @@
 #include "support/no_plain_file.h"
 #include "support/read_bytes_count.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace zelvik::edit_test {
@@ -185,7 +186,8 @@ TEST_F(PasswordChange, AFailedWriteIsReportedAndTheStepsEnd) {
 }
 
 // A pipe without a reader or an endless device as "open.dat": unreadable at
-// once (error 70), and the change is refused as the writer refuses them.
+// once (error 70), and the change is refused as the writer refuses them (the
+// device after reading as much of it as a file may hold).
 TEST_F(PasswordChange, WhatIsNoPlainFileIsUnreadableAtOnceAndTheChangeIsRefused) {
     for (const bool pipe : {true, false}) {
         SCOPED_TRACE(pipe ? "pipe" : "endless device");
@@ -196,14 +198,19 @@ TEST_F(PasswordChange, WhatIsNoPlainFileIsUnreadableAtOnceAndTheChangeIsRefused)
             // A link would have the writer lock beside the device it names.
             GTEST_SKIP() << "this system makes no device node in the test's folder";
         }
+        QElapsedTimer clock;
+        qint64 untilAsked = -1;
         MessageBoxScript boxes;
-        boxes.expect(ExpectedBox{unreadableMessage(70)});
+        boxes.expect(ExpectedBox{unreadableMessage(70), dialogs::box::Ok, dialogs::applicationTitle,
+                                 dialogs::box::AnswerOk, [&] { untilAsked = clock.elapsed(); }});
         boxes.expect(QString::fromUtf8("Das neue Passwort konnte nicht gespeichert werden:\r\n") + passwordPath(),
                      dialogs::box::Critical, kTitle, dialogs::box::AnswerOk);
-        const long long took = testing::millisecondsWithoutHang(
-            "the password change on open.dat no plain file",
-            [this] { changeWith({QStringLiteral("tamp"), QStringLiteral("neu"), QStringLiteral("neu")}); });
-        EXPECT_LT(took, testing::kPromptAnswer.count());
+        clock.start();
+        testing::millisecondsWithoutHang("the password change on open.dat no plain file", [this] {
+            changeWith({QStringLiteral("tamp"), QStringLiteral("neu"), QStringLiteral("neu")});
+        });
+        EXPECT_GE(untilAsked, 0);
+        EXPECT_LT(untilAsked, testing::kPromptAnswer.count()) << "the window's read of the file";
         EXPECT_FALSE(QFileInfo(passwordPath()).isFile());
         EXPECT_EQ(form4Slot().loaded(), nullptr);
     }

@@ -5,6 +5,8 @@
 #include "support/no_plain_file.h"
 #include "support/read_bytes_count.h"
 
+#include <QElapsedTimer>
+
 namespace zelvik::edit_test {
 namespace {
 
@@ -133,12 +135,16 @@ TEST_F(PasswordTest, WhatIsNoPlainFileIsUnreadableAtOnceAndTheStandardPasswordOp
         testing::makeNoPlainFile(kind, passwordPath());
         testing::ReadBytesCount count(passwordPath());
         const ScopedFileCalls installed(count);
+        QElapsedTimer clock;
+        qint64 untilAsked = -1;
         MessageBoxScript boxes;
-        boxes.expect(unreadableMessage(70), dialogs::box::Ok, dialogs::applicationTitle, dialogs::box::AnswerOk);
-        const long long took = testing::millisecondsWithoutHang(
-            std::string("the modify button on ") + testing::nameOf(kind),
-            [this] { enterPassword(window().Befehl7, QStringLiteral("tamp")); });
-        EXPECT_LT(took, testing::kPromptAnswer.count());
+        boxes.expect(ExpectedBox{unreadableMessage(70), dialogs::box::Ok, dialogs::applicationTitle,
+                                 dialogs::box::AnswerOk, [&] { untilAsked = clock.elapsed(); }});
+        clock.start();
+        testing::millisecondsWithoutHang(std::string("the modify button on ") + testing::nameOf(kind),
+                                         [this] { enterPassword(window().Befehl7, QStringLiteral("tamp")); });
+        EXPECT_GE(untilAsked, 0);
+        EXPECT_LT(untilAsked, testing::kPromptAnswer.count());
         EXPECT_EQ(count.opens, 0);
         EXPECT_TRUE(window().Text1.visible()) << "the edit has begun";
         window().Befehl8.userClick();

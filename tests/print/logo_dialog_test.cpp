@@ -7,6 +7,7 @@
 #include "support/no_plain_file.h"
 #include "support/program_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,13 +269,18 @@ TEST_F(LogoDialog, ALogoThatIsNoPlainFileIsNoPictureAtOnce) {
     for (const QString& logo : logos) {
         SCOPED_TRACE(logo.toStdString());
         core::state().Firmenlogo_pfad = logo;
-        const long long took = testing::millisecondsWithoutHang("the logo window on " + logo.toStdString(), [this] {
-            openFromMenu([](Form8& window) {
+        QElapsedTimer clock;
+        qint64 untilShown = -1;
+        testing::millisecondsWithoutHang("the logo window on " + logo.toStdString(), [&] {
+            clock.start();
+            openFromMenu([&](Form8& window) {
+                untilShown = clock.elapsed();
                 EXPECT_TRUE(window.Picture1.picture().isNull());
                 EXPECT_EQ(window.Text1.text(), QStringLiteral("Leitungsbau Nord GmbH"));
             });
         });
-        EXPECT_LT(took, testing::kPromptAnswer.count());
+        EXPECT_GE(untilShown, 0);
+        EXPECT_LT(untilShown, testing::kPromptAnswer.count());
     }
     core::state().Firmenlogo_pfad = old;
     testing::FileDialogAnswers files;
@@ -282,15 +288,18 @@ TEST_F(LogoDialog, ALogoThatIsNoPlainFileIsNoPictureAtOnce) {
     testing::MessageBoxScript boxes;
     boxes.expect(unhandledErrorBox(481));
     boxes.expect(unhandledErrorBox(481));
-    const long long took = testing::millisecondsWithoutHang("the logo window's file dialog", [this] {
+    testing::millisecondsWithoutHang("the logo window's file dialog", [this] {
         openFromMenu([](Form8& window) {
-            window.Command2.userClick();
-            window.Command2.userClick();
+            for (int choice = 0; choice < 2; ++choice) {
+                QElapsedTimer clock;
+                clock.start();
+                window.Command2.userClick();
+                EXPECT_LT(clock.elapsed(), testing::kPromptAnswer.count());
+            }
             EXPECT_EQ(window.Picture1.picture().size(), QSize(120, 40));
             EXPECT_EQ(window.Firmenlogo_pfad_neu, QString());
         });
     });
-    EXPECT_LT(took, testing::kPromptAnswer.count());
     EXPECT_TRUE(boxes.allShown());
 }
 

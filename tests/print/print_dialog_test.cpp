@@ -18,6 +18,7 @@
 #include "support/scripted_modal_loop.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QApplication>
 #include <QGuiApplication>
@@ -193,15 +194,19 @@ TEST_F(PrintDialog, ALogoThatIsNoPlainFileIsNoPictureAndTheSheetPrintsAtOnce) {
         form8Slot().reset();
         testing::ReadBytesCount count(logo);
         const ScopedFileCalls installed(count);
-        const auto printWithoutTheLogo = [this] {
-            pressPrint([](Form7& dialog) {
+        QElapsedTimer clock;
+        qint64 untilShown = -1;
+        const auto printWithoutTheLogo = [&] {
+            clock.start();
+            pressPrint([&](Form7& dialog) {
+                untilShown = clock.elapsed();
                 EXPECT_TRUE(dialog.Picture2.picture().isNull());
                 dialog.Command1.userClick();
             });
         };
-        const long long took = testing::millisecondsWithoutHang("the print button with " + logo.toStdString(),
-                                                                printWithoutTheLogo);
-        EXPECT_LT(took, testing::kPromptAnswer.count());
+        testing::millisecondsWithoutHang("the print button with " + logo.toStdString(), printWithoutTheLogo);
+        EXPECT_GE(untilShown, 0);
+        EXPECT_LT(untilShown, testing::kPromptAnswer.count());
         EXPECT_EQ(count.opens, 0);
         const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
         ASSERT_EQ(jobs.size(), 1u);
