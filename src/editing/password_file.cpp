@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "platform/basic/conversions.h"
+#include "platform/basic/file_bytes.h"
 #include "platform/basic/text_encoding.h"
 #include "platform/dialogs/message_box.h"
 
@@ -53,9 +54,10 @@ RecordRead readRecord(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return {read_error::FileNotFound, {}};
     if (info.isDir()) return {read_error::PathFileAccess, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {read_error::PermissionDenied, {}};
-    QByteArray bytes = file.read(kPasswordRecordLength);
+    // A pipe or device at the name is as unreadable as a file the user may not read.
+    const PresentBytes present = readPlainFileStart(QFile::encodeName(path), kPasswordRecordLength);
+    if (!present.bytes) return {read_error::PermissionDenied, {}};
+    QByteArray bytes = *present.bytes;
     if (bytes.isEmpty() || onlyNulPadding(bytes)) return {read_error::FileNotFound, {}};
     return {0, bytes.replace('\0', ' ').leftJustified(kPasswordRecordLength, ' ')};
 }

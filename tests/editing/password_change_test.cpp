@@ -1,10 +1,14 @@
 #include "password_fixture.h"
 
+#include "editing/password_file.h"
 #include "support/failing_file_calls.h"
 #include "support/file_permissions_bind_root.h"
+#include "support/hang_guard.h"
 #include "support/large_files.h"
+#include "support/no_plain_file.h"
 #include "support/read_bytes_count.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace zelvik::edit_test {
@@ -181,6 +185,37 @@ TEST_F(PasswordChange, AFailedWriteIsReportedAndTheStepsEnd) {
     EXPECT_EQ(form4Slot().loaded(), nullptr);
 }
 
+// A pipe without a reader or an endless device as "open.dat": unreadable at
+// once (error 70), and the change is refused as the writer refuses them (the
+// device after reading as much of it as a file may hold).
+TEST_F(PasswordChange, WhatIsNoPlainFileIsUnreadableAtOnceAndTheChangeIsRefused) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "endless device");
+        QFile::remove(passwordPath());
+        if (pipe) {
+            testing::makeNoPlainFile(testing::NoPlainFile::Pipe, passwordPath());
+        } else if (testing::deviceIn(QFileInfo(passwordPath()).path(), "/dev/zero", "open.dat") != passwordPath()) {
+            // A link would have the writer lock beside the device it names.
+            GTEST_SKIP() << "this system makes no device node in the test's folder";
+        }
+        QElapsedTimer clock;
+        qint64 untilAsked = -1;
+        MessageBoxScript boxes;
+        boxes.expect(ExpectedBox{unreadableMessage(70), dialogs::box::Ok, dialogs::applicationTitle,
+                                 dialogs::box::AnswerOk, [&] { untilAsked = clock.elapsed(); }});
+        boxes.expect(QString::fromUtf8("Das neue Passwort konnte nicht gespeichert werden:\r\n") + passwordPath(),
+                     dialogs::box::Critical, kTitle, dialogs::box::AnswerOk);
+        clock.start();
+        testing::millisecondsWithoutHang("the password change on open.dat no plain file", [this] {
+            changeWith({QStringLiteral("tamp"), QStringLiteral("neu"), QStringLiteral("neu")});
+        });
+        EXPECT_GE(untilAsked, 0);
+        EXPECT_LT(untilAsked, testing::kPromptAnswer.count()) << "the window's read of the file";
+        EXPECT_FALSE(QFileInfo(passwordPath()).isFile());
+        EXPECT_EQ(form4Slot().loaded(), nullptr);
+    }
+}
+
 // A full disk, whatever step of the write it hits: the message, and the old password stays.
 TEST_F(PasswordChange, AFullDiskKeepsTheOldPasswordFileAndSaysSo) {
     using Step = testing::FailingFileCalls::Step;
@@ -212,7 +247,7 @@ TEST_F(PasswordChange, AFileTooLargeKeepsItsPasswordAndSaysSo) {
                      dialogs::box::Critical, kTitle, dialogs::box::AnswerOk);
         changeWith({QStringLiteral("geheim"), QStringLiteral("neu"), QStringLiteral("neu")});
     }
-    EXPECT_EQ(count.bytes, 0);
+    EXPECT_LE(count.bytes, editing::kPasswordRecordLength) << "the record, and not a byte more";
     QFile file(passwordPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.size(), testing::kTwentyMiB);

@@ -1,6 +1,11 @@
 #include "password_fixture.h"
 
 #include "editing/password_file.h"
+#include "support/hang_guard.h"
+#include "support/no_plain_file.h"
+#include "support/read_bytes_count.h"
+
+#include <QElapsedTimer>
 
 namespace zelvik::edit_test {
 namespace {
@@ -118,6 +123,32 @@ TEST_F(PasswordTest, WithAnUnreadableFileTheStandardPasswordOpensTheGate) {
     EXPECT_FALSE(window().Text1.visible());
     enterPassword(window().Befehl7, QStringLiteral("TAMP"));
     EXPECT_TRUE(window().Text1.visible());
+}
+
+// A pipe or an endless device as "open.dat" is as unreadable as a file the user
+// may not read: the modify button asks at once, and "tamp" opens the gate.
+TEST_F(PasswordTest, WhatIsNoPlainFileIsUnreadableAtOnceAndTheStandardPasswordOpensTheGate) {
+    showFullConductor();
+    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
+        SCOPED_TRACE(testing::nameOf(kind));
+        QFile::remove(passwordPath());
+        testing::makeNoPlainFile(kind, passwordPath());
+        testing::ReadBytesCount count(passwordPath());
+        const ScopedFileCalls installed(count);
+        QElapsedTimer clock;
+        qint64 untilAsked = -1;
+        MessageBoxScript boxes;
+        boxes.expect(ExpectedBox{unreadableMessage(70), dialogs::box::Ok, dialogs::applicationTitle,
+                                 dialogs::box::AnswerOk, [&] { untilAsked = clock.elapsed(); }});
+        clock.start();
+        testing::millisecondsWithoutHang(std::string("the modify button on ") + testing::nameOf(kind),
+                                         [this] { enterPassword(window().Befehl7, QStringLiteral("tamp")); });
+        EXPECT_GE(untilAsked, 0);
+        EXPECT_LT(untilAsked, testing::kPromptAnswer.count());
+        EXPECT_EQ(count.opens, 0);
+        EXPECT_TRUE(window().Text1.visible()) << "the edit has begun";
+        window().Befehl8.userClick();
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 #include "print/logo_dialog.h"
 #include "support/counted_file_calls.h"
 #include "support/file_dialog_answers.h"
+#include "support/hang_guard.h"
 #include "support/message_box_script.h"
+#include "support/no_plain_file.h"
 #include "support/program_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,6 +257,50 @@ TEST_F(LogoDialog, ALogoThatDoesNotLoadIsReportedAndNeverBecomesPending) {
     });
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(core::state().Firmenlogo_pfad, old);
+}
+
+// A pipe or an endless device is no picture, at once: as the logo the window
+// opens with the picture empty, and chosen in the file dialog it is reported.
+TEST_F(LogoDialog, ALogoThatIsNoPlainFileIsNoPictureAtOnce) {
+    const QString old = core::state().Firmenlogo_pfad;
+    const std::vector<QString> chosen = testing::makeNoPlainFiles(dataFolder(), ".bmp");
+    std::vector<QString> logos = chosen;
+    logos.push_back(QStringLiteral("/dev/zero"));
+    for (const QString& logo : logos) {
+        SCOPED_TRACE(logo.toStdString());
+        core::state().Firmenlogo_pfad = logo;
+        QElapsedTimer clock;
+        qint64 untilShown = -1;
+        testing::millisecondsWithoutHang("the logo window on " + logo.toStdString(), [&] {
+            clock.start();
+            openFromMenu([&](Form8& window) {
+                untilShown = clock.elapsed();
+                EXPECT_TRUE(window.Picture1.picture().isNull());
+                EXPECT_EQ(window.Text1.text(), QStringLiteral("Leitungsbau Nord GmbH"));
+            });
+        });
+        EXPECT_GE(untilShown, 0);
+        EXPECT_LT(untilShown, testing::kPromptAnswer.count());
+    }
+    core::state().Firmenlogo_pfad = old;
+    testing::FileDialogAnswers files;
+    for (const QString& path : chosen) files.answers.push_back(path);
+    testing::MessageBoxScript boxes;
+    boxes.expect(unhandledErrorBox(481));
+    boxes.expect(unhandledErrorBox(481));
+    testing::millisecondsWithoutHang("the logo window's file dialog", [this] {
+        openFromMenu([](Form8& window) {
+            for (int choice = 0; choice < 2; ++choice) {
+                QElapsedTimer clock;
+                clock.start();
+                window.Command2.userClick();
+                EXPECT_LT(clock.elapsed(), testing::kPromptAnswer.count());
+            }
+            EXPECT_EQ(window.Picture1.picture().size(), QSize(120, 40));
+            EXPECT_EQ(window.Firmenlogo_pfad_neu, QString());
+        });
+    });
+    EXPECT_TRUE(boxes.allShown());
 }
 
 TEST_F(LogoDialog, EnglishDialogTextsAndNoneForAnotherLanguage) {

@@ -2,18 +2,23 @@
 
 #include "platform/db/idle_handles.h"
 #include "platform/forms/form_window.h"
+#include "print/logo_dialog.h"
 #include "print/print_dialog.h"
 #include "print/print_preview.h"
 #include "print/printer_select_dialog.h"
 #include "support/fake_printers.h"
 #include "support/database_file_layer.h"
 #include "support/file_dialog_answers.h"
+#include "support/hang_guard.h"
 #include "support/message_box_script.h"
+#include "support/no_plain_file.h"
 #include "support/other_program.h"
 #include "support/pdf_tools.h"
+#include "support/read_bytes_count.h"
 #include "support/scripted_modal_loop.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QApplication>
 #include <QGuiApplication>
@@ -174,6 +179,42 @@ TEST_F(PrintDialog, ALogoThatDoesNotLoadLeavesTheDialogWhereItWasMadeAndAMissing
         });
     }
     EXPECT_EQ(s.Firmenlogo_pfad, folder.filePath(QStringLiteral("firmlogo.bmp")));
+}
+
+// A pipe or an endless device as the logo is no picture, at once: the dialog
+// opens without it and the data sheet prints without it.
+TEST_F(PrintDialog, ALogoThatIsNoPlainFileIsNoPictureAndTheSheetPrintsAtOnce) {
+    core::ProgramState& s = core::state();
+    s.Firmenlogo_Option = 1;
+    std::vector<QString> logos = testing::makeNoPlainFiles(folder.path(), ".bmp");
+    logos.push_back(QStringLiteral("/dev/zero"));
+    for (const QString& logo : logos) {
+        SCOPED_TRACE(logo.toStdString());
+        s.Firmenlogo_pfad = logo;
+        form8Slot().reset();
+        testing::ReadBytesCount count(logo);
+        const ScopedFileCalls installed(count);
+        QElapsedTimer clock;
+        qint64 untilShown = -1;
+        const auto printWithoutTheLogo = [&] {
+            clock.start();
+            pressPrint([&](Form7& dialog) {
+                untilShown = clock.elapsed();
+                EXPECT_TRUE(dialog.Picture2.picture().isNull());
+                dialog.Command1.userClick();
+            });
+        };
+        testing::millisecondsWithoutHang("the print button with " + logo.toStdString(), printWithoutTheLogo);
+        EXPECT_GE(untilShown, 0);
+        EXPECT_LT(untilShown, testing::kPromptAnswer.count());
+        EXPECT_EQ(count.opens, 0);
+        const std::vector<printing::FinishedJob> jobs = printing::takeFinishedJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].pages, 1);
+        ASSERT_NE(form8Slot().loaded(), nullptr) << "the data sheet asked the logo window for its picture";
+        EXPECT_TRUE(form8Slot().loaded()->Picture1.picture().isNull());
+        EXPECT_EQ(s.Firmenlogo_pfad, logo);
+    }
 }
 
 TEST_F(PrintDialog, PrintPressedAtOnceSendsTheDataSheetAndSetsTheOrientationBack) {
@@ -690,6 +731,41 @@ TEST_P(DataSheetRead, ASheetWhoseValuesCannotBeReadPrintsNothingAndAnEmptyTables
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataSheetRead, ::testing::ValuesIn(kSheetReads),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class DataSheetLaterValue : public PrintDialogOnPdfPrinter, public ::testing::WithParamInterface<bool> {};
+
+// A text where the sheet prints a number with decimals: the record is found
+// and read, and its value rows go out one by one up to the row of
+// "DC_Resist_Leiter" (step 185, the number made of the value read at 184),
+// which fails. Nothing of the sheet goes out, at once or from the preview,
+// and no file is made or begun.
+TEST_P(DataSheetLaterValue, ASheetWhoseLaterValueFailsPrintsNothing) {
+    const bool fromPreview = GetParam();
+    executeRaw("UPDATE [LEITER A] SET DC_Resist_Leiter = 'viel' WHERE Bezeichnung1 = '243-AL1/39-ST1A'");
+    SheetTest::showRecord(kConductorTable, 1);
+    ASSERT_EQ(form1().Bezeichnung1.caption(), QStringLiteral("243-AL1/39-ST1A"));
+    files.answers = {folder.filePath(QStringLiteral("blatt.pdf"))};
+    testing::MessageBoxScript boxes;
+    // The preview's drawing reads, and its print reads again.
+    for (int read = 0; read < (fromPreview ? 2 : 1); ++read)
+        boxes.expect(QString::fromUtf8("Error 13 in Modul_Print.Ausdruck_Seil_Datenblatt\r\n"
+                                       "Fehler 13 bei Zeile 185 aufgetreten.\r\n"
+                                       "Bitte Programm schließen und neu starten\r\n"
+                                       "Tritt dieser Fehler häufig auf\r\n"
+                                       "setzen Sie sich bitte mit dem Entwickler\r\n"
+                                       "unter www.zelvik-software.example in Verbindung\r\n"),
+                     dialogs::box::Ok + dialogs::box::Critical, QStringLiteral("Unbehandelter Fehler"),
+                     dialogs::box::AnswerOk);
+    printOut(&Form7::Option4, fromPreview);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(printing::printer().hasJob());
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+    EXPECT_TRUE(files.requests.empty()) << "asked for the file of a sheet whose values failed";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataSheetLaterValue, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "FromThePreview" : "AtOnce"); });
 
 // Another program takes the file for itself the moment the overview of the
 // table asks to read it, once the walk has printed another table before.

@@ -1,6 +1,7 @@
 #pragma once
 
-// How much a reader took of one file: what a read costs the memory.
+// How much a reader took of one file (what a read costs the memory), and
+// whether it opened the file at all.
 
 #include "platform/basic/file_calls.h"
 
@@ -15,7 +16,9 @@ public:
 
     int openExisting(const QByteArray& path, int flags) override {
         const int descriptor = FileCalls::openExisting(path, flags);
-        if (path == path_) counted_ = descriptor;
+        if (path != path_) return descriptor;
+        ++opens;
+        counted_ = descriptor;
         return descriptor;
     }
     ssize_t read(int descriptor, char* data, std::size_t size) override {
@@ -29,6 +32,7 @@ public:
     }
 
     qint64 bytes = 0;
+    int opens = 0;  // the attempts to open it
 
 private:
     QByteArray path_;

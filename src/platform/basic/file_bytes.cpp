@@ -27,27 +27,70 @@ PresentBytes readUpTo(int descriptor, qsizetype most) {
 
 namespace {
 
-PresentBytes readBounded(int descriptor, std::optional<qsizetype> streamBytes) {
+PresentBytes missingOr(int error) { return error == ENOENT ? PresentBytes{} : PresentBytes{error, std::nullopt}; }
+
+// The file at the path, opened through the file calls, given to `read` with its status and closed again.
+template <class Read>
+PresentBytes readOpened(const QByteArray& path, Read read) {
+    const int descriptor = fileCalls().openExisting(path, O_RDONLY);
+    if (descriptor < 0) return missingOr(errno);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) return {errno, std::nullopt};
+    const PresentBytes present =
+        ::fstat(descriptor, &status) == 0 ? read(descriptor, status) : PresentBytes{errno, std::nullopt};
+    // The bytes are read: a failing close of a file only read changes nothing.
+    fileCalls().close(descriptor);
+    return present;
+}
+
+// One byte more than allowed tells a file that grew, or a stream that does not end.
+PresentBytes readWhole(int descriptor, qsizetype most) {
+    PresentBytes present = readUpTo(descriptor, most + 1);
+    if (present.bytes && present.bytes->size() > most) return {EFBIG, std::nullopt};
+    return present;
+}
+
+PresentBytes readBounded(int descriptor, const struct stat& status, std::optional<qsizetype> streamBytes) {
     const bool plain = S_ISREG(status.st_mode);
     if (plain && status.st_size > kMostFileBytes) return {EFBIG, std::nullopt};
     if (!plain && streamBytes) return readUpTo(descriptor, *streamBytes);
-    // One byte more than allowed tells a file that grew, or a stream that does not end.
-    PresentBytes present = readUpTo(descriptor, kMostFileBytes + 1);
-    if (present.bytes && present.bytes->size() > kMostFileBytes) return {EFBIG, std::nullopt};
-    return present;
+    return readWhole(descriptor, kMostFileBytes);
+}
+
+int notPlain(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return 0;
+    return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+}
+
+template <class Read>
+PresentBytes readPlain(const QByteArray& path, Read read) {
+    struct stat status {};
+    // Looked at before it is opened: opening a pipe or a device may wait, or set the device going.
+    if (::stat(path.constData(), &status) != 0) return missingOr(errno);
+    if (const int error = notPlain(status)) return {error, std::nullopt};
+    return readOpened(path, [&read](int descriptor, const struct stat& opened) {
+        // Again once open: something else may have taken its name meanwhile.
+        if (const int error = notPlain(opened)) return PresentBytes{error, std::nullopt};
+        return read(descriptor, opened);
+    });
 }
 
 }  // namespace
 
 PresentBytes readPresentBytes(const QByteArray& path, std::optional<qsizetype> streamBytes) {
-    const int descriptor = fileCalls().openExisting(path, O_RDONLY);
-    if (descriptor < 0) return errno == ENOENT ? PresentBytes{} : PresentBytes{errno, std::nullopt};
-    const PresentBytes present = readBounded(descriptor, streamBytes);
-    // The bytes are read: a failing close of a file only read changes nothing.
-    fileCalls().close(descriptor);
-    return present;
+    return readOpened(path, [streamBytes](int descriptor, const struct stat& status) {
+        return readBounded(descriptor, status, streamBytes);
+    });
+}
+
+PresentBytes readPlainFile(const QByteArray& path, qsizetype most) {
+    return readPlain(path, [most](int descriptor, const struct stat& status) {
+        if (status.st_size > most) return PresentBytes{EFBIG, std::nullopt};
+        return readWhole(descriptor, most);
+    });
+}
+
+PresentBytes readPlainFileStart(const QByteArray& path, qsizetype count) {
+    return readPlain(path, [count](int descriptor, const struct stat&) { return readUpTo(descriptor, count); });
 }
 
 WriteOutcome writeAllBytes(int descriptor, const QByteArray& bytes) {

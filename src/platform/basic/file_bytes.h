@@ -25,6 +25,14 @@ struct PresentBytes {
 // `streamBytes` given, one is read up to that many and taken as that.
 PresentBytes readPresentBytes(const QByteArray& path, std::optional<qsizetype> streamBytes = std::nullopt);
 
+// What a reader of a file this program expects to be plain gets: a folder,
+// pipe, socket or device at the path, or a link to one, is refused unopened and
+// unread (EISDIR for a folder, EINVAL for the rest), so that nothing waits on it.
+// The whole file, refused with EFBIG where it is larger than `most`.
+PresentBytes readPlainFile(const QByteArray& path, qsizetype most = kMostFileBytes);
+// Its first `count` bytes, fewer where it is shorter, however large it is.
+PresentBytes readPlainFileStart(const QByteArray& path, qsizetype count);
+
 // Reads from an open descriptor until the end or `most` bytes, whichever comes first.
 PresentBytes readUpTo(int descriptor, qsizetype most);
 

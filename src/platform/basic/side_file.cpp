@@ -22,9 +22,10 @@ namespace {
 
 bool folderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-// Under the lock: a writer that holds it is at work on the file.
+// Under the lock: a writer that holds it is at work on the file. Opened
+// without waiting, should a pipe have taken the listed name meanwhile.
 void removeUnlocked(const QByteArray& path) {
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return;
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
     ::close(descriptor);

@@ -37,8 +37,9 @@ void checkOpenable(const QString& path) {
     if (!file.isReadable()) {
         raise(error::NoPermission, QStringLiteral("No permission to read '%1'").arg(path));
     }
-    if (file.size() == 0) {
-        // SQLite would take an empty file for an empty database and write into it.
+    if (!file.isFile() || file.size() == 0) {
+        // SQLite would take an empty file, or a device, for an empty database
+        // and write into it; a pipe it fails on with an input/output error.
         raise(error::NotADatabase, QStringLiteral("Unrecognized database format '%1'").arg(path));
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/system/desktop_key_file.h"
 
+#include "platform/basic/file_bytes.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -35,9 +37,9 @@ QString unescaped(const QString& raw) {
 }  // namespace
 
 std::optional<DesktopKeyFile> DesktopKeyFile::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return parse(QString::fromUtf8(file.readAll()));
+    const PresentBytes present = readPlainFile(QFile::encodeName(path));
+    if (!present.bytes) return std::nullopt;
+    return parse(QString::fromUtf8(*present.bytes));
 }
 
 DesktopKeyFile DesktopKeyFile::parse(const QString& text) {

@@ -13,7 +13,7 @@ namespace zelvik::system {
 // locale suffix ("Name[de]") are kept under their full key.
 class DesktopKeyFile {
 public:
-    // Nothing when the file cannot be read.
+    // Nothing when the file cannot be read, is no plain file or is larger than kMostFileBytes.
     static std::optional<DesktopKeyFile> read(const QString& path);
     static DesktopKeyFile parse(const QString& text);
 

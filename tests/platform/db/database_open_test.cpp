@@ -1,5 +1,7 @@
 #include "db_test_support.h"
 #include "support/file_permissions_bind_root.h"
+#include "support/hang_guard.h"
+#include "support/no_plain_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,23 @@ TEST_F(OpeningDatabase, RefusesWhatIsNoDatabaseWithoutCreatingAFile) {
     writeFile(QByteArray());
     EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 3343);
     EXPECT_EQ(QFileInfo(pathOf()).size(), 0) << "an empty file must not become a database";
+}
+
+// What is no plain file is no database, at once: SQLite would fail on a pipe
+// with an input/output error and take an endless device for an empty database.
+TEST_F(OpeningDatabase, WhatIsNoPlainFileIsNoDatabaseAtOnce) {
+    for (const zelvik::testing::NoPlainFile kind : zelvik::testing::kNoPlainFiles) {
+        SCOPED_TRACE(zelvik::testing::nameOf(kind));
+        QFile::remove(pathOf());
+        zelvik::testing::makeNoPlainFile(kind, pathOf());
+        int error = 0;
+        const long long took = zelvik::testing::millisecondsWithoutHang(
+            std::string("opening ") + zelvik::testing::nameOf(kind),
+            [&] { error = errorNumberOf([&] { Database::open(pathOf()); }); });
+        EXPECT_EQ(error, 3343);
+        EXPECT_LT(took, zelvik::testing::kPromptAnswer.count());
+    }
+    EXPECT_EQ(errorNumberOf([&] { Database::open(QStringLiteral("/dev/zero")); }), 3343);
 }
 
 TEST_F(OpeningDatabase, ADamagedDatabaseGives3049AndStaysAsItWas) {

@@ -1,9 +1,14 @@
 #include "platform/basic/numbered_error.h"
 #include "platform/forms/load_picture.h"
+#include "support/hang_guard.h"
+#include "support/no_plain_file.h"
 #include "support/qstring_printer.h"
+#include "support/read_bytes_count.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,39 @@ TEST(LoadPicture, ReadsABitmapAndNamesWhatWentWrong) {
     EXPECT_EQ(errorOf(folder.filePath(QStringLiteral("no/folder.bmp"))), 76);
     EXPECT_EQ(errorOf(text.fileName()), 481);
     EXPECT_EQ(errorOf(folder.path()), 481);
+}
+
+// The name's suffix is only the first guess: the bytes tell what the picture is.
+TEST(LoadPicture, APictureUnderAnotherFormatsSuffixStillLoads) {
+    QTemporaryDir folder;
+    QImage bitmap(30, 20, QImage::Format_RGB32);
+    bitmap.fill(Qt::green);
+    for (const char* format : {"PNG", "BMP"}) {
+        SCOPED_TRACE(format);
+        const QString path = folder.filePath(format == QByteArray("PNG") ? QStringLiteral("png.bmp")
+                                                                          : QStringLiteral("bmp.png"));
+        ASSERT_TRUE(bitmap.save(path, format));
+        EXPECT_EQ(LoadPicture(path), bitmap);
+    }
+}
+
+// Neither a pipe that never gets a writer nor an endless device is a picture:
+// refused at once, unopened, as a file that is none.
+TEST(LoadPicture, WhatIsNoPlainFileIsNoPictureAtOnce) {
+    QTemporaryDir folder;
+    std::vector<QString> paths = testing::makeNoPlainFiles(folder.path(), ".bmp");
+    paths.push_back(QStringLiteral("/dev/zero"));
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        testing::ReadBytesCount count(path);
+        const ScopedFileCalls installed(count);
+        int error = 0;
+        const long long took = testing::millisecondsWithoutHang("LoadPicture of " + path.toStdString(),
+                                                                [&] { error = errorOf(path); });
+        EXPECT_EQ(error, 481);
+        EXPECT_LT(took, testing::kPromptAnswer.count());
+        EXPECT_EQ(count.opens, 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "platform/system/desktop_exec_line.h"
 #include "platform/system/desktop_key_file.h"
 #include "platform/system/document_opener.h"
+#include "support/hang_guard.h"
+#include "support/no_plain_file.h"
 #include "support/qstring_printer.h"
 
 #include <QDir>
@@ -179,6 +181,31 @@ TEST_F(TemporaryDesktop, EntryInASubfolderIsFoundByItsDashedId) {
     ASSERT_TRUE(command.has_value());
     EXPECT_EQ(command->program, program);
     EXPECT_EQ(command->arguments, QStringList{document()});
+}
+
+// A list, cache or entry that is no plain file counts as missing, at once:
+// the next place that names a viewer decides.
+TEST_F(TemporaryDesktop, WhatIsNoPlainFileAmongTheChoicesCountsAsMissing) {
+    const QString config = folders.configFolders.first();
+    const QString applications = folders.dataFolders.first() + QStringLiteral("/applications");
+    writeEntry(QStringLiteral("b.desktop"), viewerProgram(QStringLiteral("b")));
+    writeFile(applications + QStringLiteral("/mimeinfo.cache"), "[MIME Cache]\napplication/pdf=a.desktop;b.desktop;\n");
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QString choices[] = {config + QStringLiteral("/testdesk-mimeapps.list"),
+                               config + QStringLiteral("/mimeapps.list"), applications + QStringLiteral("/a.desktop")};
+    for (const zelvik::testing::NoPlainFile kind : zelvik::testing::kNoPlainFiles) {
+        SCOPED_TRACE(zelvik::testing::nameOf(kind));
+        for (const QString& path : choices) {
+            QFile::remove(path);
+            zelvik::testing::makeNoPlainFile(kind, path);
+        }
+        std::optional<CommandLine> command;
+        const long long took = zelvik::testing::millisecondsWithoutHang(
+            std::string("the viewer lookup past ") + zelvik::testing::nameOf(kind), [&] { command = commandFor(); });
+        EXPECT_LT(took, zelvik::testing::kPromptAnswer.count());
+        ASSERT_TRUE(command.has_value());
+        EXPECT_EQ(command->program, root.filePath(QStringLiteral("bin/b")));
+    }
 }
 
 struct ExecCase {
