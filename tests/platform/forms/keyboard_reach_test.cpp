@@ -240,6 +240,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuKey,
                                          MenuKeyCase{"list", theList}, MenuKeyCase{"strip", theStrip}),
                          [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.what); });
 
+struct ActivationBackCase {
+    const char* what;
+    // What happens to the control while another window has the activation.
+    std::function<void(TestForm&)> whileAway;
+    std::function<QWidget*(TestForm&)> focusAfter;
+};
+
+void PrintTo(const ActivationBackCase& c, std::ostream* os) { *os << c.what; }
+
+class ActivationBack : public ::testing::TestWithParam<ActivationBackCase> {};
+
+// F10 gave the menu bar the keys, then a dialog took the activation: back in
+// front, the window gives the focus to the control the bar took it from, or
+// to the window where that control can no longer have it, never to the bar,
+// and Escape reaches the window.
+TEST_P(ActivationBack, TheFocusGoesToTheControlNotToTheMenuBar) {
+    const ActivationBackCase& c = GetParam();
+    KeyedForm form;
+    form.setEscapeClosesWindow(true);
+    form.box.setFocus();
+    form.press(Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
+
+    QApplication::setActiveWindow(nullptr);
+    c.whileAway(form);
+    QApplication::setActiveWindow(form.window());
+
+    ASSERT_EQ(QApplication::focusWidget(), c.focusAfter(form));
+    EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
+    form.press(Qt::Key_Escape);
+    EXPECT_FALSE(form.isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActivationBack,
+    ::testing::Values(ActivationBackCase{"the_control", [](TestForm&) {},
+                                         [](TestForm& f) -> QWidget* { return f.box.widget(); }},
+                      ActivationBackCase{"the_window_where_the_control_was_disabled",
+                                         [](TestForm& f) { f.box.setEnabled(false); },
+                                         [](TestForm& f) -> QWidget* { return f.window()->client(); }},
+                      ActivationBackCase{"the_window_where_the_control_was_hidden",
+                                         [](TestForm& f) { f.box.setVisible(false); },
+                                         [](TestForm& f) -> QWidget* { return f.window()->client(); }}),
+    [](const ::testing::TestParamInfo<ActivationBackCase>& info) { return std::string(info.param.what); });
+
+// A window with a menu and no control that takes the focus.
+class MenuOnlyForm : public forms::Form {
+public:
+    MenuOnlyForm() : forms::Form(QStringLiteral("MenuOnly")) {
+        file.setCaption(QStringLiteral("&File"));
+        open.placeIn(file);
+        open.setCaption(QStringLiteral("&Open"));
+        setEscapeClosesWindow(true);
+    }
+    forms::MenuItem file{*this, "mFile"};
+    forms::MenuItem open{*this, "mOpen"};
+};
+
+TEST(ActivationBackWithoutControls, TheWindowItselfTakesTheFocus) {
+    MenuOnlyForm form;
+    form.show();
+    QApplication::setActiveWindow(form.window());
+    QTest::keyClick(form.window(), Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), form.window()->menuBar());
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form.window());
+    ASSERT_EQ(QApplication::focusWidget(), form.window()->client());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(form.isLoaded());
+}
+
 // Behind a modal window neither the menu bar nor the pages move by key; once
 // it is gone both do.
 TEST(KeysBehindAModalWindow, F10AndCtrlTabWaitForTheModalWindow) {
