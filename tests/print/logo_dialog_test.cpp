@@ -1,10 +1,13 @@
 #include "main_window/form1.h"
+#include "platform/forms/form_window.h"
 #include "print/logo_dialog.h"
 #include "support/counted_file_calls.h"
+#include "support/desktop_activation.h"
 #include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
 #include "support/program_fixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,6 +257,35 @@ TEST_F(LogoDialog, ALogoThatDoesNotLoadIsReportedAndNeverBecomesPending) {
     });
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(core::state().Firmenlogo_pfad, old);
+}
+
+// Real keys: the logo button pressed with Space; after the file dialog (a
+// logo chosen, the dialog cancelled, a file that is no picture and its box)
+// the window is active again once the desktop answers the program, and the
+// button has the focus.
+TEST_F(LogoDialog, AfterTheFileDialogTheWindowAndItsButtonHaveTheKeysAgain) {
+    testing::FileDialogAnswers files;
+    files.onShow = testing::dialogTakesTheActivation;
+    files.answers = {bitmap("neu.bmp", 60, 20), std::nullopt, inDataFolder(QStringLiteral("fehlt.bmp"))};
+    testing::MessageBoxScript boxes;
+    testing::ExpectedBox missing = unhandledErrorBox(53);
+    missing.whenShown = testing::dialogTakesTheActivation;
+    boxes.expect(missing);
+    openFromMenu([&](Form8& window) {
+        QApplication::setActiveWindow(window.window());
+        window.Command2.setFocus();
+        for (std::size_t dialog = 1; dialog <= 3; ++dialog) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            ASSERT_EQ(files.requests.size(), dialog);
+            testing::desktopAnswersTheProgram();
+            EXPECT_EQ(QApplication::activeWindow(), window.window()) << dialog;
+            ASSERT_EQ(QApplication::focusWidget(), window.Command2.widget()) << dialog;
+        }
+        EXPECT_EQ(window.Picture1.picture().size(), QSize(60, 20));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window.isLoaded());
+    });
+    EXPECT_TRUE(boxes.allShown());
 }
 
 TEST_F(LogoDialog, EnglishDialogTextsAndNoneForAnotherLanguage) {
