@@ -8,7 +8,6 @@
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/file_dialog.h"
-#include "platform/forms/form_window.h"
 #include "support/desktop_activation.h"
 #include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
@@ -161,15 +160,7 @@ TEST_F(DatabasePathDialog, AfterTheFileDialogTheWindowAndItsButtonHaveTheKeysAga
     files.onShow = testing::dialogTakesTheActivation;
     files.answers = {std::nullopt, secondDatabase()};
     withDialog([&](Form5& dialog) {
-        QApplication::setActiveWindow(dialog.window());
-        dialog.Befehl3.setFocus();
-        for (std::size_t shown = 1; shown <= 2; ++shown) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            ASSERT_EQ(files.requests.size(), shown);
-            testing::desktopAnswersTheProgram();
-            EXPECT_EQ(QApplication::activeWindow(), dialog.window()) << shown;
-            ASSERT_EQ(QApplication::focusWidget(), dialog.Befehl3.widget()) << shown;
-        }
+        ASSERT_NO_FATAL_FAILURE(testing::pressOpeningFileDialogs(dialog.Befehl3, files, 2));
         EXPECT_EQ(core::state().Seildatei_pfad, secondDatabase());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(dialog.isLoaded());

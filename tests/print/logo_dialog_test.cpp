@@ -1,5 +1,4 @@
 #include "main_window/form1.h"
-#include "platform/forms/form_window.h"
 #include "print/logo_dialog.h"
 #include "support/counted_file_calls.h"
 #include "support/desktop_activation.h"
@@ -272,15 +271,7 @@ TEST_F(LogoDialog, AfterTheFileDialogTheWindowAndItsButtonHaveTheKeysAgain) {
     missing.whenShown = testing::dialogTakesTheActivation;
     boxes.expect(missing);
     openFromMenu([&](Form8& window) {
-        QApplication::setActiveWindow(window.window());
-        window.Command2.setFocus();
-        for (std::size_t dialog = 1; dialog <= 3; ++dialog) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            ASSERT_EQ(files.requests.size(), dialog);
-            testing::desktopAnswersTheProgram();
-            EXPECT_EQ(QApplication::activeWindow(), window.window()) << dialog;
-            ASSERT_EQ(QApplication::focusWidget(), window.Command2.widget()) << dialog;
-        }
+        ASSERT_NO_FATAL_FAILURE(testing::pressOpeningFileDialogs(window.Command2, files, 3));
         EXPECT_EQ(window.Picture1.picture().size(), QSize(60, 20));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(window.isLoaded());

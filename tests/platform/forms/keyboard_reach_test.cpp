@@ -116,12 +116,24 @@ public:
     forms::PictureBox cover{*this, "Cover"};
 };
 
-struct CoveredCase {
+// A case that starts with the focus on a control of a window of its own.
+template <class FormType>
+struct FocusCase {
     const char* what;
-    forms::Control& (*focus)(CoveredTabsForm&);
+    forms::Control& (*focus)(FormType&);
 };
 
-void PrintTo(const CoveredCase& c, std::ostream* os) { *os << c.what; }
+template <class FormType>
+void PrintTo(const FocusCase<FormType>& c, std::ostream* os) {
+    *os << c.what;
+}
+
+template <class FormType>
+std::string focusCaseName(const ::testing::TestParamInfo<FocusCase<FormType>>& info) {
+    return info.param.what;
+}
+
+using CoveredCase = FocusCase<CoveredTabsForm>;
 
 class CoveredTabs : public ::testing::TestWithParam<CoveredCase> {};
 
@@ -145,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](CoveredTabsForm& f) -> forms::Control& { return f.pageBox; }},
                       CoveredCase{"from_the_covered_strip",
                                   [](CoveredTabsForm& f) -> forms::Control& { return f.under; }}),
-    [](const ::testing::TestParamInfo<CoveredCase>& info) { return std::string(info.param.what); });
+    focusCaseName<CoveredTabsForm>);
 
 TEST(PageClick, AClickOnATabGivesTheStripTheFocus) {
     KeyedForm form;
@@ -445,12 +457,7 @@ public:
     std::vector<int> keys;
 };
 
-struct NoMenuCase {
-    const char* what;
-    forms::Control& (*focus)(NoMenuForm&);
-};
-
-void PrintTo(const NoMenuCase& c, std::ostream* os) { *os << c.what; }
+using NoMenuCase = FocusCase<NoMenuForm>;
 
 class F10WithoutMenuBar : public ::testing::TestWithParam<NoMenuCase> {};
 
@@ -470,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, F10WithoutMenuBar,
     ::testing::Values(NoMenuCase{"box", [](NoMenuForm& f) -> forms::Control& { return f.box; }},
                       NoMenuCase{"button", [](NoMenuForm& f) -> forms::Control& { return f.button; }}),
-    [](const ::testing::TestParamInfo<NoMenuCase>& info) { return std::string(info.param.what); });
+    focusCaseName<NoMenuForm>);
 
 // Behind a modal window neither the menu bar nor the pages move by key; once
 // it is gone both do.
