@@ -8,11 +8,13 @@
 #include "main_window/form1.h"
 #include "platform/db/database.h"
 #include "platform/dialogs/file_dialog.h"
+#include "support/desktop_activation.h"
 #include "support/file_dialog_answers.h"
 #include "support/message_box_script.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -146,6 +148,23 @@ TEST_F(DatabasePathDialog, EscapeIsBackAndAsksForNoFile) {
     });
     EXPECT_TRUE(files.requests.empty());
     EXPECT_EQ(core::state().Seildatei_pfad, defaultDatabasePath());
+}
+
+// Real keys: the path button pressed with Space; whether the dialog was
+// cancelled or another file chosen (which lists its tables in the main
+// window), the path window is active again once the desktop answers the
+// program, and the button has the focus.
+TEST_F(DatabasePathDialog, AfterTheFileDialogTheWindowAndItsButtonHaveTheKeysAgain) {
+    browseFirstTable();
+    FileDialogAnswers files;
+    files.onShow = testing::dialogTakesTheActivation;
+    files.answers = {std::nullopt, secondDatabase()};
+    withDialog([&](Form5& dialog) {
+        ASSERT_NO_FATAL_FAILURE(testing::pressOpeningFileDialogs(dialog.Befehl3, files, 2));
+        EXPECT_EQ(core::state().Seildatei_pfad, secondDatabase());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isLoaded());
+    });
 }
 
 TEST_F(DatabasePathDialog, CancelInTheFileDialogChangesNothing) {

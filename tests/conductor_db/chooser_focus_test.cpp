@@ -2,6 +2,7 @@
 
 #include "conductor_db/new_table_dialog.h"
 #include "conductor_db/table_chooser_listing.h"
+#include "main_window/form1_tab_order.h"
 #include "platform/forms/form_window.h"
 #include "support/scripted_modal_loop.h"
 
@@ -116,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     newTableButton}),
     [](const ::testing::TestParamInfo<ChooserCase>& info) { return std::string(info.param.what); });
+
+// Where the chooser is not in front, or the window not shown, asking for the
+// chooser's focus leaves the focus where it is.
+TEST_F(ChooserFocus, TheChooserTakesNoFocusWhereItIsNotInFront) {
+    showATable();
+    ASSERT_FALSE(window().Picture1.visible());
+    window().HScroll1.setFocus();
+    focusTableChooser(window());
+    EXPECT_EQ(window().activeControl(), &window().HScroll1);
+    EXPECT_EQ(QApplication::focusWidget(), window().HScroll1.widget());
+
+    window().hide();
+    window().Picture1.setVisible(true);
+    focusTableChooser(window());
+    EXPECT_EQ(window().activeControl(), &window().HScroll1);
+}
 
 // The mark on the table button is the one a Tab brings.
 TEST_F(ChooserFocus, TheTableButtonShowsTheMarkATabBrings) {

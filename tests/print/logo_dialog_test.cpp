@@ -1,12 +1,14 @@
 #include "main_window/form1.h"
 #include "print/logo_dialog.h"
 #include "support/counted_file_calls.h"
+#include "support/desktop_activation.h"
 #include "support/file_dialog_answers.h"
 #include "support/hang_guard.h"
 #include "support/message_box_script.h"
 #include "support/no_plain_file.h"
 #include "support/program_fixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -299,6 +301,27 @@ TEST_F(LogoDialog, ALogoThatIsNoPlainFileIsNoPictureAtOnce) {
             EXPECT_EQ(window.Picture1.picture().size(), QSize(120, 40));
             EXPECT_EQ(window.Firmenlogo_pfad_neu, QString());
         });
+    });
+    EXPECT_TRUE(boxes.allShown());
+}
+
+// Real keys: the logo button pressed with Space; after the file dialog (a
+// logo chosen, the dialog cancelled, a file that is no picture and its box)
+// the window is active again once the desktop answers the program, and the
+// button has the focus.
+TEST_F(LogoDialog, AfterTheFileDialogTheWindowAndItsButtonHaveTheKeysAgain) {
+    testing::FileDialogAnswers files;
+    files.onShow = testing::dialogTakesTheActivation;
+    files.answers = {bitmap("neu.bmp", 60, 20), std::nullopt, inDataFolder(QStringLiteral("fehlt.bmp"))};
+    testing::MessageBoxScript boxes;
+    testing::ExpectedBox missing = unhandledErrorBox(53);
+    missing.whenShown = testing::dialogTakesTheActivation;
+    boxes.expect(missing);
+    openFromMenu([&](Form8& window) {
+        ASSERT_NO_FATAL_FAILURE(testing::pressOpeningFileDialogs(window.Command2, files, 3));
+        EXPECT_EQ(window.Picture1.picture().size(), QSize(60, 20));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window.isLoaded());
     });
     EXPECT_TRUE(boxes.allShown());
 }

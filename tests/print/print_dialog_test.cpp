@@ -1,6 +1,7 @@
 #include "sheet_fixture.h"
 
 #include "platform/db/idle_handles.h"
+#include "platform/forms/form_manager.h"
 #include "platform/forms/form_window.h"
 #include "print/logo_dialog.h"
 #include "print/print_dialog.h"
@@ -8,6 +9,7 @@
 #include "print/printer_select_dialog.h"
 #include "support/fake_printers.h"
 #include "support/database_file_layer.h"
+#include "support/desktop_activation.h"
 #include "support/file_dialog_answers.h"
 #include "support/hang_guard.h"
 #include "support/message_box_script.h"
@@ -495,6 +497,33 @@ TEST_F(PrintDialogOnPdfPrinter, CancelInTheSaveDialogPrintsNothingAndShowsNoBox)
         EXPECT_EQ(filesInFolder(), QStringList());
         EXPECT_EQ(printing::printer().orientation(), 1);
         EXPECT_FALSE(printing::printer().hasJob());
+    }
+}
+
+// Real keys: the table overview printed from the keyboard; whether the file
+// was saved or the dialog cancelled, the print window goes and the main
+// window is the one in front: once the desktop activates it, its print
+// button has the focus.
+TEST_F(PrintDialogOnPdfPrinter, AfterTheSaveDialogTheMainWindowsPrintButtonHasTheKeys) {
+    files.onShow = testing::dialogTakesTheActivation;
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "cancelled");
+        files.answers = {saved ? std::optional(folder.filePath(QStringLiteral("liste.pdf"))) : std::nullopt};
+        Form1& main = form1();
+        QApplication::setActiveWindow(main.window());
+        main.Befehl6.setFocus();
+        pressPrint([](Form7& dialog) {
+            QApplication::setActiveWindow(dialog.window());
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Space})
+                QTest::keyClick(QApplication::focusWidget(), key);
+        });
+        EXPECT_EQ(files.requests.size(), 1u);
+        testing::desktopAnswersTheProgram();
+        EXPECT_EQ(forms::activeForm(), &main);
+        QApplication::setActiveWindow(main.window());
+        EXPECT_EQ(QApplication::focusWidget(), main.Befehl6.widget());
+        EXPECT_EQ(printing::takeFinishedJobs().size(), saved ? 1u : 0u);
+        files.requests.clear();
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "platform/forms/form_window.h"
 #include "print/print_preview.h"
+#include "print/printer_select_dialog.h"
+#include "support/desktop_activation.h"
+#include "support/fake_printers.h"
+#include "support/file_dialog_answers.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_modal_loop.h"
 
@@ -149,6 +153,100 @@ TEST_F(Preview, APrintThatCannotBeWrittenIsReportedAndThePreviewStaysOpen) {
     });
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(printing::takeFinishedJobs().empty());
+}
+
+// No printer installed: the program's PDF printer asks for the file in a
+// save dialog, which takes the activation from the preview as on a desktop.
+class PreviewOnPdfPrinter : public Preview {
+protected:
+    void SetUp() override {
+        Preview::SetUp();
+        noneInstalled.pdfPrinter = true;
+        printing::resetCurrentPrinter();
+        printing::routeJobs(printing::JobRoute::Device);
+        files.onShow = testing::dialogTakesTheActivation;
+    }
+
+    // The preview shown and active, its page scrolled by the bar that has the focus.
+    static void activate(Form10b& preview) {
+        QApplication::setActiveWindow(preview.window());
+        preview.VScroll1.setFocus();
+    }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // The keys reach the page at once: PageDown and PageUp turn it, Escape is Back.
+    static void expectThePagesKeys(Form10b& preview) {
+        ASSERT_EQ(QApplication::activeWindow(), preview.window());
+        ASSERT_EQ(QApplication::focusWidget(), preview.VScroll1.widget());
+        press(Qt::Key_PageDown);
+        EXPECT_EQ(preview.VScroll1.value(), 25);
+        press(Qt::Key_PageUp);
+        EXPECT_EQ(preview.VScroll1.value(), 0);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(preview.isLoaded());
+    }
+
+    testing::FakePrinters noneInstalled;
+    testing::FileDialogAnswers files;
+};
+
+struct SaveDialogCase {
+    const char* what;
+    bool saved;
+    // What the desktop does once the dialog is gone.
+    std::function<void(Form10b&)> afterTheDialog;
+};
+
+void PrintTo(const SaveDialogCase& c, std::ostream* os) { *os << c.what; }
+
+class PreviewAfterTheSaveDialog : public PreviewOnPdfPrinter, public ::testing::WithParamInterface<SaveDialogCase> {};
+
+const auto handsItBack = [](Form10b& preview) { QApplication::setActiveWindow(preview.window()); };
+const auto answersTheProgram = [](Form10b&) { testing::desktopAnswersTheProgram(); };
+
+// Print chosen by key from the menu bar: whether the file was saved or the
+// dialog cancelled, the preview is the active window again and its page has
+// the focus, not the menu bar that held it when the dialog opened.
+TEST_P(PreviewAfterTheSaveDialog, IsActiveAgainWithTheFocusOnItsPage) {
+    const SaveDialogCase& c = GetParam();
+    files.answers = {c.saved ? std::optional(folder.filePath(QStringLiteral("blatt.pdf"))) : std::nullopt};
+    showPreview([&](Form10b& preview) {
+        activate(preview);
+        press(Qt::Key_F10);
+        press(Qt::Key_Return);
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_NE(QApplication::activeWindow(), preview.window());
+        c.afterTheDialog(preview);
+        expectThePagesKeys(preview);
+    });
+    EXPECT_EQ(printing::takeFinishedJobs().size(), c.saved ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewAfterTheSaveDialog,
+    ::testing::Values(SaveDialogCase{"saved_the_desktop_hands_the_activation_back", true, handsItBack},
+                      SaveDialogCase{"cancelled_the_desktop_hands_the_activation_back", false, handsItBack},
+                      SaveDialogCase{"saved_the_program_asks_for_the_activation", true, answersTheProgram},
+                      SaveDialogCase{"cancelled_the_program_asks_for_the_activation", false, answersTheProgram}),
+    [](const ::testing::TestParamInfo<SaveDialogCase>& info) { return std::string(info.param.what); });
+
+// A box that follows the dialog at once (the file could not be written)
+// gives the activation back to the preview as well.
+TEST_F(PreviewOnPdfPrinter, AfterTheSaveDialogAndTheFailureBoxTheKeysReachThePage) {
+    files.answers = {folder.filePath(QStringLiteral("fehlt/blatt.pdf"))};
+    testing::MessageBoxScript boxes;
+    boxes.expect({QStringLiteral("Die Datei\r\n") + folder.filePath(QStringLiteral("fehlt/blatt.pdf")) +
+                      QStringLiteral("\r\nkonnte nicht geschrieben werden !\r\nDer Ordner existiert nicht."),
+                  dialogs::box::Ok + dialogs::box::Critical, dialogs::applicationTitle, dialogs::box::AnswerOk,
+                  testing::dialogTakesTheActivation});
+    showPreview([&](Form10b& preview) {
+        activate(preview);
+        press(Qt::Key_F10);
+        press(Qt::Key_Return);
+        testing::desktopAnswersTheProgram();
+        expectThePagesKeys(preview);
+    });
+    EXPECT_TRUE(boxes.allShown());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/dialogs/file_dialog.h"
 
 #include "platform/basic/numbered_error.h"
+#include "platform/dialogs/activation_return.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -68,6 +69,7 @@ void FileDialog::present(bool save) {
     const FileDialogRequest request{save,     dialogTitle, filter,
                                     filterIndex, initDir, fileName,
                                     defaultExt, save && (flags & OverwritePrompt) != 0};
+    const ActivationReturn activationBack;
     const std::optional<QString> chosen = current().present(request);
     if (!chosen) {
         if (cancelError)

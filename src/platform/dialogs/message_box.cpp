@@ -1,5 +1,6 @@
 #include "platform/dialogs/message_box.h"
 
+#include "platform/dialogs/activation_return.h"
 #include "platform/dialogs/qt_message_box.h"
 
 namespace zelvik::dialogs {
@@ -26,6 +27,7 @@ MessageBoxPresenter& currentPresenter() {
 
 int MsgBox(const QString& prompt, int style, const std::optional<QString>& title) {
     const MessageBoxRequest request{prompt, style, title.value_or(applicationTitle)};
+    const ActivationReturn activationBack;
     return currentPresenter().present(request);
 }
 

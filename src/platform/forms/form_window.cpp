@@ -80,12 +80,24 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        takeFocusFromMenuBar();
     if (form_ == nullptr || syncing || event->type() != QEvent::WindowStateChange || !event->spontaneous())
         return;
     const WindowState state = isMinimized()   ? WindowState::Minimized
                               : isMaximized() ? WindowState::Maximized
                                               : WindowState::Normal;
     fromQt([&] { form_->userSetWindowState(state); });
+}
+
+void FormWindow::takeFocusFromMenuBar() {
+    if (focusWidget() != menuBar_)
+        return;
+    // The client remembers the control that had the focus last.
+    QWidget* control = client_->focusWidget();
+    if (control == nullptr || !control->isVisible() || !control->isEnabled())
+        control = client_;
+    control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -13,7 +13,9 @@ class Form;
 // holds the controls. The frame and the caption bar belong to the desktop.
 // F10 puts the menu bar in its keyboard mode, as Alt does; Ctrl+Tab and
 // Ctrl+PageDown show a tab control's next page, Ctrl+Shift+Tab and
-// Ctrl+PageUp its previous one, whichever control has the focus.
+// Ctrl+PageUp its previous one, whichever control has the focus. A window
+// that gets the activation back gives the focus to its control, not to the
+// menu bar that held it when a dialog took the activation.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
@@ -36,6 +38,10 @@ protected:
 
 private:
     void placeChildren();
+    // The menu bar left its keyboard mode when the window lost the
+    // activation; holding the focus, it would swallow Escape and drop the
+    // other keys.
+    void takeFocusFromMenuBar();
 
     Form* form_;
     QMenuBar* menuBar_;

@@ -105,11 +105,9 @@ void drawFocusMarkOnFace(QWidget& widget, const QRect& area) {
     drawFocusMark(widget, area);
 }
 
-// An arrow key without Ctrl, Alt or Shift: whether it points back (Up,
-// Left) or on (Down, Right).
-std::optional<bool> arrowBackward(const QKeyEvent& event) {
-    if (event.modifiers() & ~Qt::KeypadModifier)
-        return std::nullopt;
+// An arrow key, with or without Ctrl, Alt or Shift: whether it points back
+// (Up, Left) or on (Down, Right).
+std::optional<bool> arrowDirection(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Up:
     case Qt::Key_Left: return true;
@@ -117,6 +115,13 @@ std::optional<bool> arrowBackward(const QKeyEvent& event) {
     case Qt::Key_Right: return false;
     default: return std::nullopt;
     }
+}
+
+// An arrow key without Ctrl, Alt or Shift: whether it points back or on.
+std::optional<bool> arrowBackward(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    return arrowDirection(event);
 }
 
 // An arrow key on a widget that mirrors a control goes to `act` with its
@@ -306,9 +311,15 @@ void OptionWidget::paintEvent(QPaintEvent*) {
         drawFocusMark(*this, rect().adjusted(0, 0, -1, -1));
 }
 
+// A plain arrow moves in the group; with Ctrl, Alt or Shift it does nothing
+// here, where Qt's button would move the focus on as Tab does.
 void OptionWidget::keyPressEvent(QKeyEvent* event) {
     auto* option = static_cast<OptionButton*>(control);
-    if (!takeArrow(event, *this, [option](bool backward) { option->form().userArrowInOptionGroup(*option, backward); }))
+    if (takeArrow(event, *this, [option](bool backward) { option->form().userArrowInOptionGroup(*option, backward); }))
+        return;
+    if (arrowDirection(*event))
+        QWidget::keyPressEvent(event);
+    else
         QRadioButton::keyPressEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "support/scripted_modal_loop.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -92,6 +93,72 @@ INSTANTIATE_TEST_SUITE_P(
                                 kCtrl, 2, theStrip}),
     [](const ::testing::TestParamInfo<PageKeyCase>& info) { return std::string(info.param.what); });
 
+// Two tab controls, the first under a picture box that comes over it as the
+// table chooser comes over the data sheet, the focus kept where it was.
+class CoveredTabsForm : public forms::Form {
+public:
+    CoveredTabsForm() : forms::Form(QStringLiteral("CoveredTabs")) {
+        move(0, 0, 9000, 6000);
+        under.setBounds({100, 100, 4000, 2000});
+        pageBox.placeIn(under, 0);
+        pageBox.setBounds({500, 600, 1200, 300});
+        free.setBounds({4500, 100, 4000, 2000});
+        box.setBounds({100, 3000, 1200, 300});
+        cover.setBounds({0, 0, 4300, 2500});
+        cover.setVisible(false);
+        show();
+        QApplication::setActiveWindow(window());
+    }
+    forms::TabControl under{*this, "Under", 3};
+    forms::TextBox pageBox{*this, "PageBox"};
+    forms::TabControl free{*this, "Free", 3};
+    forms::TextBox box{*this, "Box"};
+    forms::PictureBox cover{*this, "Cover"};
+};
+
+// A case that starts with the focus on a control of a window of its own.
+template <class FormType>
+struct FocusCase {
+    const char* what;
+    forms::Control& (*focus)(FormType&);
+};
+
+template <class FormType>
+void PrintTo(const FocusCase<FormType>& c, std::ostream* os) {
+    *os << c.what;
+}
+
+template <class FormType>
+std::string focusCaseName(const ::testing::TestParamInfo<FocusCase<FormType>>& info) {
+    return info.param.what;
+}
+
+using CoveredCase = FocusCase<CoveredTabsForm>;
+
+class CoveredTabs : public ::testing::TestWithParam<CoveredCase> {};
+
+// The covered tab control shows no other page by key, its strip's arrows
+// included; Ctrl+Tab goes to the tab control a user sees.
+TEST_P(CoveredTabs, OnlyTheTabControlAUserSeesChangesItsPage) {
+    CoveredTabsForm form;
+    forms::Control& focused = GetParam().focus(form);
+    focused.setFocus();
+    form.cover.setVisible(true);
+    QTest::keyClick(focused.widget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(focused.widget(), Qt::Key_Right);
+    EXPECT_EQ(form.under.tab(), 0);
+    EXPECT_EQ(form.free.tab(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoveredTabs,
+    ::testing::Values(CoveredCase{"from_a_box_beside", [](CoveredTabsForm& f) -> forms::Control& { return f.box; }},
+                      CoveredCase{"from_a_box_on_the_covered_page",
+                                  [](CoveredTabsForm& f) -> forms::Control& { return f.pageBox; }},
+                      CoveredCase{"from_the_covered_strip",
+                                  [](CoveredTabsForm& f) -> forms::Control& { return f.under; }}),
+    focusCaseName<CoveredTabsForm>);
+
 TEST(PageClick, AClickOnATabGivesTheStripTheFocus) {
     KeyedForm form;
     form.box.setFocus();
@@ -161,6 +228,58 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       7, {Qt::Key_Down, Qt::Key_Up}, 7, {7}, {}}),
     [](const ::testing::TestParamInfo<OptionKeyCase>& info) { return std::string(info.param.what); });
+
+struct ModifiedArrowCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const ModifiedArrowCase& c, std::ostream* os) { *os << c.what; }
+
+class ModifiedArrows : public ::testing::TestWithParam<ModifiedArrowCase> {};
+
+// Only a plain arrow moves in a group or along the strip: with Shift, Ctrl or
+// Alt it neither chooses an option, nor moves the focus, nor shows a page.
+TEST_P(ModifiedArrows, NeitherChooseNorMove) {
+    const ModifiedArrowCase& c = GetParam();
+    KeyedForm form;
+    form.option(2).setValue(true);
+    std::vector<int> clicks;
+    for (int index : form.option.indices())
+        form.option(index).onClick = [&clicks, index] { clicks.push_back(index); };
+    form.option(2).setFocus();
+    form.press(c.key, c.modifiers);
+    EXPECT_EQ(form.activeControl(), &form.option(2));
+    EXPECT_EQ(QApplication::focusWidget(), form.option(2).widget());
+    EXPECT_TRUE(form.option(2).value());
+    EXPECT_EQ(clicks, std::vector<int>{});
+
+    form.tabs.setTab(1);
+    form.previousTabs.clear();
+    form.tabs.setFocus();
+    form.press(c.key, c.modifiers);
+    EXPECT_EQ(form.tabs.tab(), 1);
+    EXPECT_EQ(form.previousTabs, std::vector<int>{});
+    EXPECT_EQ(QApplication::focusWidget(), form.tabs.widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModifiedArrows,
+    ::testing::Values(ModifiedArrowCase{"shift_down", Qt::Key_Down, Qt::ShiftModifier},
+                      ModifiedArrowCase{"shift_up", Qt::Key_Up, Qt::ShiftModifier},
+                      ModifiedArrowCase{"shift_right", Qt::Key_Right, Qt::ShiftModifier},
+                      ModifiedArrowCase{"shift_left", Qt::Key_Left, Qt::ShiftModifier},
+                      ModifiedArrowCase{"ctrl_down", Qt::Key_Down, Qt::ControlModifier},
+                      ModifiedArrowCase{"ctrl_up", Qt::Key_Up, Qt::ControlModifier},
+                      ModifiedArrowCase{"ctrl_right", Qt::Key_Right, Qt::ControlModifier},
+                      ModifiedArrowCase{"ctrl_left", Qt::Key_Left, Qt::ControlModifier},
+                      ModifiedArrowCase{"alt_down", Qt::Key_Down, Qt::AltModifier},
+                      ModifiedArrowCase{"alt_up", Qt::Key_Up, Qt::AltModifier},
+                      ModifiedArrowCase{"alt_right", Qt::Key_Right, Qt::AltModifier},
+                      ModifiedArrowCase{"alt_left", Qt::Key_Left, Qt::AltModifier},
+                      ModifiedArrowCase{"ctrl_shift_down", Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier}),
+    [](const ::testing::TestParamInfo<ModifiedArrowCase>& info) { return std::string(info.param.what); });
 
 // A Click that fails is reported as for a click of the mouse, and the program goes on.
 TEST(OptionKeyErrors, AnErrorOfTheClickIsReportedAsForAMouseClick) {
@@ -239,6 +358,126 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuKey,
                          ::testing::Values(MenuKeyCase{"box", theBox}, MenuKeyCase{"scroll_bar", theBar},
                                          MenuKeyCase{"list", theList}, MenuKeyCase{"strip", theStrip}),
                          [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.what); });
+
+struct ActivationBackCase {
+    const char* what;
+    // What happens to the control while another window has the activation.
+    std::function<void(TestForm&)> whileAway;
+    std::function<QWidget*(TestForm&)> focusAfter;
+};
+
+void PrintTo(const ActivationBackCase& c, std::ostream* os) { *os << c.what; }
+
+class ActivationBack : public ::testing::TestWithParam<ActivationBackCase> {};
+
+// F10 gave the menu bar the keys, then a dialog took the activation: back in
+// front, the window gives the focus to the control the bar took it from, or
+// to the window where that control can no longer have it, never to the bar,
+// and Escape reaches the window.
+TEST_P(ActivationBack, TheFocusGoesToTheControlNotToTheMenuBar) {
+    const ActivationBackCase& c = GetParam();
+    KeyedForm form;
+    form.setEscapeClosesWindow(true);
+    form.box.setFocus();
+    form.press(Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
+
+    QApplication::setActiveWindow(nullptr);
+    c.whileAway(form);
+    QApplication::setActiveWindow(form.window());
+
+    ASSERT_EQ(QApplication::focusWidget(), c.focusAfter(form));
+    EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
+    form.press(Qt::Key_Escape);
+    EXPECT_FALSE(form.isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActivationBack,
+    ::testing::Values(ActivationBackCase{"the_control", [](TestForm&) {},
+                                         [](TestForm& f) -> QWidget* { return f.box.widget(); }},
+                      ActivationBackCase{"the_window_where_the_control_was_disabled",
+                                         [](TestForm& f) { f.box.setEnabled(false); },
+                                         [](TestForm& f) -> QWidget* { return f.window()->client(); }},
+                      ActivationBackCase{"the_window_where_the_control_was_hidden",
+                                         [](TestForm& f) { f.box.setVisible(false); },
+                                         [](TestForm& f) -> QWidget* { return f.window()->client(); }}),
+    [](const ::testing::TestParamInfo<ActivationBackCase>& info) { return std::string(info.param.what); });
+
+// A window with a menu and no control that takes the focus.
+class MenuOnlyForm : public forms::Form {
+public:
+    MenuOnlyForm() : forms::Form(QStringLiteral("MenuOnly")) {
+        file.setCaption(QStringLiteral("&File"));
+        open.placeIn(file);
+        open.setCaption(QStringLiteral("&Open"));
+        setEscapeClosesWindow(true);
+    }
+    forms::MenuItem file{*this, "mFile"};
+    forms::MenuItem open{*this, "mOpen"};
+};
+
+TEST(ActivationBackWithoutControls, TheWindowItselfTakesTheFocus) {
+    MenuOnlyForm form;
+    form.show();
+    QApplication::setActiveWindow(form.window());
+    QTest::keyClick(form.window(), Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), form.window()->menuBar());
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form.window());
+    ASSERT_EQ(QApplication::focusWidget(), form.window()->client());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(form.isLoaded());
+}
+
+// A dialog window without a menu bar.
+class NoMenuForm : public forms::Form {
+public:
+    NoMenuForm() : forms::Form(QStringLiteral("NoMenu")) {
+        setBorderStyle(forms::FormBorder::FixedDialog);
+        move(0, 0, 6000, 3000);
+        box.setBounds({100, 100, 2000, 300});
+        button.setBounds({100, 600, 1200, 375});
+        show();
+        QApplication::setActiveWindow(window());
+    }
+    forms::TextBox box{*this, "Box"};
+    forms::CommandButton button{*this, "Button"};
+};
+
+// Notes the keys pressed on a widget.
+class PressedKeys : public QObject {
+public:
+    explicit PressedKeys(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress)
+            keys.push_back(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    std::vector<int> keys;
+};
+
+using NoMenuCase = FocusCase<NoMenuForm>;
+
+class F10WithoutMenuBar : public ::testing::TestWithParam<NoMenuCase> {};
+
+// The menu key is the window's only where it shows a menu bar: elsewhere
+// F10 is the focused control's.
+TEST_P(F10WithoutMenuBar, ReachesTheFocusedControl) {
+    NoMenuForm form;
+    forms::Control& focused = GetParam().focus(form);
+    focused.setFocus();
+    PressedKeys pressed(*focused.widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(pressed.keys, std::vector<int>{Qt::Key_F10});
+    EXPECT_EQ(QApplication::focusWidget(), focused.widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, F10WithoutMenuBar,
+    ::testing::Values(NoMenuCase{"box", [](NoMenuForm& f) -> forms::Control& { return f.box; }},
+                      NoMenuCase{"button", [](NoMenuForm& f) -> forms::Control& { return f.button; }}),
+    focusCaseName<NoMenuForm>);
 
 // Behind a modal window neither the menu bar nor the pages move by key; once
 // it is gone both do.
