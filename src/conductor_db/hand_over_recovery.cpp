@@ -21,7 +21,6 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
-#include <utility>
 
 namespace zelvik::conductor_db {
 

@@ -5,8 +5,9 @@
 namespace zelvik::dialogs {
 namespace {
 
-// The window the activation was asked back for, until the desktop hands it
-// over: a box that follows a dialog at once gives it back to the same window.
+// The window the activation was last asked back for: a box that comes before
+// the desktop handed it over, with no window active, gives it back to the same
+// window.
 QPointer<QWidget>& owedActivation() {
     static QPointer<QWidget> window;
     return window;
