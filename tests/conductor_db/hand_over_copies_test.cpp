@@ -437,29 +437,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandOverRenameOrder,
                              return std::string(info.param.name);
                          });
 
-// The hand-over file's rename may not last: the settings file is not renamed
-// after it, the hand-over file gets its bytes back and the box names it.
-TEST_F(HandOverCopies, AFailedSyncAfterTheFirstRenameTakesItBackAndRenamesNothingElse) {
+// A rename that may not last, as its folder's sync fails right after it: the
+// settings file is not renamed after the hand-over file's, both files get
+// their bytes back, nothing is left apart and the box names the file.
+struct SyncFailure {
+    const char* name;
+    bool afterTheSettingsFile;  // else after the hand-over file's rename
+};
+
+class HandOverSyncFails : public HandOverCopies, public ::testing::WithParamInterface<SyncFailure> {
+protected:
+    QString unwrittenBox() const {
+        if (GetParam().afterTheSettingsFile) return sectionUnwritten();
+        return QStringLiteral("Die Übergabedatei\r\n") + core::state().Einseildatei_pfad +
+               QStringLiteral("\r\nkonnte nicht geschrieben werden !");
+    }
+};
+
+TEST_P(HandOverSyncFails, PutsBothFilesBackAndRenamesNothingAfter) {
     core::ProgramState& s = core::state();
     handOver(kGermanQuestion, dialogs::box::AnswerNo);
     const QByteArray fileBefore = handOverFile();
     const QByteArray settingsBefore = testing::fileBytes(iniPath());
     form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
-    testing::RenamesAndSyncs device(s.Einseildatei_pfad);
+    testing::RenamesAndSyncs device(GetParam().afterTheSettingsFile ? iniPath() : s.Einseildatei_pfad);
     {
         const ScopedFileCalls installed(device);
         MessageBoxScript script;
-        script.expect(ExpectedBox{QStringLiteral("Die Übergabedatei\r\n") + s.Einseildatei_pfad +
-                                      QStringLiteral("\r\nkonnte nicht geschrieben werden !"),
-                                  16, QStringLiteral("Seil übergeben"), 1});
+        script.expect(ExpectedBox{unwrittenBox(), 16, QStringLiteral("Seil übergeben"), 1});
         form1().Befehl1.click();
     }
     EXPECT_TRUE(device.failed);
-    EXPECT_EQ(std::count(device.events.begin(), device.events.end(), renameOnto(iniPath())), 0);
+    const auto settingsRenames = std::count(device.events.begin(), device.events.end(), renameOnto(iniPath()));
+    EXPECT_EQ(settingsRenames, GetParam().afterTheSettingsFile ? 2 : 0) << "the swap, and the put-back";
     EXPECT_EQ(handOverFile(), fileBefore);
     EXPECT_EQ(testing::fileBytes(iniPath()), settingsBefore);
     EXPECT_FALSE(QFile::exists(handOverMarkerPath(iniPath()))) << "nothing is left apart";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverSyncFails,
+                         ::testing::Values(SyncFailure{"AfterTheHandOverFile", false},
+                                           SyncFailure{"AfterTheSettingsFile", true}),
+                         [](const ::testing::TestParamInfo<SyncFailure>& info) {
+                             return std::string(info.param.name);
+                         });
 
 std::optional<HandOverMarker> markerIn(const QString& path) {
     const std::optional<QByteArray> bytes = readHandOverMarkerBytes(path);
