@@ -16,7 +16,9 @@
 #include <functional>
 #include <fcntl.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -36,13 +38,26 @@ int openDescriptors() {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
+// A socket bound to the path, its descriptor closed again: the name stays.
+QString socketAt(const QString& path) {
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    EXPECT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ::close(descriptor);
+    return path;
+}
+
 // The engine's open call on its own: what it hands back and what it refuses.
 class EngineFileOpening : public ::testing::Test {
 protected:
     QString pathOf(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
 
     // Opened under the hang guard; the descriptor, or -1 with errno kept in `error`.
-    static int open(const QString& path, int flags, int& error) {
+    static int openAsEngine(const QString& path, int flags, int& error) {
         int descriptor = -1;
         const long long took = millisecondsWithoutHang("opening " + path.toStdString(), [&] {
             descriptor = detail::openEngineFile(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0644);
@@ -75,18 +90,18 @@ TEST_F(EngineFileOpening, APlainFileOrAFolderOpensAsAskedWithoutTheNonWaitingFla
     for (const OpenFlagsCase& asked : kEngineOpenFlags) {
         SCOPED_TRACE(asked.name);
         int error = 0;
-        const int descriptor = open(plain.fileName(), asked.flags, error);
+        const int descriptor = openAsEngine(plain.fileName(), asked.flags, error);
         ASSERT_GE(descriptor, 0) << std::strerror(error);
         EXPECT_EQ(::fcntl(descriptor, F_GETFL) & (O_NONBLOCK | O_ACCMODE), asked.flags & O_ACCMODE);
         ::close(descriptor);
     }
     int error = 0;
-    const int created = open(pathOf("new.db-journal"), O_RDWR | O_CREAT, error);
+    const int created = openAsEngine(pathOf("new.db-journal"), O_RDWR | O_CREAT, error);
     ASSERT_GE(created, 0) << std::strerror(error);
     EXPECT_TRUE(QFileInfo(pathOf("new.db-journal")).isFile());
     ::close(created);
     // SQLite syncs the folder after it deleted the journal, through a descriptor of the folder.
-    const int folder = open(QFileInfo(plain.fileName()).absolutePath(), O_RDONLY, error);
+    const int folder = openAsEngine(QFileInfo(plain.fileName()).absolutePath(), O_RDONLY, error);
     ASSERT_GE(folder, 0) << std::strerror(error);
     EXPECT_EQ(::fsync(folder), 0);
     ::close(folder);
@@ -94,7 +109,7 @@ TEST_F(EngineFileOpening, APlainFileOrAFolderOpensAsAskedWithoutTheNonWaitingFla
 
 TEST_F(EngineFileOpening, SQLitesSourceOfRandomnessStillOpens) {
     int error = 0;
-    const int descriptor = open(QStringLiteral("/dev/urandom"), O_RDONLY, error);
+    const int descriptor = openAsEngine(QStringLiteral("/dev/urandom"), O_RDONLY, error);
     ASSERT_GE(descriptor, 0) << std::strerror(error);
     char bytes[16] = {};
     EXPECT_EQ(::read(descriptor, bytes, sizeof bytes), static_cast<ssize_t>(sizeof bytes));
@@ -108,12 +123,13 @@ TEST_F(EngineFileOpening, APipeSocketOrDeviceIsRefusedAtOnceAndLeftAsItIs) {
     const QString pipe = pathOf("pipe-journal");
     zelvik::testing::makeNoPlainFile(NoPlainFile::Pipe, pipe);
     refused.push_back(pipe);
+    refused.push_back(socketAt(pathOf("socket-journal")));
     const int before = openDescriptors();
     for (const QString& path : refused) {
         for (const OpenFlagsCase& asked : kEngineOpenFlags) {
             SCOPED_TRACE(path.toStdString() + ", " + asked.name);
             int error = 0;
-            const int descriptor = open(path, asked.flags, error);
+            const int descriptor = openAsEngine(path, asked.flags, error);
             EXPECT_EQ(descriptor, -1);
             // SQLite takes it for a file it cannot open.
             EXPECT_EQ(error, ENXIO);
