@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -252,6 +253,35 @@ TEST_F(EngineFilesWhileStoring, APipeAtTheJournalsNameRefusesTheStoreAtOnceAndSt
     EXPECT_EQ(names(), QStringList{"a"});
     addRows(database_, QStringLiteral("t"), {{{"Name", "c"}}});
     EXPECT_EQ(names(), (QStringList{"a", "c"}));
+}
+
+// A journal left by a commit cut off half-way is a plain file: the next
+// opening rolls the half-written commit back.
+TEST_F(EngineFilesWhileStoring, AJournalLeftByACommitCutOffIsRolledBack) {
+    database_.execute(QStringLiteral("INSERT INTO t (Name) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                     "FROM n WHERE i < 4000) SELECT 'b' FROM n"));
+    database_.close();
+    const QString journal = pathOf() + QStringLiteral("-journal");
+    const pid_t cutOff = ::fork();
+    ASSERT_GE(cutOff, 0);
+    if (cutOff == 0) {
+        // A cache of a few pages writes changed pages into the file before the commit.
+        sqlite3* other = nullptr;
+        sqlite3_open(QFile::encodeName(pathOf()).constData(), &other);
+        const int changed = sqlite3_exec(other, "PRAGMA cache_size = 2; BEGIN; UPDATE t SET Name = 'z'", nullptr,
+                                         nullptr, nullptr);
+        ::_exit(changed == SQLITE_OK && QFileInfo(journal).isFile() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(cutOff, &status, 0), cutOff);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no commit was cut off half-way";
+    ASSERT_TRUE(QFileInfo(journal).isFile());
+
+    database_ = Database::open(pathOf());
+    const QStringList stored = names();
+    EXPECT_EQ(stored.size(), 4001);
+    EXPECT_FALSE(stored.contains(QStringLiteral("z")));
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 // Every open call SQLite makes, recorded on its way to the program's own.
