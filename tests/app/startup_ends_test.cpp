@@ -4,12 +4,15 @@
 #include "conductor_db/sample_database.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
+#include "support/hang_guard.h"
 #include "support/message_box_script.h"
+#include "support/no_plain_file.h"
 #include "support/program_end_observer.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -131,6 +134,39 @@ TEST_F(StartupEnds, AMissingDatabaseFileIsReportedWithItsTextAndTheWindowStillSh
         EXPECT_FALSE(form1().Option1(1).visible());
         EXPECT_TRUE(form1().visible());
         EXPECT_EQ(form1().SSTab3.tab(), 0);
+    }
+}
+
+// Before it reads the database SQLite looks at a journal beside it, left by an
+// unfinished commit: a pipe there must not hang the start, and is a file it
+// cannot open, as a link to a device is.
+TEST_F(StartupEnds, WhatIsNoPlainFileAtTheJournalsNameIsReportedAtOnceAndTheWindowStillShows) {
+    makeDataFolder();
+    conductor_db::createSampleDatabase(defaultDatabasePath());
+    const QString journal = defaultDatabasePath() + QStringLiteral("-journal");
+    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
+        SCOPED_TRACE(testing::nameOf(kind));
+        app::resetProgram();
+        storeLanguageWithoutDialog(1);
+        testing::makeNoPlainFile(kind, journal);
+        testing::MessageBoxScript boxes;
+        expectDatabaseBoxes(boxes, 3051,
+                            QStringLiteral("Das Programm kann die Datei \n\r  ") + defaultDatabasePath() +
+                                QStringLiteral("\n\r nicht öffnen, in sie schreiben oder löschen.\n\r"
+                                               "Sie haben entweder keine Schreibberechtigung  für diese Datei\n\r"
+                                               " oder die Datei wurde bereits von einem anderen Benutzer exklusiv "
+                                               "geöffnet.\n\r"));
+
+        const long long took =
+            testing::millisecondsWithoutHang(std::string("the start with ") + testing::nameOf(kind) + " at the journal",
+                                             [] { Main(); });
+
+        EXPECT_LT(took, 3 * testing::kPromptAnswer.count());
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(form1().visible());
+        const QFileInfo left(journal);
+        EXPECT_TRUE(left.exists() && !left.isFile()) << "it must be left where it is";
+        ASSERT_TRUE(QFile::remove(journal));
     }
 }
 

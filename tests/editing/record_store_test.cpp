@@ -2,7 +2,9 @@
 
 #include "support/file_permissions_bind_root.h"
 #include "support/full_filesystem.h"
+#include "support/hang_guard.h"
 #include "support/message_box_script.h"
+#include "support/no_plain_file.h"
 
 namespace zelvik::edit_test {
 namespace {
@@ -184,6 +186,12 @@ protected:
             dialogs::applicationTitle, dialogs::box::AnswerOk});
         window().Befehl10.userClick();
     }
+    QString cannotOpenText() const {
+        return QStringLiteral("Das Programm kann die Datei \n\r  ") + databasePath() +
+               QStringLiteral("\n\r nicht öffnen, in sie schreiben oder löschen.\n\r"
+                              "Sie haben entweder keine Schreibberechtigung  für diese Datei\n\r"
+                              " oder die Datei wurde bereits von einem anderen Benutzer exklusiv geöffnet.\n\r");
+    }
     void expectStillEditing() {
         EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::True);
         EXPECT_TRUE(window().Text1.visible());
@@ -199,13 +207,33 @@ TEST_F(RefusedStore, AReadOnlyFileIsNamedInTheMessage) {
     {
         const testing::FilePermissionsBindRoot asAnyUser;
         ASSERT_FALSE(testing::writable(databasePath()));
-        confirmExpecting(3051, dialogs::box::Ok, QStringLiteral("Das Programm kann die Datei \n\r  ") + databasePath() +
-                         QStringLiteral("\n\r nicht öffnen, in sie schreiben oder löschen.\n\r"
-                                        "Sie haben entweder keine Schreibberechtigung  für diese Datei\n\r"
-                                        " oder die Datei wurde bereits von einem anderen Benutzer exklusiv geöffnet.\n\r"));
+        confirmExpecting(3051, dialogs::box::Ok, cannotOpenText());
     }
     expectStillEditing();
     EXPECT_EQ(fileBytes(databasePath()), before);
+}
+
+// A store opens the journal beside the database: a pipe there must not hang
+// the program, and is refused as a file that cannot be opened.
+TEST_F(RefusedStore, WhatIsNoPlainFileAtTheJournalsNameIsRefusedAtOnceAndTheStoreSucceedsOnceItIsGone) {
+    makeTenRecords();
+    startModify();
+    const QByteArray before = fileBytes(databasePath());
+    const QString journal = databasePath() + QStringLiteral("-journal");
+    for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
+        SCOPED_TRACE(testing::nameOf(kind));
+        testing::makeNoPlainFile(kind, journal);
+        const long long took =
+            testing::millisecondsWithoutHang(std::string("storing with ") + testing::nameOf(kind) + " at the journal",
+                                             [&] { confirmExpecting(3051, dialogs::box::Ok, cannotOpenText()); });
+        EXPECT_LT(took, testing::kPromptAnswer.count());
+        expectStillEditing();
+        EXPECT_EQ(fileBytes(databasePath()), before);
+        ASSERT_TRUE(QFile::remove(journal));
+    }
+    confirm();
+    EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::False);
+    EXPECT_EQ(text(recordNamed(kTenTable, QStringLiteral("R04")), "Bemerkung"), QStringLiteral("vierter"));
 }
 
 TEST_F(RefusedStore, AFullDiskSaysSoAndTheStoreSucceedsOnceThereIsRoom) {

@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/db_errors.h"
+#include "platform/db/engine_file_opening.h"
 #include "platform/db/engine_sql.h"
 #include "platform/db/idle_handles.h"
 #include "platform/db/recordset_state.h"
@@ -55,6 +56,7 @@ Connection::~Connection() {
 }
 
 Connection::Handle Connection::openHandle(const QString& path, int flags) {
+    installEngineFileOpening();
     sqlite3* opened = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, flags, nullptr);
     // Even a failed open can leave a handle that must be closed.
