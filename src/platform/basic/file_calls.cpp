@@ -52,6 +52,10 @@ int FileCalls::syncFolder(const QByteArray& folder) {
     return result;
 }
 
+int FileCalls::reserve(int descriptor, off_t size) {
+    return ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size);
+}
+
 FileCalls& fileCalls() { return installed ? *installed : systemCalls(); }
 
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(installed) { installed = &calls; }
