@@ -539,10 +539,12 @@ struct PiecesCase {
 
 class HandOverCutBetweenPieces : public HandOverRecovery, public ::testing::WithParamInterface<PiecesCase> {
 protected:
-    // A record that names the conductor in each of its pieces.
+    // A record that names the conductor in each of its pieces, and on either
+    // side of their border: two records differ at bytes 511 and 512.
     static QByteArray recordOf(const QString& name) {
         QByteArray record = recordNaming(name);
         record.replace(512, 50, name.toLatin1().leftJustified(50, ' '));
+        record[511] = name.toLatin1().at(0);
         return record;
     }
 
@@ -613,6 +615,8 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"BothNew", Piece::New, Piece::New, true, "Alt", true, false},
         PiecesCase{"BothOldWrittenAgain", Piece::Old, Piece::Old, true, "Alt", false, true},
         PiecesCase{"AThirdConductorInOnePiece", Piece::Third, Piece::Old, true, "Alt", false, true},
+        PiecesCase{"OldThenAThirdConductor", Piece::Old, Piece::Third, true, "Alt", false, true},
+        PiecesCase{"NewThenAThirdConductor", Piece::New, Piece::Third, true, "Alt", false, true},
         PiecesCase{"AMixTheMarkerSaysWasNotWrittenInPlace", Piece::New, Piece::Old, false, "Alt", false, false},
         PiecesCase{"AMixBesideASectionAnotherProgramWrote", Piece::New, Piece::Old, true, "Fremd", false, true}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
