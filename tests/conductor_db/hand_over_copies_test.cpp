@@ -683,7 +683,8 @@ protected:
     QMap<QString, QByteArray> dataFolderContent() const {
         QMap<QString, QByteArray> content;
         const QDir folder(dataFolder());
-        for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QString& name : folder.entryList(all))
             content.insert(name, testing::fileBytes(folder.filePath(name)));
         return content;
     }

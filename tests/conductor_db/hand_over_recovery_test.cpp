@@ -517,8 +517,9 @@ TEST_P(HandOverKilledAroundItsReservation, IsFinishedWithoutABox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOverKilledAroundItsReservation,
-                         ::testing::Values(ReservationKill{"RightAfterTheReservation", Moment::AfterTheReservation, "Alt"},
-                                           ReservationKill{"RightBeforeTheFirstByte", Moment::BeforeTheFirstByte, "Neu"}),
+                         ::testing::Values(
+                             ReservationKill{"RightAfterTheReservation", Moment::AfterTheReservation, "Alt"},
+                             ReservationKill{"RightBeforeTheFirstByte", Moment::BeforeTheFirstByte, "Neu"}),
                          [](const ::testing::TestParamInfo<ReservationKill>& info) {
                              return std::string(info.param.name);
                          });
