@@ -43,8 +43,11 @@ struct CopiesOutcome {
 
 class HandOverCopies;
 
-// What preparing a hand-over gives: the copies, ready to be finished, or
-// (copies null) why the hand-over file's new record could not be made ready.
+// What preparing a hand-over gives: the copies, to be finished, or (copies
+// null) why the hand-over file cannot take the new record: the user may not
+// write it, its lock is not had, or the record could not be made ready beside
+// it. Where only the settings file's lock is not had, the copies are there
+// with nothing made ready, and finish says why.
 struct PreparedCopies {
     WriteOutcome outcome = WriteOutcome::written();
     std::unique_ptr<HandOverCopies> copies;

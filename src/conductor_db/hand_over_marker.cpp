@@ -3,7 +3,6 @@
 #include "conductor_db/hand_over_layout.h"
 #include "platform/basic/durable_file.h"
 #include "platform/basic/file_bytes.h"
-#include "platform/basic/file_calls.h"
 #include "platform/profile/profile_file.h"
 
 #include <QDir>
@@ -14,8 +13,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <type_traits>
 
 namespace zelvik::conductor_db {
@@ -110,15 +107,6 @@ bool whole(const HandOverMarker& marker) {
            marker.oldValues.size() == keys && marker.newValues.size() == keys && oneLineEach;
 }
 
-bool markerSized(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_size <= kMostMarkerBytes; }
-
-// nullopt where the read fails or finds more than a marker's bytes: one that grew meanwhile.
-std::optional<QByteArray> readMarkerSized(int descriptor) {
-    PresentBytes present = readUpTo(descriptor, kMostMarkerBytes + 1);
-    if (!present.bytes || present.bytes->size() > kMostMarkerBytes) return std::nullopt;
-    return std::move(present.bytes);
-}
-
 }  // namespace
 
 QString handOverMarkerPath(const QString& settingsFile) {
@@ -142,18 +130,9 @@ WriteOutcome writeHandOverMarker(const QString& path, const HandOverMarker& mark
     return writeFileDurably(QFile::encodeName(path), QJsonDocument(object).toJson());
 }
 
+// A link is not followed: one to a device or a pipe is never read.
 std::optional<QByteArray> readHandOverMarkerBytes(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    // Looked at before it is opened: a link to a device or a pipe is never read.
-    if (::lstat(name.constData(), &status) != 0 || !markerSized(status)) return std::nullopt;
-    const int descriptor = fileCalls().openExisting(name, O_RDONLY | O_NOFOLLOW);
-    if (descriptor < 0) return std::nullopt;
-    std::optional<QByteArray> bytes;
-    // Again once open: something else may have taken its name meanwhile.
-    if (::fstat(descriptor, &status) == 0 && markerSized(status)) bytes = readMarkerSized(descriptor);
-    fileCalls().close(descriptor);
-    return bytes;
+    return readPlainFileUnlinked(QFile::encodeName(path), kMostMarkerBytes).bytes;
 }
 
 std::optional<HandOverMarker> handOverMarkerIn(const QByteArray& bytes) {

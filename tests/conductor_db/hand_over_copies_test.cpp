@@ -7,6 +7,7 @@
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_recovery.h"
 #include "platform/basic/file_calls.h"
+#include "platform/basic/file_version.h"
 #include "platform/basic/writer_lock.h"
 #include "platform/profile/profile_file.h"
 #include "support/failing_file_calls.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <algorithm>
 #include <cerrno>
@@ -595,6 +597,129 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandOverBesideALockIgnoringWriter,
                                            LockIgnoringWrite{"SettingsFileAgainAndAgain", true, 100},
                                            LockIgnoringWrite{"HandOverFileAgainAndAgain", false, 100}),
                          [](const ::testing::TestParamInfo<LockIgnoringWrite>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A file reached through a symbolic link is locked beside the file the link
+// leads to, where another program that follows the README looks for the lock.
+struct LinkedFile {
+    const char* name;
+    bool settingsFile;  // else the hand-over file
+    const char* target;  // the file the link leads to, in a folder of its own
+};
+
+// Whether another program finds the lock beside the file taken at each rename onto it.
+class LockLookedForAtTheRename : public FileCalls {
+public:
+    explicit LockLookedForAtTheRename(const QString& target) : target_(QFile::encodeName(target)) {}
+
+    int rename(const QByteArray& from, const QByteArray& to) override {
+        if (to == target_) {
+            ++renames;
+            heldAtEach = heldAtEach && lockTaken();
+        }
+        return FileCalls::rename(from, to);
+    }
+
+    int renames = 0;
+    bool heldAtEach = true;
+
+private:
+    bool lockTaken() const {
+        const int descriptor = ::open(WriterLock::lockFileFor(target_).constData(), O_WRONLY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        const bool taken = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(descriptor);
+        return taken;
+    }
+
+    QByteArray target_;
+};
+
+class HandOverThroughALink : public HandOverCopies, public ::testing::WithParamInterface<LinkedFile> {};
+
+TEST_P(HandOverThroughALink, LocksBesideTheFileTheLinkLeadsTo) {
+    core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    const QString link = GetParam().settingsFile ? s.INI_Datei : s.Einseildatei_pfad;
+    const QString target = inDataFolder(QString::fromLatin1(GetParam().target));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+    ASSERT_EQ(::rename(QFile::encodeName(link).constData(), QFile::encodeName(target).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    const QString lockBesideTheLink = QFile::decodeName(WriterLock::lockFileFor(QFile::encodeName(link)));
+    ASSERT_TRUE(QFile::remove(lockBesideTheLink)) << "the lock of the first hand-over";
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    LockLookedForAtTheRename other(target);
+    {
+        const ScopedFileCalls installed(other);
+        handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    }
+    EXPECT_EQ(other.renames, 1);
+    EXPECT_TRUE(other.heldAtEach) << "no lock held beside " << target.toStdString();
+    EXPECT_TRUE(QFile::exists(QFile::decodeName(WriterLock::lockFileFor(QFile::encodeName(target)))));
+    EXPECT_FALSE(QFile::exists(lockBesideTheLink));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("490-AL1/64-ST1A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverThroughALink,
+                         ::testing::Values(LinkedFile{"HandOverFile", false, "ziel/Seil.dat"},
+                                           LinkedFile{"SettingsFile", true, "ziel/einstellungen.ini"}),
+                         [](const ::testing::TestParamInfo<LinkedFile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A file the user may not write is refused before anything is written: both
+// files keep their bytes and their version, and nothing is left beside them.
+struct UnwritableFile {
+    const char* name;
+    bool settingsFile;  // else the hand-over file
+};
+
+class HandOverOfAnUnwritableFile : public HandOverCopies, public ::testing::WithParamInterface<UnwritableFile> {
+protected:
+    // Every entry of the data folder with its bytes.
+    QMap<QString, QByteArray> dataFolderContent() const {
+        QMap<QString, QByteArray> content;
+        const QDir folder(dataFolder());
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QString& name : folder.entryList(all))
+            content.insert(name, testing::fileBytes(folder.filePath(name)));
+        return content;
+    }
+
+    QString expectedPrompt() const {
+        if (GetParam().settingsFile) return sectionUnwritten();
+        return QStringLiteral("Die Übergabedatei\r\n") + core::state().Einseildatei_pfad +
+               QStringLiteral("\r\nkonnte nicht geschrieben werden !");
+    }
+};
+
+TEST_P(HandOverOfAnUnwritableFile, IsRefusedBeforeAnythingIsWritten) {
+    const core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    const QMap<QString, QByteArray> before = dataFolderContent();
+    const auto handOverFileVersion = currentFileVersion(QFile::encodeName(s.Einseildatei_pfad));
+    const auto settingsFileVersion = currentFileVersion(QFile::encodeName(s.INI_Datei));
+    testing::FailingFileCalls device(testing::FailingFileCalls::Step::MayWrite, EACCES);
+    device.onlyFor(GetParam().settingsFile ? s.INI_Datei : s.Einseildatei_pfad);
+    {
+        const ScopedFileCalls installed(device);
+        MessageBoxScript script;
+        script.expect(ExpectedBox{expectedPrompt(), 16, QStringLiteral("Seil übergeben"), 1});
+        form1().Befehl1.click();
+    }
+    EXPECT_TRUE(device.failed());
+    EXPECT_EQ(dataFolderContent(), before);
+    EXPECT_EQ(currentFileVersion(QFile::encodeName(s.Einseildatei_pfad)), handOverFileVersion);
+    EXPECT_EQ(currentFileVersion(QFile::encodeName(s.INI_Datei)), settingsFileVersion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverOfAnUnwritableFile,
+                         ::testing::Values(UnwritableFile{"HandOverFile", false}, UnwritableFile{"SettingsFile", true}),
+                         [](const ::testing::TestParamInfo<UnwritableFile>& info) {
                              return std::string(info.param.name);
                          });
 

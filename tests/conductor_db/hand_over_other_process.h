@@ -157,6 +157,53 @@ inline void writeAsAnotherProgram(const QString& path, const QByteArray& bytes, 
     ::close(lock);
 }
 
+// File calls of a hand-over that writes over the target's own bytes, killed
+// right after it reserved room there, or right before its first byte. The
+// reservation changes the target's times, in a later tick of the filesystem's
+// clock than the target's last change, as one on ext4 does: so it does here
+// too where this filesystem's reservation changes nothing.
+class KilledAroundTheReservation : public FileCalls {
+public:
+    enum class Moment { AfterTheReservation, BeforeTheFirstByte };
+
+    KilledAroundTheReservation(const QString& target, Moment moment)
+        : target_(QFile::encodeName(target)), moment_(moment) {}
+
+    int openExisting(const QByteArray& path, int flags) override {
+        const int descriptor = FileCalls::openExisting(path, flags);
+        if (path == target_ && (flags & O_ACCMODE) == O_WRONLY) inPlace_ = descriptor;
+        return descriptor;
+    }
+    int close(int descriptor) override {
+        if (descriptor == inPlace_) inPlace_ = -1;  // the number may come again for another file
+        return FileCalls::close(descriptor);
+    }
+    int reserve(int descriptor, off_t size) override {
+        if (descriptor != inPlace_) return FileCalls::reserve(descriptor, size);
+        const timespec before = changeTimeOf(target_);
+        const int result = FileCalls::reserve(descriptor, size);
+        for (timespec after = changeTimeOf(target_); after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec;
+             after = changeTimeOf(target_)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ::futimens(descriptor, nullptr);
+        }
+        reserved_ = true;
+        if (moment_ == Moment::AfterTheReservation) ::_exit(0);
+        return result;
+    }
+    // Ends with 30 where no room was reserved before the write.
+    ssize_t write(int descriptor, const char* data, std::size_t size) override {
+        if (descriptor == inPlace_ && moment_ == Moment::BeforeTheFirstByte) ::_exit(reserved_ ? 0 : 30);
+        return FileCalls::write(descriptor, data, size);
+    }
+
+private:
+    QByteArray target_;
+    Moment moment_;
+    int inPlace_ = -1;
+    bool reserved_ = false;
+};
+
 // What happens to the entries of a folder, in order, from construction on.
 class FolderEvents {
 public:

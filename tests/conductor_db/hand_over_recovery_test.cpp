@@ -99,11 +99,16 @@ protected:
     // it puts the new record in place (at its rename, or in a write over the
     // file's bytes).
     void killHandOverToNeu() const {
+        testing::KilledAtTheTarget killed(core::state().Einseildatei_pfad);
+        killHandOverToNeu(killed);
+    }
+
+    // The same, killed where the file calls end the process.
+    void killHandOverToNeu(FileCalls& killing) const {
         const QString handOverFile = core::state().Einseildatei_pfad;
         const QString settings = iniPath();
-        EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings] {
-                      testing::KilledAtTheTarget killed(handOverFile);
-                      const ScopedFileCalls installed(killed);
+        EXPECT_EQ(testing::exitOfChild([&handOverFile, &settings, &killing] {
+                      const ScopedFileCalls installed(killing);
                       const PreparedCopies prepared =
                           HandOverCopies::prepareRecord(handOverFile, settings, recordNaming(QStringLiteral("Neu")));
                       if (!prepared.copies) ::_exit(20);
@@ -475,6 +480,50 @@ TEST_F(HandOverRecovery, AWriteInPlaceCutOffPartWayIsReportedOnce) {
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
 }
 
+// A file of several names, shorter than a record: the write over its bytes
+// first reserves room for the record, which changes the file's times on some
+// filesystems. A hand-over killed on either side of its marker, right after
+// that reservation or right before the write's first byte, is this program's
+// own and is finished, or has nothing left to finish.
+using Moment = testing::KilledAroundTheReservation::Moment;
+
+struct ReservationKill {
+    const char* name;
+    Moment moment;
+    const char* after;  // what both files name after the next start
+};
+
+class HandOverKilledAroundItsReservation : public HandOverRecovery,
+                                           public ::testing::WithParamInterface<ReservationKill> {};
+
+TEST_P(HandOverKilledAroundItsReservation, IsFinishedWithoutABox) {
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    const QByteArray shortRecord = recordNaming(QStringLiteral("Alt")).left(300);
+    testing::writeBytes(handOverFile, shortRecord);
+    ASSERT_EQ(::link(QFile::encodeName(handOverFile).constData(),
+                     QFile::encodeName(inDataFolder(QStringLiteral("Einseil1-Kopie.dat"))).constData()),
+              0);
+    testing::KilledAroundTheReservation killing(handOverFile, GetParam().moment);
+    killHandOverToNeu(killing);
+    ASSERT_EQ(testing::fileBytes(handOverFile), shortRecord) << "killed before a byte of the record was written";
+
+    EXPECT_FALSE(start()) << "the program's own reservation is taken for another program's write";
+
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_EQ(fileName(), QString::fromLatin1(GetParam().after));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QString::fromLatin1(GetParam().after));
+    EXPECT_EQ(testing::fileBytes(inDataFolder(QStringLiteral("Einseil1-Kopie.dat"))),
+              testing::fileBytes(handOverFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverKilledAroundItsReservation,
+                         ::testing::Values(
+                             ReservationKill{"RightAfterTheReservation", Moment::AfterTheReservation, "Alt"},
+                             ReservationKill{"RightBeforeTheFirstByte", Moment::BeforeTheFirstByte, "Neu"}),
+                         [](const ::testing::TestParamInfo<ReservationKill>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A power cut during the hand-over's write over the file's own bytes may keep
 // some of the 512-byte pieces the device takes new and the others old.
 enum class Piece { Old, New, Third };
@@ -491,10 +540,12 @@ struct PiecesCase {
 
 class HandOverCutBetweenPieces : public HandOverRecovery, public ::testing::WithParamInterface<PiecesCase> {
 protected:
-    // A record that names the conductor in each of its pieces.
+    // A record that names the conductor in each of its pieces, and on either
+    // side of their border: two records differ at bytes 511 and 512.
     static QByteArray recordOf(const QString& name) {
         QByteArray record = recordNaming(name);
         record.replace(512, 50, name.toLatin1().leftJustified(50, ' '));
+        record[511] = name.toLatin1().at(0);
         return record;
     }
 
@@ -565,6 +616,8 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"BothNew", Piece::New, Piece::New, true, "Alt", true, false},
         PiecesCase{"BothOldWrittenAgain", Piece::Old, Piece::Old, true, "Alt", false, true},
         PiecesCase{"AThirdConductorInOnePiece", Piece::Third, Piece::Old, true, "Alt", false, true},
+        PiecesCase{"OldThenAThirdConductor", Piece::Old, Piece::Third, true, "Alt", false, true},
+        PiecesCase{"NewThenAThirdConductor", Piece::New, Piece::Third, true, "Alt", false, true},
         PiecesCase{"AMixTheMarkerSaysWasNotWrittenInPlace", Piece::New, Piece::Old, false, "Alt", false, false},
         PiecesCase{"AMixBesideASectionAnotherProgramWrote", Piece::New, Piece::Old, true, "Fremd", false, true}),
     [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });

@@ -64,4 +64,8 @@ int FailingFileCalls::syncFolder(const QByteArray& folder) {
     return step_ == Step::FolderSync && aimedAt ? fail() : FileCalls::syncFolder(folder);
 }
 
+int FailingFileCalls::mayWrite(const QByteArray& path) {
+    return step_ == Step::MayWrite && aimedAtPath(path) ? fail() : FileCalls::mayWrite(path);
+}
+
 }  // namespace zelvik::testing

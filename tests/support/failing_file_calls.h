@@ -20,6 +20,7 @@ public:
         Close,
         Rename,
         FolderSync,   // the folder's entries do not reach the device
+        MayWrite,     // the user may not write the file (give EACCES)
     };
 
     explicit FailingFileCalls(Step step, int error = ENOSPC) : step_(step), error_(error) {}
@@ -35,6 +36,7 @@ public:
     int close(int descriptor) override;
     int rename(const QByteArray& from, const QByteArray& to) override;
     int syncFolder(const QByteArray& folder) override;
+    int mayWrite(const QByteArray& path) override;
 
     // Whether the failing step was reached.
     bool failed() const { return failed_; }

@@ -29,10 +29,11 @@ namespace {
 
 PresentBytes missingOr(int error) { return error == ENOENT ? PresentBytes{} : PresentBytes{error, std::nullopt}; }
 
-// The file at the path, opened through the file calls, given to `read` with its status and closed again.
+// The file at the path, opened through the file calls (with the extra flags),
+// given to `read` with its status and closed again.
 template <class Read>
-PresentBytes readOpened(const QByteArray& path, Read read) {
-    const int descriptor = fileCalls().openExisting(path, O_RDONLY);
+PresentBytes readOpened(const QByteArray& path, Read read, int flags = 0) {
+    const int descriptor = fileCalls().openExisting(path, O_RDONLY | flags);
     if (descriptor < 0) return missingOr(errno);
     struct stat status {};
     const PresentBytes present =
@@ -61,17 +62,31 @@ int notPlain(const struct stat& status) {
     return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
 }
 
+// Whether a symbolic link at the path is followed to its file, or refused as a file that is not plain.
+enum class Links { Followed, Refused };
+
 template <class Read>
-PresentBytes readPlain(const QByteArray& path, Read read) {
+PresentBytes readPlain(const QByteArray& path, Read read, Links links = Links::Followed) {
     struct stat status {};
+    const bool follow = links == Links::Followed;
     // Looked at before it is opened: opening a pipe or a device may wait, or set the device going.
-    if (::stat(path.constData(), &status) != 0) return missingOr(errno);
+    if ((follow ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status)) != 0) return missingOr(errno);
     if (const int error = notPlain(status)) return {error, std::nullopt};
-    return readOpened(path, [&read](int descriptor, const struct stat& opened) {
-        // Again once open: something else may have taken its name meanwhile.
-        if (const int error = notPlain(opened)) return PresentBytes{error, std::nullopt};
-        return read(descriptor, opened);
-    });
+    const PresentBytes present = readOpened(
+        path,
+        [&read](int descriptor, const struct stat& opened) {
+            // Again once open: something else may have taken its name meanwhile.
+            if (const int error = notPlain(opened)) return PresentBytes{error, std::nullopt};
+            return read(descriptor, opened);
+        },
+        follow ? 0 : O_NOFOLLOW);
+    // A link that took the name meanwhile is refused as one found before.
+    return present.error == ELOOP && !follow ? PresentBytes{EINVAL, std::nullopt} : present;
+}
+
+PresentBytes readWholePlain(int descriptor, const struct stat& status, qsizetype most) {
+    if (status.st_size > most) return PresentBytes{EFBIG, std::nullopt};
+    return readWhole(descriptor, most);
 }
 
 }  // namespace
@@ -84,9 +99,14 @@ PresentBytes readPresentBytes(const QByteArray& path, std::optional<qsizetype> s
 
 PresentBytes readPlainFile(const QByteArray& path, qsizetype most) {
     return readPlain(path, [most](int descriptor, const struct stat& status) {
-        if (status.st_size > most) return PresentBytes{EFBIG, std::nullopt};
-        return readWhole(descriptor, most);
+        return readWholePlain(descriptor, status, most);
     });
+}
+
+PresentBytes readPlainFileUnlinked(const QByteArray& path, qsizetype most) {
+    return readPlain(
+        path, [most](int descriptor, const struct stat& status) { return readWholePlain(descriptor, status, most); },
+        Links::Refused);
 }
 
 PresentBytes readPlainFileStart(const QByteArray& path, qsizetype count) {

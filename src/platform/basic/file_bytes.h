@@ -32,6 +32,9 @@ PresentBytes readPresentBytes(const QByteArray& path, std::optional<qsizetype> s
 PresentBytes readPlainFile(const QByteArray& path, qsizetype most = kMostFileBytes);
 // Its first `count` bytes, fewer where it is shorter, however large it is.
 PresentBytes readPlainFileStart(const QByteArray& path, qsizetype count);
+// As readPlainFile, but a symbolic link at the path is refused as well
+// (EINVAL), unfollowed: for a file of this program's own that no link stands for.
+PresentBytes readPlainFileUnlinked(const QByteArray& path, qsizetype most);
 
 // Reads from an open descriptor until the end or `most` bytes, whichever comes first.
 PresentBytes readUpTo(int descriptor, qsizetype most);

@@ -52,6 +52,14 @@ int FileCalls::syncFolder(const QByteArray& folder) {
     return result;
 }
 
+int FileCalls::reserve(int descriptor, off_t size) {
+    return ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size);
+}
+
+int FileCalls::mayWrite(const QByteArray& path) {
+    return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS);
+}
+
 FileCalls& fileCalls() { return installed ? *installed : systemCalls(); }
 
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(installed) { installed = &calls; }

@@ -29,6 +29,13 @@ public:
     // Brings the folder's entries onto the device, so that a rename in it is
     // kept; a filesystem that keeps no folder entries apart counts as done.
     virtual int syncFolder(const QByteArray& folder);
+    // Reserves room for the file's first `size` bytes without changing its
+    // length (fallocate, FALLOC_FL_KEEP_SIZE). On some filesystems (ext4) this
+    // changes the file's times, even where the room is there already.
+    virtual int reserve(int descriptor, off_t size);
+    // Whether the user may write the file (faccessat, W_OK, as the effective
+    // user): 0, else -1 (ENOENT where it is missing).
+    virtual int mayWrite(const QByteArray& path);
 };
 
 // The calls in use: the system's own unless a test has put others in.

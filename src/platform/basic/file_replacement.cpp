@@ -2,6 +2,7 @@
 
 #include "platform/basic/compose_attempts.h"
 #include "platform/basic/file_bytes.h"
+#include "platform/basic/file_calls.h"
 #include "platform/basic/held_replacement.h"
 #include "platform/basic/path_parts.h"
 #include "platform/basic/writer_lock.h"
@@ -43,7 +44,7 @@ std::optional<QByteArray> followLinks(QByteArray path) {
 // The system's error number when the user may not write the existing file,
 // as an in-place write would be refused; 0 for a writable or missing file.
 int refusal(const QByteArray& target) {
-    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return 0;
+    if (fileCalls().mayWrite(target) == 0 || errno == ENOENT) return 0;
     return errno;
 }
 

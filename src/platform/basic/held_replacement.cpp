@@ -35,15 +35,25 @@ WriteOutcome HeldReplacement::prepare(const ContentComposer& compose) {
     if (before_ && ::stat(target_.constData(), &status_) != 0) return WriteOutcome::failed(errno);
     const struct stat* kept = before_ ? &status_ : nullptr;
     inPlace_ = kept && keptOnlyInPlace(*kept);
-    if (inPlace_) return WriteOutcome::written();
+    if (inPlace_) return prepareInPlace();
     side_ = std::make_unique<SideFile>(target_);
     const WriteOutcome outcome = side_->write(content_, kept);
     if (!outcome && side_->refusedHere()) {
         side_.reset();
-        inPlace_ = true;
-        return WriteOutcome::written();
+        return prepareInPlace();
     }
     return outcome;
+}
+
+// The room is reserved before the file's version is taken: a reservation may
+// change the version (ext4 does), and a version taken before it would make
+// this program's own reservation look like another program's write.
+WriteOutcome HeldReplacement::prepareInPlace() {
+    inPlace_ = true;
+    if (!S_ISREG(status_.st_mode) || status_.st_size >= content_.size()) return WriteOutcome::written();
+    if (WriteOutcome reserved = reserveRoom(target_, content_.size()); !reserved) return reserved;
+    if (::stat(target_.constData(), &status_) != 0) return WriteOutcome::failed(errno);
+    return WriteOutcome::written();
 }
 
 bool HeldReplacement::unchanged() const {
@@ -53,7 +63,8 @@ bool HeldReplacement::unchanged() const {
 }
 
 WriteOutcome HeldReplacement::swapIn() {
-    if (inPlace_) return writeInPlace(target_, content_, *before_);
+    // prepare reserved the room.
+    if (inPlace_) return overwriteInPlace(target_, content_, *before_);
     return side_->renameIntoPlace();
 }
 

@@ -25,11 +25,13 @@ public:
     HeldReplacement(const HeldReplacement&) = delete;
     HeldReplacement& operator=(const HeldReplacement&) = delete;
 
-    // Reads the file and writes the composed content beside it.
+    // Reads the file and writes the composed content beside it, or, where it
+    // is to be written in place, reserves room for it there.
     WriteOutcome prepare(const ContentComposer& compose);
     const std::optional<QByteArray>& before() const { return before_; }
     const QByteArray& content() const { return content_; }
-    // What the file was when prepare read it (nullptr: missing), and whether swapIn writes over its bytes.
+    // What the file was when prepare read it, with the room reserved (nullptr:
+    // missing), and whether swapIn writes over its bytes.
     const struct stat* statusBefore() const { return before_ ? &status_ : nullptr; }
     bool writesInPlace() const { return inPlace_; }
     // Whether the file still holds what prepare read: another program that
@@ -47,6 +49,8 @@ public:
     WriteOutcome putBack();
 
 private:
+    WriteOutcome prepareInPlace();
+
     QByteArray target_;
     std::optional<qsizetype> streamBytes_;
     std::optional<QByteArray> before_;

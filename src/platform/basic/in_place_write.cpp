@@ -14,9 +14,23 @@ namespace {
 
 // A filesystem that reserves nothing leaves the full disk to the write itself.
 WriteOutcome reserve(int descriptor, qsizetype size) {
-    if (size == 0 || ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return WriteOutcome::written();
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size >= size)
+        return WriteOutcome::written();
+    if (fileCalls().reserve(descriptor, size) == 0) return WriteOutcome::written();
     if (errno == ENOSPC || errno == EDQUOT) return WriteOutcome::failed(errno);
     return WriteOutcome::written();
+}
+
+// The file at the target, opened for writing, given to `write` and closed again.
+template <class Write>
+WriteOutcome withOpened(const QByteArray& target, Write write) {
+    const int descriptor = fileCalls().openExisting(target, O_WRONLY);
+    if (descriptor < 0) return WriteOutcome::failed(errno);
+    const WriteOutcome outcome = write(descriptor);
+    // The flush settled the outcome: the close adds nothing to rely on.
+    fileCalls().close(descriptor);
+    return outcome;
 }
 
 bool isPlainFile(int descriptor) {
@@ -43,18 +57,22 @@ WriteOutcome overwrite(int descriptor, const QByteArray& bytes) {
 
 }  // namespace
 
-WriteOutcome writeInPlace(const QByteArray& target, const QByteArray& content, const QByteArray& old) {
-    const int descriptor = fileCalls().openExisting(target, O_WRONLY);
-    if (descriptor < 0) return WriteOutcome::failed(errno);
-    WriteOutcome outcome = reserve(descriptor, content.size());
-    if (outcome) {
-        outcome = overwrite(descriptor, content);
+WriteOutcome reserveRoom(const QByteArray& target, qsizetype size) {
+    return withOpened(target, [size](int descriptor) { return reserve(descriptor, size); });
+}
+
+WriteOutcome overwriteInPlace(const QByteArray& target, const QByteArray& content, const QByteArray& old) {
+    return withOpened(target, [&](int descriptor) {
+        const WriteOutcome outcome = overwrite(descriptor, content);
         // As much of the old content back as the device takes; the failure is reported all the same.
         if (!outcome) overwrite(descriptor, old);
-    }
-    // The flush settled the outcome: the close adds nothing to rely on.
-    fileCalls().close(descriptor);
-    return outcome;
+        return outcome;
+    });
+}
+
+WriteOutcome writeInPlace(const QByteArray& target, const QByteArray& content, const QByteArray& old) {
+    if (WriteOutcome reserved = reserveRoom(target, content.size()); !reserved) return reserved;
+    return overwriteInPlace(target, content, old);
 }
 
 }  // namespace zelvik

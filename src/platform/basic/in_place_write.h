@@ -11,11 +11,20 @@ namespace zelvik {
 // Only an in-place write keeps the other names of a file, and a device, in the file's place.
 inline bool keptOnlyInPlace(const struct stat& status) { return !S_ISREG(status.st_mode) || status.st_nlink > 1; }
 
+// Reserves room for `size` bytes in a plain file that holds fewer, where the
+// filesystem can, so that a full disk is found before a byte changes; a file
+// that holds as many, or a device, is left alone. A reservation may change the
+// file's times (ext4 does): a writer that keeps the file's version to tell
+// another program's write from its own takes that version after this.
+WriteOutcome reserveRoom(const QByteArray& target, qsizetype size);
+
 // Writes the content over the file's own bytes, as a program that saves in
 // place does: the file stays the same file, so every name of it, its owner,
-// group and mode stay as they are. Room for the new length is reserved first
-// where the filesystem can, so that a full disk is found before a byte
-// changes; when a later step fails, the old bytes are written back.
+// group and mode stay as they are. Reserves no room: reserveRoom first. When
+// a step fails, the old bytes are written back.
+WriteOutcome overwriteInPlace(const QByteArray& target, const QByteArray& content, const QByteArray& old);
+
+// reserveRoom for the content, then overwriteInPlace.
 WriteOutcome writeInPlace(const QByteArray& target, const QByteArray& content, const QByteArray& old);
 
 }  // namespace zelvik

@@ -19,9 +19,11 @@ struct PairOutcome {
 };
 
 // Swaps the prepared contents in, the first and then the second (a null one
-// stays as it is), each brought onto the device before the next. Where the
-// second fails, the first gets back its old bytes; the files' locks must be
-// held throughout, so that this never writes over another writer's bytes.
+// stays as it is), each brought onto the device before the next. Where a step
+// fails, each file already swapped in gets back its old bytes: the first where
+// its sync or the second's swap fails, both where the sync after the second's
+// rename fails. The files' locks must be held throughout, so that this never
+// writes over another writer's bytes.
 PairOutcome swapInTogether(HeldReplacement* first, HeldReplacement* second);
 
 }  // namespace zelvik
