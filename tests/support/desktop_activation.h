@@ -14,6 +14,9 @@ namespace zelvik::testing {
 // The desktop hands over the activation the program asked for.
 inline void desktopAnswersTheProgram() { QCoreApplication::processEvents(); }
 
+// Another program comes in front: no window of this program is active.
+inline void anotherProgramComesInFront() { QApplication::setActiveWindow(nullptr); }
+
 // A dialog in a window of its own stands for a moment as on a desktop: what
 // the program asked for before it came is handed over first, then it takes
 // the activation from the window in front, and when it goes no window has

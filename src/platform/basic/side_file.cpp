@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -23,12 +24,15 @@ namespace {
 bool folderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // Under the lock: a writer that holds it is at work on the file. Opened
-// without waiting, should a pipe have taken the listed name meanwhile.
+// without waiting and not through a link, should a pipe or a link have taken
+// the listed name meanwhile; a side file is never anything but a plain file.
 void removeUnlocked(const QByteArray& path) {
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = fileCalls().openExisting(path, O_RDONLY | O_NOFOLLOW);
     if (descriptor < 0) return;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
-    ::close(descriptor);
+    struct stat status {};
+    const bool plain = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (plain && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+    fileCalls().close(descriptor);
 }
 
 }  // namespace

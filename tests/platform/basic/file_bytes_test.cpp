@@ -3,9 +3,11 @@
 #include "platform/basic/held_replacement.h"
 #include "platform/basic/record_file.h"
 #include "support/file_contents.h"
+#include "support/hang_guard.h"
 #include "support/large_files.h"
 #include "support/no_plain_file.h"
 #include "support/read_bytes_count.h"
+#include "support/swap_before_opening.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +17,9 @@
 
 #include <cerrno>
 #include <functional>
+#include <string>
+#include <utility>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelvik {
 namespace {
@@ -88,7 +91,9 @@ TEST_P(ReadPresentBytes, TakesNoMoreThanItMayAndNeverWaits) {
     testing::ReadBytesCount count(path);
     const ScopedFileCalls installed(count);
 
-    const PresentBytes present = readPresentBytes(QFile::encodeName(path), c.streamBytes);
+    PresentBytes present;
+    testing::millisecondsWithoutHang(std::string("readPresentBytes of ") + c.name,
+                                     [&] { present = readPresentBytes(QFile::encodeName(path), c.streamBytes); });
 
     EXPECT_EQ(present.error, c.error);
     EXPECT_EQ(present.bytes.value_or(QByteArray()).size(), c.size);
@@ -128,7 +133,9 @@ TEST_P(ReadPlainFile, ReadsAPlainFileAndRefusesAllElseUnopened) {
     testing::ReadBytesCount count(path);
     const ScopedFileCalls installed(count);
 
-    const PresentBytes present = readPlainFile(QFile::encodeName(path));
+    PresentBytes present;
+    testing::millisecondsWithoutHang(std::string("readPlainFile of ") + c.name,
+                                     [&] { present = readPlainFile(QFile::encodeName(path)); });
 
     EXPECT_EQ(present.error, c.error);
     EXPECT_EQ(present.bytes.value_or(QByteArray()).size(), c.size);
@@ -159,40 +166,24 @@ TEST(ReadPlainFileStart, TakesTheFirstBytesOfAFileOfAnySize) {
     EXPECT_EQ(readPlainFileStart(QFile::encodeName(folder.filePath(QStringLiteral("short"))), 20).bytes, std::nullopt);
 }
 
-// Opens the file only once `swap` has put something else at its name, as
-// another program may between the look at the name and the opening.
-class SwapBeforeOpening : public FileCalls {
-public:
-    SwapBeforeOpening(QString path, std::function<void(const QString&)> swap)
-        : path_(std::move(path)), swap_(std::move(swap)) {}
-    int openExisting(const QByteArray& path, int flags) override {
-        if (path == QFile::encodeName(path_)) {
-            EXPECT_EQ(::unlink(path.constData()), 0);
-            swap_(path_);
-        }
-        return FileCalls::openExisting(path, flags);
-    }
-
-private:
-    QString path_;
-    std::function<void(const QString&)> swap_;
-};
-
 TEST(ReadPlainFileOpened, WhatTookThePlainFilesNameMeanwhileIsRefusedUnread) {
-    const std::function<PresentBytes(const QByteArray&)> readers[] = {
-        [](const QByteArray& path) { return readPlainFile(path); },
-        [](const QByteArray& path) { return readPlainFileStart(path, 20); },
+    const std::pair<const char*, std::function<PresentBytes(const QByteArray&)>> readers[] = {
+        {"readPlainFile", [](const QByteArray& path) { return readPlainFile(path); }},
+        {"readPlainFileStart", [](const QByteArray& path) { return readPlainFileStart(path, 20); }},
     };
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("firmlogo.bmp"));
     for (const testing::NoPlainFile kind : testing::kNoPlainFiles) {
         SCOPED_TRACE(testing::nameOf(kind));
-        SwapBeforeOpening swapping(path, [kind](const QString& name) { testing::makeNoPlainFile(kind, name); });
+        testing::SwapBeforeOpening swapping(path,
+                                            [kind](const QString& name) { testing::makeNoPlainFile(kind, name); });
         const ScopedFileCalls installed(swapping);
-        for (const auto& read : readers) {
+        for (const auto& [reader, read] : readers) {
             QFile::remove(path);
             testing::writeBytes(path, "BM");
-            const PresentBytes present = read(QFile::encodeName(path));
+            PresentBytes present;
+            const std::string what = std::string(reader) + " of " + testing::nameOf(kind) + " that took the name";
+            testing::millisecondsWithoutHang(what, [&] { present = read(QFile::encodeName(path)); });
             EXPECT_EQ(present.error, EINVAL);
             EXPECT_FALSE(present.bytes.has_value());
         }

@@ -160,8 +160,6 @@ TEST(InPlaceWriteOnAFullDisk, FindsTheFullDiskBeforeAByteChanges) {
     EXPECT_EQ(bytesOf(second), old);
 }
 
-// A copy of this program that ended between its side file and the rename left
-// the side file; files that only look alike stay, and so does the lock file.
 // Gives other bytes at every read of the device, as a random-number device does.
 class EverChangingDevice : public FileCalls {
 public:
@@ -198,6 +196,8 @@ TEST_F(FileReplacement, ADeviceWhoseBytesDifferAtEachReadCountsAsUnchanged) {
     EXPECT_TRUE(replacement.unchanged());
 }
 
+// A copy of this program that ended between its side file and the rename left
+// the side file; files that only look alike stay, and so does the lock file.
 TEST_F(FileReplacement, RemovesTheSideFilesACrashLeft) {
     writeBytes(path(), "old");
     const QStringList leftovers = {"flb_8261.ini.1a2b3c.new", "flb_8261.ini.deadbeef.new"};

@@ -19,21 +19,21 @@ namespace {
 
 struct WaitCase {
     const char* what;
-    std::function<void()> wait;  // shows a box or a file dialog, which takes the activation
+    // Shows a box or a file dialog, and does this while it is shown.
+    std::function<void(const std::function<void()>& whileShown)> show;
 };
 
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.what; }
 
-void showBox() {
+void showBox(const std::function<void()>& whileShown) {
     testing::MessageBoxScript script;
-    script.expect({QStringLiteral("Hinweis"), box::Ok, applicationTitle, box::AnswerOk,
-                   testing::dialogTakesTheActivation});
+    script.expect({QStringLiteral("Hinweis"), box::Ok, applicationTitle, box::AnswerOk, whileShown});
     MsgBox(QStringLiteral("Hinweis"));
 }
 
-void showFileDialog() {
+void showFileDialog(const std::function<void()>& whileShown) {
     testing::FileDialogAnswers files;
-    files.onShow = testing::dialogTakesTheActivation;
+    files.onShow = whileShown;
     files.answers = {std::nullopt};
     FileDialog dialog;
     dialog.showOpen();
@@ -48,11 +48,14 @@ protected:
         ASSERT_EQ(QApplication::activeWindow(), &front);
     }
 
+    // The box or file dialog, which takes the activation.
+    static void wait() { GetParam().show(testing::dialogTakesTheActivation); }
+
     QWidget front;
 };
 
 TEST_P(ActivationReturn, TheWindowInFrontGetsItBackOnceTheDesktopAnswers) {
-    GetParam().wait();
+    wait();
     EXPECT_NE(QApplication::activeWindow(), &front);
     testing::desktopAnswersTheProgram();
     EXPECT_EQ(QApplication::activeWindow(), &front);
@@ -60,7 +63,7 @@ TEST_P(ActivationReturn, TheWindowInFrontGetsItBackOnceTheDesktopAnswers) {
 
 // The program closes the window on the answer: it is not asked for.
 TEST_P(ActivationReturn, AWindowClosedOnTheAnswerIsNotAskedFor) {
-    GetParam().wait();
+    wait();
     front.hide();
     testing::desktopAnswersTheProgram();
     EXPECT_EQ(QApplication::activeWindow(), nullptr);
@@ -69,10 +72,39 @@ TEST_P(ActivationReturn, AWindowClosedOnTheAnswerIsNotAskedFor) {
 // Two in a row, the second before the desktop answered the first: the
 // window in front before the first gets the activation after the second.
 TEST_P(ActivationReturn, ASecondDialogAtOnceGivesItBackToTheSameWindow) {
-    GetParam().wait();
-    GetParam().wait();
+    wait();
+    wait();
     testing::desktopAnswersTheProgram();
     EXPECT_EQ(QApplication::activeWindow(), &front);
+}
+
+// The window has the activation again, then another program comes in front:
+// a box that comes now asks for no window of this program.
+TEST_P(ActivationReturn, NoWindowIsAskedForOnceTheOwedOneHadItBack) {
+    wait();
+    testing::desktopAnswersTheProgram();
+    ASSERT_EQ(QApplication::activeWindow(), &front);
+    testing::anotherProgramComesInFront();
+
+    wait();
+    testing::desktopAnswersTheProgram();
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+}
+
+// The desktop handed the activation back by itself before the program was
+// done with the answer: the window is owed nothing.
+TEST_P(ActivationReturn, NoWindowIsAskedForOnceTheDesktopGaveItBackByItself) {
+    GetParam().show([this] {
+        testing::dialogTakesTheActivation();
+        QApplication::setActiveWindow(&front);
+    });
+    testing::desktopAnswersTheProgram();
+    ASSERT_EQ(QApplication::activeWindow(), &front);
+    testing::anotherProgramComesInFront();
+
+    wait();
+    testing::desktopAnswersTheProgram();
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActivationReturn,

@@ -1,11 +1,13 @@
 #include "platform/basic/numbered_error.h"
 #include "platform/forms/load_picture.h"
 #include "support/hang_guard.h"
+#include "support/large_files.h"
 #include "support/no_plain_file.h"
 #include "support/qstring_printer.h"
 #include "support/read_bytes_count.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -75,6 +77,52 @@ TEST(LoadPicture, WhatIsNoPlainFileIsNoPictureAtOnce) {
         EXPECT_EQ(count.opens, 0);
     }
 }
+
+// The most of a logo that is read: a larger file holds more than the image
+// reader decodes.
+qint64 readLimit() { return qint64{QImageReader::allocationLimit()} * 1024 * 1024; }
+
+struct LargeLogoCase {
+    const char* name;
+    qint64 (*size)();  // of a good picture grown with NUL bytes after its end
+    bool loads;
+};
+
+const LargeLogoCase kLargeLogoCases[] = {
+    // Larger than a text or record file of the program may be, as an uncompressed picture is.
+    {"PastTheMostOfATextFileLoads", [] { return testing::kTwentyMiB; }, true},
+    {"PastTheReadLimitIsNoPictureAndUnread", [] { return readLimit() + 1; }, false},
+};
+
+void PrintTo(const LargeLogoCase& c, std::ostream* os) { *os << c.name; }
+
+class LargeLogo : public ::testing::TestWithParam<LargeLogoCase> {};
+
+TEST_P(LargeLogo, IsReadUpToWhatTheImageReaderDecodes) {
+    ASSERT_GT(readLimit(), testing::kTwentyMiB) << "the image reader's limit is no larger than a text file's";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("logo.bmp"));
+    QImage bitmap(40, 30, QImage::Format_RGB32);
+    bitmap.fill(Qt::blue);
+    ASSERT_TRUE(bitmap.save(path, "BMP"));
+    ASSERT_EQ(LoadPicture(path), bitmap) << "the picture loads before it grows";
+    testing::growSparse(path, GetParam().size());
+    testing::ReadBytesCount count(path);
+    const ScopedFileCalls installed(count);
+
+    if (GetParam().loads) {
+        QImage picture;
+        EXPECT_NO_THROW(picture = LoadPicture(path));
+        EXPECT_EQ(picture, bitmap);
+        EXPECT_EQ(count.bytes, GetParam().size());
+    } else {
+        EXPECT_EQ(errorOf(path), 481);
+        EXPECT_EQ(count.bytes, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LargeLogo, ::testing::ValuesIn(kLargeLogoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvik::forms

@@ -2,6 +2,7 @@
 
 #include "support/failing_file_calls.h"
 #include "support/full_filesystem.h"
+#include "support/hang_guard.h"
 #include "support/large_files.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
 #include <sys/stat.h>
 
 namespace zelvik::profile {
@@ -270,11 +272,16 @@ TEST_P(ProfileFileThatIsNone, ReadsAsMissingAndIsNotWritten) {
     const QString file = make(c.kind);
     const QFileInfo before(file);
 
-    EXPECT_EQ(readProfileString(file, QStringLiteral("Seildatei"), QStringLiteral("Sprache"), QStringLiteral("DEFAULT")),
-              QStringLiteral("DEFAULT"));
-    const WriteOutcome outcome =
-        writeProfileString(file, QStringLiteral("Seildatei"), QStringLiteral("Sprache"), QStringLiteral("2"));
+    const QString section = QStringLiteral("Seildatei");
+    const QString key = QStringLiteral("Sprache");
+    QString read;
+    WriteOutcome outcome = WriteOutcome::written();
+    testing::millisecondsWithoutHang(std::string("the settings file as ") + c.name, [&] {
+        read = readProfileString(file, section, key, QStringLiteral("DEFAULT"));
+        outcome = writeProfileString(file, section, key, QStringLiteral("2"));
+    });
 
+    EXPECT_EQ(read, QStringLiteral("DEFAULT"));
     EXPECT_EQ(outcome.systemError(), c.writeError);
     const QFileInfo after(file);
     EXPECT_EQ(after.size(), before.size());
