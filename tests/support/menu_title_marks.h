@@ -9,6 +9,16 @@
 
 namespace zelvik::testing {
 
+// The titles a menu bar shows, left to right.
+inline QStringList shownTitles(const QMenuBar& bar) {
+    QStringList titles;
+    for (QAction* action : bar.actions()) {
+        if (action->isVisible() && !bar.actionGeometry(action).isEmpty())
+            titles << action->text();
+    }
+    return titles;
+}
+
 // The titles a user sees marked on a menu bar: those whose area differs at a
 // glance from a picture of the bar taken while no title was marked.
 inline QStringList markedTitles(QMenuBar& bar, const QImage& unmarked) {
