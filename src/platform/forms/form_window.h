@@ -40,7 +40,7 @@ protected:
 private:
     void placeChildren();
     // The menu bar left its keyboard mode when the window lost the
-    // activation, or a click away from its titles ends that mode; holding
+    // activation, or a click ends that mode; holding
     // the focus, it would swallow Escape and drop the other keys.
     void takeFocusFromMenuBar(Qt::FocusReason reason);
 

@@ -9,8 +9,8 @@ namespace zelvik::forms {
 // A menu bar that shows which title has the keys. The style marks a title
 // only while its menu is open; here the title the keys stand on is marked
 // the same way while the bar holds them, so that F10 or Alt shows at once
-// where Left, Right, Down and Return will act. A click in the window ends
-// that mode as Escape does; a click on a title opens its menu as ever.
+// where Left, Right, Down and Return will act. A click ends that mode as
+// Escape does; a click on a title opens its menu as ever.
 class KeyboardMenuBar : public QMenuBar {
 public:
     explicit KeyboardMenuBar(QWidget* parent);
