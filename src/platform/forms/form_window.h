@@ -40,8 +40,8 @@ protected:
 private:
     void placeChildren();
     // The menu bar left its keyboard mode when the window lost the
-    // activation, or a click ends that mode; holding
-    // the focus, it would swallow Escape and drop the other keys.
+    // activation, or a click ends that mode; holding the focus, it would
+    // swallow Escape and drop the other keys.
     void takeFocusFromMenuBar(Qt::FocusReason reason);
 
     Form* form_;
