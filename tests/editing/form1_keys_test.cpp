@@ -1,6 +1,7 @@
 #include "edit_fixture.h"
 
 #include "platform/forms/form_window.h"
+#include "support/menu_title_marks.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -42,6 +43,7 @@ public:
         showFullConductor();
         startEdit(1);
     }
+    void chooser() { showChooser(); }
     void startAt(forms::Control& control) {
         window().SSTab3.setTab(0);
         previousTabs.clear();
@@ -146,6 +148,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form1MenuKey,
                                          MenuCase{"edit_header_box", true, headerBox},
                                          MenuCase{"edit_page_box", true, firstPageBox}),
                          [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.what); });
+
+struct MarkCase {
+    const char* what;
+    std::function<void(Form1Keys&)> mode;
+    forms::Control& (*start)(Form1&);
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.what; }
+
+class Form1MenuMark : public Form1Keys, public ::testing::WithParamInterface<MarkCase> {};
+
+forms::Control& firstTableButton(Form1& f) { return f.Option1(1); }
+
+// F10 marks the first title the bar shows and Right the next, where the
+// keys stand; Escape gives them back to the control, with no title marked.
+TEST_P(Form1MenuMark, F10AndRightMarkTheTitleThatHasTheKeys) {
+    const MarkCase& c = GetParam();
+    c.mode(*this);
+    forms::Control& focused = c.start(window());
+    QApplication::setActiveWindow(window().window());
+    focused.setFocus();
+    QMenuBar& bar = *window().window()->menuBar();
+    const QImage unmarked = bar.grab().toImage();
+    const QStringList titles = testing::shownTitles(bar);
+    ASSERT_GE(titles.size(), 2);
+
+    press(Qt::Key_F10);
+    EXPECT_EQ(testing::markedTitles(bar, unmarked), QStringList{titles[0]});
+    press(Qt::Key_Right);
+    EXPECT_EQ(testing::markedTitles(bar, unmarked), QStringList{titles[1]});
+
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), focused.widget());
+    EXPECT_EQ(testing::markedTitles(bar, unmarked), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form1MenuMark,
+    ::testing::Values(MarkCase{"browse", [](Form1Keys& t) { t.browse(); }, recordBar},
+                      MarkCase{"edit", [](Form1Keys& t) { t.edit(); }, headerBox},
+                      MarkCase{"table_chooser", [](Form1Keys& t) { t.chooser(); }, firstTableButton}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace zelvik::edit_test

@@ -5,6 +5,7 @@
 #include "print/printer_select_dialog.h"
 #include "support/desktop_activation.h"
 #include "support/fake_printers.h"
+#include "support/menu_title_marks.h"
 #include "support/file_dialog_answers.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_modal_loop.h"
@@ -139,6 +140,44 @@ TEST_F(Preview, F10ReachesTheMenuBarFromTheScrollBar) {
     });
     EXPECT_TRUE(printing::takeFinishedJobs().empty());
 }
+
+class PreviewMenuMark : public Preview, public ::testing::WithParamInterface<bool> {};
+
+// F10, or Alt pressed and let go, marks the first title and Right the next;
+// Escape then gives the keys back to the page's scroll bar, no title stays
+// marked and the preview stays open.
+TEST_P(PreviewMenuMark, TheTitleThatHasTheKeysIsMarked) {
+    const bool byAlt = GetParam();
+    showPreview([byAlt](Form10b& preview) {
+        QApplication::setActiveWindow(preview.window());
+        preview.VScroll1.setFocus();
+        QMenuBar& bar = *preview.window()->menuBar();
+        const QImage unmarked = bar.grab().toImage();
+        const QStringList titles = testing::shownTitles(bar);
+        ASSERT_GE(titles.size(), 2);
+
+        if (byAlt) {
+            QTest::keyPress(preview.VScroll1.widget(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(preview.VScroll1.widget(), Qt::Key_Alt);
+        } else {
+            QTest::keyClick(preview.VScroll1.widget(), Qt::Key_F10);
+        }
+        EXPECT_EQ(testing::markedTitles(bar, unmarked), QStringList{titles[0]});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(testing::markedTitles(bar, unmarked), QStringList{titles[1]});
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), preview.VScroll1.widget());
+        EXPECT_EQ(testing::markedTitles(bar, unmarked), QStringList{});
+        EXPECT_TRUE(preview.isLoaded());
+    });
+    EXPECT_TRUE(printing::takeFinishedJobs().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewMenuMark, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "alt_pressed_and_let_go" : "f10");
+                         });
 
 TEST_F(Preview, APrintThatCannotBeWrittenIsReportedAndThePreviewStaysOpen) {
     printing::routeJobs(printing::JobRoute::PdfFiles, QStringLiteral("/nonexistent-folder/sheet.pdf"));

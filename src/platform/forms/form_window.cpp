@@ -28,9 +28,10 @@ void toggleMenuKeyboardMode(QWidget& window) {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form) : form_(&form), menuBar_(new QMenuBar(this)), client_(new QWidget(this)) {
+FormWindow::FormWindow(Form& form) : form_(&form), menuBar_(new KeyboardMenuBar(this)), client_(new QWidget(this)) {
     menuBar_->setNativeMenuBar(false);
     menuBar_->hide();
+    menuBar_->onClickAway = [this] { takeFocusFromMenuBar(Qt::MouseFocusReason); };
     client_->setAutoFillBackground(true);
     // Shortcuts of the window come before any control sees the key; behind
     // a modal window the toolkit passes them by, as every key.
@@ -81,7 +82,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        takeFocusFromMenuBar();
+        takeFocusFromMenuBar(Qt::ActiveWindowFocusReason);
     if (form_ == nullptr || syncing || event->type() != QEvent::WindowStateChange || !event->spontaneous())
         return;
     const WindowState state = isMinimized()   ? WindowState::Minimized
@@ -90,14 +91,14 @@ void FormWindow::changeEvent(QEvent* event) {
     fromQt([&] { form_->userSetWindowState(state); });
 }
 
-void FormWindow::takeFocusFromMenuBar() {
+void FormWindow::takeFocusFromMenuBar(Qt::FocusReason reason) {
     if (focusWidget() != menuBar_)
         return;
     // The client remembers the control that had the focus last.
     QWidget* control = client_->focusWidget();
     if (control == nullptr || !control->isVisible() || !control->isEnabled())
         control = client_;
-    control->setFocus(Qt::ActiveWindowFocusReason);
+    control->setFocus(reason);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

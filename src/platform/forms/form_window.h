@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMenuBar>
+#include "platform/forms/keyboard_menu_bar.h"
+
 #include <QWidget>
 
 class QShortcut;
@@ -39,12 +40,12 @@ protected:
 private:
     void placeChildren();
     // The menu bar left its keyboard mode when the window lost the
-    // activation; holding the focus, it would swallow Escape and drop the
-    // other keys.
-    void takeFocusFromMenuBar();
+    // activation, or a click ends that mode; holding the focus, it would
+    // swallow Escape and drop the other keys.
+    void takeFocusFromMenuBar(Qt::FocusReason reason);
 
     Form* form_;
-    QMenuBar* menuBar_;
+    KeyboardMenuBar* menuBar_;
     QShortcut* menuKey_;
     QWidget* client_;
 };
