@@ -51,6 +51,14 @@ protected:
     // The box or file dialog, which takes the activation.
     static void wait() { GetParam().show(testing::dialogTakesTheActivation); }
 
+    // Another program comes in front, then a box: it asks for no window of this program.
+    static void expectNoWindowAskedForWhileAnotherProgramIsInFront() {
+        testing::anotherProgramComesInFront();
+        wait();
+        testing::desktopAnswersTheProgram();
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    }
+
     QWidget front;
 };
 
@@ -84,11 +92,7 @@ TEST_P(ActivationReturn, NoWindowIsAskedForOnceTheOwedOneHadItBack) {
     wait();
     testing::desktopAnswersTheProgram();
     ASSERT_EQ(QApplication::activeWindow(), &front);
-    testing::anotherProgramComesInFront();
-
-    wait();
-    testing::desktopAnswersTheProgram();
-    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    expectNoWindowAskedForWhileAnotherProgramIsInFront();
 }
 
 // The desktop handed the activation back by itself before the program was
@@ -100,11 +104,7 @@ TEST_P(ActivationReturn, NoWindowIsAskedForOnceTheDesktopGaveItBackByItself) {
     });
     testing::desktopAnswersTheProgram();
     ASSERT_EQ(QApplication::activeWindow(), &front);
-    testing::anotherProgramComesInFront();
-
-    wait();
-    testing::desktopAnswersTheProgram();
-    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    expectNoWindowAskedForWhileAnotherProgramIsInFront();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActivationReturn,
