@@ -50,7 +50,7 @@ WriteOutcome HeldReplacement::prepare(const ContentComposer& compose) {
 // this program's own reservation look like another program's write.
 WriteOutcome HeldReplacement::prepareInPlace() {
     inPlace_ = true;
-    if (!S_ISREG(status_.st_mode) || status_.st_size >= content_.size()) return WriteOutcome::written();
+    if (!needsRoomFor(status_, content_.size())) return WriteOutcome::written();
     if (WriteOutcome reserved = reserveRoom(target_, content_.size()); !reserved) return reserved;
     if (::stat(target_.constData(), &status_) != 0) return WriteOutcome::failed(errno);
     return WriteOutcome::written();

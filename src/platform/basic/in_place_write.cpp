@@ -15,8 +15,7 @@ namespace {
 // A filesystem that reserves nothing leaves the full disk to the write itself.
 WriteOutcome reserve(int descriptor, qsizetype size) {
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size >= size)
-        return WriteOutcome::written();
+    if (::fstat(descriptor, &status) != 0 || !needsRoomFor(status, size)) return WriteOutcome::written();
     if (fileCalls().reserve(descriptor, size) == 0) return WriteOutcome::written();
     if (errno == ENOSPC || errno == EDQUOT) return WriteOutcome::failed(errno);
     return WriteOutcome::written();

@@ -11,6 +11,11 @@ namespace zelvik {
 // Only an in-place write keeps the other names of a file, and a device, in the file's place.
 inline bool keptOnlyInPlace(const struct stat& status) { return !S_ISREG(status.st_mode) || status.st_nlink > 1; }
 
+// Only a plain file that holds fewer than `size` bytes needs room reserved for them.
+inline bool needsRoomFor(const struct stat& status, qsizetype size) {
+    return S_ISREG(status.st_mode) && status.st_size < size;
+}
+
 // Reserves room for `size` bytes in a plain file that holds fewer, where the
 // filesystem can, so that a full disk is found before a byte changes; a file
 // that holds as many, or a device, is left alone. A reservation may change the
