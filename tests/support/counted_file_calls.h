@@ -16,6 +16,7 @@ class CountedFileCalls : public FileCalls {
 public:
     int openExisting(const QByteArray& path, int flags) override {
         if ((flags & O_ACCMODE) == O_RDONLY) ++readsOf[QFile::decodeName(path)];
+        if ((flags & O_ACCMODE) == O_WRONLY) ++writeOpens;
         return FileCalls::openExisting(path, flags);
     }
     int flush(int descriptor) override {
@@ -30,9 +31,15 @@ public:
         ++folderSyncs;
         return FileCalls::syncFolder(folder);
     }
+    int reserve(int descriptor, off_t size) override {
+        ++reservations;
+        return FileCalls::reserve(descriptor, size);
+    }
 
     int flushes = 0;
     int folderSyncs = 0;
+    int reservations = 0;
+    int writeOpens = 0;  // existing files opened for writing
     std::map<QString, int> renamesTo;  // by the name the new content took
     std::map<QString, int> readsOf;    // the files opened for reading, by name
 };

@@ -47,7 +47,8 @@ WriteOutcome HeldReplacement::prepare(const ContentComposer& compose) {
 
 // The room is reserved before the file's version is taken: a reservation may
 // change the version (ext4 does), and a version taken before it would make
-// this program's own reservation look like another program's write.
+// this program's own reservation look like another program's write. A file
+// that needs no room is not opened for it: opening a device may set it going.
 WriteOutcome HeldReplacement::prepareInPlace() {
     inPlace_ = true;
     if (!needsRoomFor(status_, content_.size())) return WriteOutcome::written();

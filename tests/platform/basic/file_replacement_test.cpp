@@ -2,7 +2,9 @@
 
 #include "platform/basic/file_calls.h"
 #include "platform/basic/held_replacement.h"
+#include "platform/basic/output_file.h"
 #include "platform/basic/writer_lock.h"
+#include "support/counted_file_calls.h"
 #include "support/failing_file_calls.h"
 #include "support/file_contents.h"
 #include "support/file_permissions_bind_root.h"
@@ -24,7 +26,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace zelvik {
@@ -142,6 +146,62 @@ TEST_P(InPlaceWriteOnAFailingDevice, LeavesEveryNameWithTheOldBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, InPlaceWriteOnAFailingDevice,
                          ::testing::Values(Step::Read, Step::FirstWrite, Step::SecondWrite, Step::Flush));
+
+// Room is reserved only in a file that holds fewer bytes than the new
+// content: a reservation moves the file's times on some filesystems (ext4),
+// and a file that holds as many has the room already.
+struct InPlaceWriter {
+    const char* name;
+    WriteOutcome (*write)(const QString& path, const QByteArray& content);
+};
+
+WriteOutcome replacingContent(const QString& path, const QByteArray& content) {
+    return replaceFileContent(path, replacingWith(content));
+}
+
+const InPlaceWriter kInPlaceWriters[] = {{"held_file", replacingContent}, {"output_file", replaceOutputFile}};
+
+struct OldLength {
+    const char* name;
+    int bytes;
+    int reservations;  // for a content of 700 bytes
+};
+
+const OldLength kOldLengths[] = {{"shorter", 300, 1}, {"as_long", 700, 0}, {"longer", 900, 0}};
+
+class InPlaceReservation : public FileReplacement,
+                           public ::testing::WithParamInterface<std::tuple<InPlaceWriter, OldLength>> {};
+
+TEST_P(InPlaceReservation, ReservesOnlyWhereTheFileHoldsFewerBytes) {
+    const auto& [writer, old] = GetParam();
+    writeBytes(path(), QByteArray(old.bytes, 'o'));
+    ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(path("second.ini")).constData()), 0);
+    testing::CountedFileCalls counted;
+    const ScopedFileCalls installed(counted);
+
+    ASSERT_TRUE(writer.write(path(), QByteArray(700, 'N')));
+
+    EXPECT_EQ(counted.reservations, old.reservations);
+    EXPECT_EQ(bytesOf(path("second.ini")), QByteArray(700, 'N'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, InPlaceReservation,
+                         ::testing::Combine(::testing::ValuesIn(kInPlaceWriters), ::testing::ValuesIn(kOldLengths)),
+                         [](const ::testing::TestParamInfo<std::tuple<InPlaceWriter, OldLength>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Preparing opens a file that needs no room not at all: opening a device may set it going.
+TEST_F(FileReplacement, AFileThatHoldsTheRoomIsOpenedForWritingOnlyToBeWritten) {
+    writeBytes(path(), QByteArray(700, 'o'));
+    ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(path("second.ini")).constData()), 0);
+    testing::CountedFileCalls counted;
+    const ScopedFileCalls installed(counted);
+
+    ASSERT_TRUE(replaceFileContent(path(), replacingWith(QByteArray(700, 'N'))));
+
+    EXPECT_EQ(counted.writeOpens, 1);
+}
 
 TEST(InPlaceWriteOnAFullDisk, FindsTheFullDiskBeforeAByteChanges) {
     testing::SmallFilesystem disk;
