@@ -170,6 +170,7 @@ TEST(ReadPlainFileOpened, WhatTookThePlainFilesNameMeanwhileIsRefusedUnread) {
     const std::pair<const char*, std::function<PresentBytes(const QByteArray&)>> readers[] = {
         {"readPlainFile", [](const QByteArray& path) { return readPlainFile(path); }},
         {"readPlainFileStart", [](const QByteArray& path) { return readPlainFileStart(path, 20); }},
+        {"readPlainFileUnlinked", [](const QByteArray& path) { return readPlainFileUnlinked(path, 20); }},
     };
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("firmlogo.bmp"));
