@@ -3,6 +3,7 @@
 // section that cannot be written takes the hand-over file back with it.
 
 #include "hand_over_section_fixture.h"
+#include "hand_over_support.h"
 
 #include "conductor_db/hand_over_marker.h"
 #include "conductor_db/hand_over_recovery.h"
@@ -680,14 +681,7 @@ struct UnwritableFile {
 class HandOverOfAnUnwritableFile : public HandOverCopies, public ::testing::WithParamInterface<UnwritableFile> {
 protected:
     // Every entry of the data folder with its bytes.
-    QMap<QString, QByteArray> dataFolderContent() const {
-        QMap<QString, QByteArray> content;
-        const QDir folder(dataFolder());
-        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        for (const QString& name : folder.entryList(all))
-            content.insert(name, testing::fileBytes(folder.filePath(name)));
-        return content;
-    }
+    QMap<QString, QByteArray> dataFolderContent() const { return testing::folderEntriesWithBytes(dataFolder()); }
 
     QString expectedPrompt() const {
         if (GetParam().settingsFile) return sectionUnwritten();

@@ -5,6 +5,7 @@
 #include "hand_over_naming.h"
 #include "hand_over_other_process.h"
 #include "hand_over_section_fixture.h"
+#include "hand_over_support.h"
 
 #include "conductor_db/hand_over_copies.h"
 #include "conductor_db/hand_over_layout.h"
@@ -334,13 +335,8 @@ class MarkersNotActedOn : public HandOverRecovery, public ::testing::WithParamIn
 protected:
     // Every entry of the data folder but the marker, with its bytes.
     QMap<QString, QByteArray> dataFolderContent() const {
-        QMap<QString, QByteArray> content;
-        const QDir folder(dataFolder());
-        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        for (const QString& name : folder.entryList(all)) {
-            if (name != QStringLiteral(".Einseil1.dat.handover"))
-                content.insert(name, testing::fileBytes(folder.filePath(name)));
-        }
+        QMap<QString, QByteArray> content = testing::folderEntriesWithBytes(dataFolder());
+        content.remove(QStringLiteral(".Einseil1.dat.handover"));
         return content;
     }
 };

@@ -9,7 +9,9 @@
 #include "platform/db/record_identity.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -23,6 +25,15 @@ namespace zelvik::testing {
 inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry of the folder, hidden ones and links included, with its bytes.
+inline QMap<QString, QByteArray> folderEntriesWithBytes(const QString& path) {
+    QMap<QString, QByteArray> content;
+    const QDir folder(path);
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : folder.entryList(all)) content.insert(name, fileBytes(folder.filePath(name)));
+    return content;
 }
 
 inline std::int16_t int16At(const QByteArray& bytes, int offset) {
