@@ -64,6 +64,10 @@ int FailingFileCalls::syncFolder(const QByteArray& folder) {
     return step_ == Step::FolderSync && aimedAt ? fail() : FileCalls::syncFolder(folder);
 }
 
+int FailingFileCalls::reserve(int descriptor, off_t size) {
+    return step_ == Step::Reserve && aimed(descriptor) ? fail() : FileCalls::reserve(descriptor, size);
+}
+
 int FailingFileCalls::mayWrite(const QByteArray& path) {
     return step_ == Step::MayWrite && aimedAtPath(path) ? fail() : FileCalls::mayWrite(path);
 }

@@ -20,6 +20,7 @@ public:
         Close,
         Rename,
         FolderSync,   // the folder's entries do not reach the device
+        Reserve,      // no room is reserved (ENOSPC: a full disk; EOPNOTSUPP: a filesystem that reserves none)
         MayWrite,     // the user may not write the file (give EACCES)
     };
 
@@ -36,10 +37,13 @@ public:
     int close(int descriptor) override;
     int rename(const QByteArray& from, const QByteArray& to) override;
     int syncFolder(const QByteArray& folder) override;
+    int reserve(int descriptor, off_t size) override;
     int mayWrite(const QByteArray& path) override;
 
     // Whether the failing step was reached.
     bool failed() const { return failed_; }
+    // The writes asked of the file it fails for (of every file without onlyFor).
+    int writes() const { return writes_; }
 
 private:
     int fail();

@@ -56,7 +56,12 @@ WriteOutcome overwrite(int descriptor, const QByteArray& bytes) {
 
 }  // namespace
 
+// Looked at first, as opening a device may set it going; the look after the
+// opening stays, should another file have taken the name meanwhile.
 WriteOutcome reserveRoom(const QByteArray& target, qsizetype size) {
+    struct stat status {};
+    if (::stat(target.constData(), &status) != 0) return WriteOutcome::failed(errno);
+    if (!needsRoomFor(status, size)) return WriteOutcome::written();
     return withOpened(target, [size](int descriptor) { return reserve(descriptor, size); });
 }
 

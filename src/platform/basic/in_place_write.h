@@ -18,9 +18,10 @@ inline bool needsRoomFor(const struct stat& status, qsizetype size) {
 
 // Reserves room for `size` bytes in a plain file that holds fewer, where the
 // filesystem can, so that a full disk is found before a byte changes; a file
-// that holds as many, or a device, is left alone. A reservation may change the
-// file's times (ext4 does): a writer that keeps the file's version to tell
-// another program's write from its own takes that version after this.
+// that holds as many, or a device, is left alone, not even opened. A
+// reservation may change the file's times (ext4 does): a writer that keeps the
+// file's version to tell another program's write from its own takes that
+// version after this.
 WriteOutcome reserveRoom(const QByteArray& target, qsizetype size);
 
 // Writes the content over the file's own bytes, as a program that saves in

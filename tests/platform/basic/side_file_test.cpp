@@ -3,8 +3,10 @@
 #include "support/file_contents.h"
 #include "support/hang_guard.h"
 #include "support/no_plain_file.h"
+#include "support/open_descriptors.h"
 #include "support/swap_before_opening.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -70,6 +72,45 @@ TEST_P(StaleSideFileTaken, WhatTookTheNameIsPassedOverAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Takers, StaleSideFileTaken, ::testing::ValuesIn(kTakers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two copies of the program writing to one name: one has its side file
+// written and not yet renamed, while the other's clean-up runs. Beside it lies
+// a side file a crash left.
+class StaleSideFiles : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    QStringList filesInFolder() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    QTemporaryDir folder_;
+    const QByteArray target_ = QFile::encodeName(path("Ausgabe.pdf"));
+    const QString leftOver_ = path("Ausgabe.pdf.1a2b3c.new");
+    SideFile atWork_{target_};
+};
+
+// The side file of the writer at work is locked and stays; its rename still
+// puts its content in place.
+TEST_F(StaleSideFiles, ASideFileAnotherWriterHoldsSurvivesTheCleanUp) {
+    testing::writeBytes(leftOver_, "left over");
+    ASSERT_TRUE(atWork_.write("at work", nullptr));
+
+    removeStaleSideFiles(target_);
+
+    EXPECT_FALSE(QFile::exists(leftOver_)) << "the side file a crash left stays";
+    ASSERT_TRUE(atWork_.putInPlace()) << "the side file at work is gone";
+    EXPECT_EQ(testing::bytesOf(QFile::decodeName(target_)), QByteArray("at work"));
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("Ausgabe.pdf")});
+}
+
+// Each side file is opened for its lock try, the one removed and the one kept.
+TEST_F(StaleSideFiles, TheCleanUpLeavesNoDescriptorOpen) {
+    testing::writeBytes(leftOver_, "left over");
+    ASSERT_TRUE(atWork_.write("at work", nullptr));
+    const int descriptors = testing::openDescriptors();
+
+    removeStaleSideFiles(target_);
+
+    EXPECT_EQ(testing::openDescriptors(), descriptors);
+}
 
 }  // namespace
 }  // namespace zelvik

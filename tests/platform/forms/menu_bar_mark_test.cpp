@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 // Real keys and clicks on a window's menu bar: the title that has the keys
 // is marked as the style marks an open menu's title, and the control that
@@ -22,12 +24,13 @@ namespace {
 
 using testing::markedTitles;
 
-// Two titles, each with a menu, and a box that has the focus.
+// Two titles, each with a menu, a box that has the focus and another box.
 class TwoMenuForm : public forms::Form {
 public:
     TwoMenuForm() : forms::Form(QStringLiteral("TwoMenus")) {
         move(0, 0, 6000, 3000);
         box.setBounds({100, 100, 2000, 300});
+        otherBox.setBounds({100, 500, 2000, 300});
         caption.setBounds({100, 1000, 2000, 300});
         caption.setCaption(QStringLiteral("Name"));
         file.setCaption(QStringLiteral("&File"));
@@ -52,6 +55,7 @@ public:
     QPoint centreOf(const forms::MenuItem& title) const { return bar().actionGeometry(actionOf(title)).center(); }
 
     forms::TextBox box{*this, "Box"};
+    forms::TextBox otherBox{*this, "OtherBox"};
     forms::Label caption{*this, "Caption"};
     forms::MenuItem file{*this, "mFile"};
     forms::MenuItem open{*this, "mOpen"};
@@ -132,6 +136,8 @@ struct LeaveCase {
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.what; }
 
+std::string leaveCaseName(const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.what; }
+
 class MenuBarMarkLeave : public MenuBarMark, public ::testing::WithParamInterface<LeaveCase> {};
 
 // The keys go back to the box, which shows its focus mark as before, and no
@@ -172,7 +178,75 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_EQ(QApplication::activePopupWidget(), f.menuOf(f.file));
                       QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, {}, QPoint(-50, 300));
                   }}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.what); });
+    leaveCaseName);
+
+// The reasons of the focus a widget is given, in order.
+class FocusReasons : public QObject {
+public:
+    explicit FocusReasons(QWidget* widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            given.push_back(static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
+
+    std::vector<Qt::FocusReason> given;
+};
+
+// A click as a desktop delivers it: to the window first, which passes it on
+// to the widget under the pointer.
+void clickThroughTheWindow(TwoMenuForm& f, QWidget* widget, QPoint at) {
+    QTest::mouseClick(f.window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(f.window(), at));
+}
+
+// The window active as the desktop knows it, as a click on it finds it, and
+// the menu bar holding the keys.
+class MenuBarWindowClick : public MenuBarMark {
+protected:
+    void SetUp() override {
+        form.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.window()->windowHandle()));
+        press(Qt::Key_F10);
+        ASSERT_EQ(QApplication::focusWidget(), &form.bar());
+    }
+};
+
+class MenuBarWindowClickAway : public MenuBarWindowClick, public ::testing::WithParamInterface<LeaveCase> {};
+
+// A click where no focus goes gives the keys back to the box, as given by the mouse.
+TEST_P(MenuBarWindowClickAway, GivesTheKeysBackWithTheMouseAsTheirReason) {
+    FocusReasons reasons(form.box.widget());
+
+    GetParam().giveTheKeysBack(form);
+
+    EXPECT_EQ(QApplication::focusWidget(), form.box.widget());
+    EXPECT_EQ(reasons.given, std::vector{Qt::MouseFocusReason});
+    EXPECT_EQ(markedTitles(form.bar(), unmarkedBar), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuBarWindowClickAway,
+    ::testing::Values(
+        LeaveCase{"on_the_window",
+                  [](TwoMenuForm& f) { clickThroughTheWindow(f, f.window()->client(), QPoint(250, 150)); }},
+        LeaveCase{"on_a_label", [](TwoMenuForm& f) { clickThroughTheWindow(f, f.caption.widget(), QPoint(5, 5)); }},
+        LeaveCase{"on_the_bar_beside_the_titles",
+                  [](TwoMenuForm& f) { clickThroughTheWindow(f, &f.bar(), QPoint(f.bar().width() - 5, 5)); }}),
+    leaveCaseName);
+
+// A click on another control gives the keys to that control alone: the box
+// that had them before the bar does not get them on the way.
+TEST_F(MenuBarWindowClick, OnAnotherControlGivesItTheKeysAtOnce) {
+    FocusReasons boxReasons(form.box.widget());
+    FocusReasons otherReasons(form.otherBox.widget());
+
+    clickThroughTheWindow(form, form.otherBox.widget(), QPoint(5, 5));
+
+    EXPECT_EQ(QApplication::focusWidget(), form.otherBox.widget());
+    EXPECT_EQ(otherReasons.given, std::vector{Qt::MouseFocusReason});
+    EXPECT_EQ(boxReasons.given, std::vector<Qt::FocusReason>{}) << "the box had the keys on the way";
+}
 
 // A click on a title while the bar has the keys opens that title's menu.
 TEST_F(MenuBarMark, AClickOnATitleOpensItsMenu) {
