@@ -1,5 +1,6 @@
 #include "db_test_support.h"
 #include "platform/basic/file_calls.h"
+#include "platform/db/kept_file_states.h"
 #include "support/failing_file_calls.h"
 #include "support/file_permissions_bind_root.h"
 #include "support/hang_guard.h"
@@ -177,7 +178,10 @@ private:
 };
 
 TEST_P(FailedCreation, LeavesNoFileOfItsOwnAndTheNextTryIsNoOtherFailure) {
+    forgetKeptFileStates();
+    const int before = openDescriptors();
     EXPECT_EQ(failedCreation(), GetParam().error);
+    EXPECT_EQ(openDescriptors(), before) << "no handle of the failed creation is kept";
     if (GetParam().otherFileMeanwhile) {
         EXPECT_EQ(fileBytes(), QByteArray(kOtherBytes)) << "another program's file stays";
         return;
