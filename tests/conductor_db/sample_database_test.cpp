@@ -112,7 +112,8 @@ TEST_P(SampleDatabaseTool, MakesAWholeDatabaseWithStandardDescriptorsClosed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ClosedDescriptors, SampleDatabaseTool, ::testing::ValuesIn(testing::kClosedStandardDescriptors));
+INSTANTIATE_TEST_SUITE_P(ClosedDescriptors, SampleDatabaseTool,
+                         ::testing::ValuesIn(testing::kClosedStandardDescriptors));
 
 }  // namespace
 }  // namespace zelvik::conductor_db

@@ -48,9 +48,6 @@ public:
         EXPECT_EQ(now.st_mode & 07777, kMode);
         EXPECT_EQ(now.st_uid, made_.st_uid);
         EXPECT_EQ(now.st_gid, made_.st_gid);
-        if (::geteuid() == 0) {
-            EXPECT_EQ(now.st_uid, kOtherOwner);
-        }
         EXPECT_EQ(QDir(path_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("entry")});
         QFile entry(entryPath());

@@ -21,7 +21,7 @@ constexpr const char* kEmptyDevice = "/dev/null";
 // SQLite keeps its descriptors off 0, 1 and 2: an open that gets one of them
 // is closed, the place filled with /dev/null, and the open made again. That
 // filling is SQLite's only open without O_CLOEXEC; a database or side file of
-// that name comes with it and is refused as any device.
+// that name is opened with it, and refused as any device.
 bool fillsAStandardDescriptor(const char* path, int flags) {
     return (flags & (O_CLOEXEC | O_CREAT | O_ACCMODE)) == O_RDONLY && std::strcmp(path, kEmptyDevice) == 0;
 }
@@ -78,7 +78,8 @@ int openEngineFile(const char* path, int flags, int mode) {
     if (!found && (lookError != ENOENT || (flags & O_CREAT) == 0)) return failWith(lookError);
     if (found && !admitted(looked, flags)) return failWith(ENXIO);
     // Not waiting: opening a pipe without a writer would wait for one for ever.
-    const int descriptor = fileCalls().open(QByteArray(path), flags | O_NONBLOCK | O_NOCTTY, static_cast<mode_t>(mode));
+    const int descriptor =
+        fileCalls().open(QByteArray(path), flags | O_NONBLOCK | O_NOCTTY, static_cast<mode_t>(mode));
     if (descriptor < 0) return descriptor;
     // Again once open: something else may have taken the name meanwhile.
     struct stat opened {};

@@ -155,7 +155,8 @@ protected:
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write(kOtherBytes);
         other.close();
-        ASSERT_EQ(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(pathOf()).constData()), 0);
+        const QByteArray from = QFile::encodeName(other.fileName());
+        ASSERT_EQ(::rename(from.constData(), QFile::encodeName(pathOf()).constData()), 0);
     }
 
     int failedCreation() {
@@ -191,13 +192,15 @@ TEST_P(FailedCreation, LeavesNoFileOfItsOwnAndTheNextTryIsNoOtherFailure) {
     EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Creations, FailedCreation,
-    ::testing::Values(FailedCreationCase{"the file cannot be made", CreationStep::Making, false, 3051},
-                      FailedCreationCase{"the engine cannot open it", CreationStep::Opening, false, 3051},
-                      FailedCreationCase{"another file meanwhile, then no opening", CreationStep::Opening, true, 3051},
-                      FailedCreationCase{"filling it fails", CreationStep::Filling, false, 3026},
-                      FailedCreationCase{"another file meanwhile, then no filling", CreationStep::Filling, true, 3026}));
+constexpr FailedCreationCase kFailedCreations[] = {
+    {"the file cannot be made", CreationStep::Making, false, 3051},
+    {"the engine cannot open it", CreationStep::Opening, false, 3051},
+    {"another file meanwhile, then no opening", CreationStep::Opening, true, 3051},
+    {"filling it fails", CreationStep::Filling, false, 3026},
+    {"another file meanwhile, then no filling", CreationStep::Filling, true, 3026},
+};
+
+INSTANTIATE_TEST_SUITE_P(Creations, FailedCreation, ::testing::ValuesIn(kFailedCreations));
 
 TEST_F(OpeningDatabase, ReadOnlyFileReadsButRefusesWritesWith3051) {
     {

@@ -204,7 +204,7 @@ TEST_P(EngineFileTakenMeanwhile, IsRefusedAndLeftToItsOwner) {
     if (descriptor >= 0) ::close(descriptor);
     EXPECT_EQ(taking.swaps, 1);
     const QFileInfo left(path);
-    EXPECT_TRUE(left.exists() && (left.isFile() ? left.size() == 5 : true)) << "what took the name stays";
+    EXPECT_TRUE(left.exists() && (!left.isFile() || left.size() == 5)) << "what took the name stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineFiles, EngineFileTakenMeanwhile,
@@ -392,9 +392,10 @@ public:
 
     // Whether the last open call for the file or folder handed it back.
     bool opened(const QString& path) const {
+        const QString wanted = QFileInfo(path).absoluteFilePath();
         bool opened = false;
         for (const Opening& opening : openings_) {
-            if (QFileInfo(opening.path).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) opened = opening.opened;
+            if (QFileInfo(opening.path).absoluteFilePath() == wanted) opened = opening.opened;
         }
         return opened;
     }
