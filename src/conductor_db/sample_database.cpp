@@ -4,8 +4,6 @@
 #include "conductor_db/table_creation.h"
 #include "platform/db/database.h"
 
-#include <QFile>
-
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -202,8 +200,8 @@ void addRecords(db::Database& database, const QString& table, const std::vector<
 }  // namespace
 
 void createSampleDatabase(const QString& path) {
-    db::Database database = db::Database::create(path);
-    try {
+    // Filled as it is made: a half-filled new file is of no use to anyone and goes again.
+    db::Database database = db::Database::create(path, [](db::Database& made) {
         std::vector<Assignments> conductors;
         for (const Conductor& conductor : kConductors) {
             conductors.push_back(conductorRecord(conductor));
@@ -212,15 +210,10 @@ void createSampleDatabase(const QString& path) {
         for (const Tube& tube : kTubes) {
             tubes.push_back(busbarRecord(tube));
         }
-        addRecords(database, QString::fromUtf8(kSampleConductorTable), conductors);
-        addRecords(database, QString::fromUtf8(kSampleBusbarTable), tubes);
-        database.close();
-    } catch (...) {
-        // A half-filled new file is of no use to anyone.
-        database.close();
-        QFile::remove(path);
-        throw;
-    }
+        addRecords(made, QString::fromUtf8(kSampleConductorTable), conductors);
+        addRecords(made, QString::fromUtf8(kSampleBusbarTable), tubes);
+    });
+    database.close();
 }
 
 }  // namespace zelvik::conductor_db

@@ -1,9 +1,15 @@
 #include "app/language_dialog.h"
 #include "app/program_main.h"
 #include "app/startup.h"
+#include "conductor_db/hand_over_other_process.h"
 #include "conductor_db/sample_database.h"
 #include "core/program_state.h"
 #include "main_window/form1.h"
+#include "started_program.h"
+#include "support/closed_descriptors.h"
+#include "support/counted_file_calls.h"
+#include "support/engine_side_files.h"
+#include "support/folder_at_name.h"
 #include "support/hang_guard.h"
 #include "support/message_box_script.h"
 #include "support/no_plain_file.h"
@@ -34,6 +40,13 @@ protected:
         for (const char* procedure : {"Abfragetabelle_loeschen", "Alle_Seile_Tabelle_loeschen", "S00_Seildatenbank_oeffnen"})
             boxes.expect(QStringLiteral("Error %1 in MODUL01.%2\r\n").arg(number).arg(QLatin1String(procedure)) + text,
                          dialogs::box::Ok, dialogs::applicationTitle, dialogs::box::AnswerOk);
+    }
+
+    QString cannotOpenText() const {
+        return QStringLiteral("Das Programm kann die Datei \n\r  ") + defaultDatabasePath() +
+               QStringLiteral("\n\r nicht öffnen, in sie schreiben oder löschen.\n\r"
+                              "Sie haben entweder keine Schreibberechtigung  für diese Datei\n\r"
+                              " oder die Datei wurde bereits von einem anderen Benutzer exklusiv geöffnet.\n\r");
     }
 
     testing::ScriptedModalLoop loop;
@@ -150,12 +163,7 @@ TEST_F(StartupEnds, WhatIsNoPlainFileAtTheJournalsNameIsReportedAtOnceAndTheWind
         storeLanguageWithoutDialog(1);
         testing::makeNoPlainFile(kind, journal);
         testing::MessageBoxScript boxes;
-        expectDatabaseBoxes(boxes, 3051,
-                            QStringLiteral("Das Programm kann die Datei \n\r  ") + defaultDatabasePath() +
-                                QStringLiteral("\n\r nicht öffnen, in sie schreiben oder löschen.\n\r"
-                                               "Sie haben entweder keine Schreibberechtigung  für diese Datei\n\r"
-                                               " oder die Datei wurde bereits von einem anderen Benutzer exklusiv "
-                                               "geöffnet.\n\r"));
+        expectDatabaseBoxes(boxes, 3051, cannotOpenText());
 
         const long long took =
             testing::millisecondsWithoutHang(std::string("the start with ") + testing::nameOf(kind) + " at the journal",
@@ -169,6 +177,31 @@ TEST_F(StartupEnds, WhatIsNoPlainFileAtTheJournalsNameIsReportedAtOnceAndTheWind
         ASSERT_TRUE(QFile::remove(journal));
     }
 }
+
+// A folder where SQLite looks for a file of its own is no such file: it is
+// refused as one that cannot be opened, and neither opened nor taken over.
+class FolderAtAnEngineFilesName : public StartupEnds, public ::testing::WithParamInterface<testing::EngineSideFile> {};
+
+TEST_P(FolderAtAnEngineFilesName, IsReportedAtOnceAndLeftUnopenedAsItWas) {
+    makeDataFolder();
+    conductor_db::createSampleDatabase(defaultDatabasePath());
+    GetParam().prepare(defaultDatabasePath());
+    storeLanguageWithoutDialog(1);
+    const testing::FolderAtName folder(GetParam().besides(defaultDatabasePath()));
+    testing::CountedFileCalls calls;
+    const ScopedFileCalls installed(calls);
+    testing::MessageBoxScript boxes;
+    expectDatabaseBoxes(boxes, 3051, cannotOpenText());
+
+    Main();
+
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(form1().visible());
+    EXPECT_EQ(calls.opensOf[folder.path()], 0);
+    folder.expectAsMade();
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineFiles, FolderAtAnEngineFilesName, ::testing::ValuesIn(testing::kEngineSideFiles));
 
 TEST_F(StartupEnds, AMissingDataFolderIsNotCreatedAndItsWritesFailSilently) {
     storeLanguageWithoutDialog(1);
@@ -190,6 +223,27 @@ TEST_F(StartupEnds, AMissingDataFolderIsNotCreatedAndItsWritesFailSilently) {
     EXPECT_FALSE(QDir(dataFolder()).exists());
     EXPECT_FALSE(QFile::exists(iniPath()));
 }
+
+// Started without standard descriptors, as a desktop session or service may
+// start it, the program opens the database as any other start does.
+class StartedWithClosedDescriptors : public testing::StartedProgramTest,
+                                     public ::testing::WithParamInterface<testing::ClosedDescriptors> {};
+
+TEST_P(StartedWithClosedDescriptors, OpensTheDatabaseWithoutABox) {
+    storeLanguageWithoutDialog(1);
+    const int exit = testing::exitOfChild([] {
+        // As a new process: nothing kept from the opening that made the database.
+        app::resetProgram();
+        GetParam().close();
+        testing::MessageBoxScript boxes;
+        Main();
+        ::_exit(boxes.shown().empty() && form1().Option1(1).visible() ? 0 : 1);
+    });
+    EXPECT_EQ(exit, 0) << "a box showed, or no table was listed";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedDescriptors, StartedWithClosedDescriptors,
+                         ::testing::ValuesIn(testing::kClosedStandardDescriptors));
 
 }  // namespace
 }  // namespace zelvik::app

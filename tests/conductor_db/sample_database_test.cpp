@@ -1,11 +1,15 @@
 #include "conductor_db/display_rules.h"
+#include "conductor_db/hand_over_other_process.h"
 #include "conductor_db/listing_test.h"
 #include "conductor_db/sample_database.h"
 #include "conductor_db/seiltabelle.h"
 #include "core/feldwert_lesen.h"
 #include "platform/db/db_test_support.h"
+#include "support/closed_descriptors.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace zelvik::conductor_db {
 namespace {
@@ -88,6 +92,28 @@ TEST_F(SampleDatabase, NeverOverwritesAFile) {
     EXPECT_EQ(errorNumberOf([&] { createSampleDatabase(pathOf()); }), 3204);
     EXPECT_EQ(fileBytes(), before);
 }
+
+// The starter-database tool, started as an installer or a script may start
+// it: whatever standard descriptors it lacks, it makes a whole database.
+class SampleDatabaseTool : public db::testing::DatabaseTest,
+                          public ::testing::WithParamInterface<testing::ClosedDescriptors> {};
+
+TEST_P(SampleDatabaseTool, MakesAWholeDatabaseWithStandardDescriptorsClosed) {
+    const QByteArray path = QFile::encodeName(pathOf());
+    const int exit = testing::exitOfChild([&] {
+        GetParam().close();
+        ::execl(ZELVIK_INITDB_TOOL, ZELVIK_INITDB_TOOL, path.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    });
+    ASSERT_EQ(exit, 0);
+    db::Database database = db::Database::open(pathOf());
+    for (const char* table : {kSampleConductorTable, kSampleBusbarTable}) {
+        EXPECT_GE(database.openRecordset(QString::fromUtf8(table)).recordCount(), 1) << table;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedDescriptors, SampleDatabaseTool,
+                         ::testing::ValuesIn(testing::kClosedStandardDescriptors));
 
 }  // namespace
 }  // namespace zelvik::conductor_db

@@ -1,6 +1,9 @@
 #include "store_fixture.h"
 
+#include "support/counted_file_calls.h"
+#include "support/engine_side_files.h"
 #include "support/file_permissions_bind_root.h"
+#include "support/folder_at_name.h"
 #include "support/full_filesystem.h"
 #include "support/hang_guard.h"
 #include "support/message_box_script.h"
@@ -235,6 +238,29 @@ TEST_F(RefusedStore, WhatIsNoPlainFileAtTheJournalsNameIsRefusedAtOnceAndTheStor
     EXPECT_EQ(core::state().Aenderungsmodus_aktiv, core::flag::False);
     EXPECT_EQ(text(recordNamed(kTenTable, QStringLiteral("R04")), "Bemerkung"), QStringLiteral("vierter"));
 }
+
+// A folder where SQLite opens a file of its own at a store is refused as a
+// file that cannot be opened, and neither opened nor taken over.
+class FolderAtAnEngineFilesName : public RefusedStore, public ::testing::WithParamInterface<testing::EngineSideFile> {};
+
+TEST_P(FolderAtAnEngineFilesName, RefusesTheStoreAndIsLeftUnopenedAsItWas) {
+    makeTenRecords();
+    GetParam().prepare(databasePath());
+    startModify();
+    {
+        const testing::FolderAtName folder(GetParam().besides(databasePath()));
+        testing::CountedFileCalls calls;
+        const ScopedFileCalls installed(calls);
+        confirmExpecting(3051, dialogs::box::Ok, cannotOpenText());
+        expectStillEditing();
+        EXPECT_EQ(calls.opensOf[folder.path()], 0);
+        folder.expectAsMade();
+    }
+    confirm();
+    EXPECT_EQ(text(recordNamed(kTenTable, QStringLiteral("R04")), "Bemerkung"), QStringLiteral("vierter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineFiles, FolderAtAnEngineFilesName, ::testing::ValuesIn(testing::kEngineSideFiles));
 
 TEST_F(RefusedStore, AFullDiskSaysSoAndTheStoreSucceedsOnceThereIsRoom) {
     testing::SmallFilesystem disk;

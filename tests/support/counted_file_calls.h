@@ -19,6 +19,10 @@ public:
         if ((flags & O_ACCMODE) == O_WRONLY) ++writeOpens;
         return FileCalls::openExisting(path, flags);
     }
+    int open(const QByteArray& path, int flags, mode_t mode) override {
+        ++opensOf[QFile::decodeName(path)];
+        return FileCalls::open(path, flags, mode);
+    }
     int flush(int descriptor) override {
         ++flushes;
         return FileCalls::flush(descriptor);
@@ -42,6 +46,7 @@ public:
     int writeOpens = 0;  // existing files opened for writing
     std::map<QString, int> renamesTo;  // by the name the new content took
     std::map<QString, int> readsOf;    // the files opened for reading, by name
+    std::map<QString, int> opensOf;    // whatever the database engine opened, by name
 };
 
 }  // namespace zelvik::testing

@@ -27,6 +27,8 @@ int FileCalls::createNew(const QByteArray& path, mode_t mode) {
     return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
+int FileCalls::open(const QByteArray& path, int flags, mode_t mode) { return ::open(path.constData(), flags, mode); }
+
 ssize_t FileCalls::read(int descriptor, char* data, std::size_t size) { return ::read(descriptor, data, size); }
 
 ssize_t FileCalls::write(int descriptor, const char* data, std::size_t size) {

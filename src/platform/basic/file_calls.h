@@ -20,6 +20,9 @@ public:
     virtual int openExisting(const QByteArray& path, int flags);
     // A new file, opened for writing; -1 when it exists already or cannot be made.
     virtual int createNew(const QByteArray& path, mode_t mode);
+    // Whatever the path names, opened with just these flags and mode: the
+    // database engine's own opening of its files, which looks at them first.
+    virtual int open(const QByteArray& path, int flags, mode_t mode);
     virtual ssize_t read(int descriptor, char* data, std::size_t size);
     virtual ssize_t write(int descriptor, const char* data, std::size_t size);
     // Brings the written data onto the device (fsync).

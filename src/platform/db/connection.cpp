@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zelvik::db::detail {
 
@@ -27,11 +28,15 @@ constexpr int kBusyTimeoutMs = 2000;
 // Marks files this layer created ("ZELV").
 constexpr int kApplicationId = 0x5A454C56;
 
-void checkOpenable(const QString& path) {
-    const QFileInfo file(path);
-    if (path.trimmed().isEmpty() || !QFileInfo(file.absolutePath()).isDir()) {
+void checkFolder(const QString& path) {
+    if (path.trimmed().isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         raise(error::InvalidPath, QStringLiteral("'%1' is not a valid path").arg(path));
     }
+}
+
+void checkOpenable(const QString& path) {
+    checkFolder(path);
+    const QFileInfo file(path);
     if (!file.exists() || file.isDir()) {
         raise(error::FileNotFound, QStringLiteral("Could not find file '%1'").arg(path));
     }
@@ -94,20 +99,22 @@ std::shared_ptr<Connection> Connection::open(const QString& path) {
     return connection;
 }
 
-std::shared_ptr<Connection> Connection::create(const QString& path) {
-    const QFileInfo file(path);
-    if (path.trimmed().isEmpty() || !QFileInfo(file.absolutePath()).isDir()) {
-        raise(error::InvalidPath, QStringLiteral("'%1' is not a valid path").arg(path));
-    }
-    if (file.exists()) {
+MadeFile makeDatabaseFile(const QString& path) {
+    checkFolder(path);
+    // With the rights SQLite gives a database file it makes.
+    std::optional<MadeFile> made = MadeFile::make(QFile::encodeName(path), 0644);
+    if (made) return *made;
+    if (errno == EEXIST) {
         raise(error::DatabaseExists, QStringLiteral("Database '%1' already exists").arg(path));
     }
-    std::shared_ptr<Connection> connection(new Connection(
-        openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX),
-        file.absoluteFilePath()));
+    raise(error::NoPermission, QStringLiteral("Opening '%1': unable to open database file").arg(path));
+}
+
+std::shared_ptr<Connection> Connection::create(const QString& path) {
+    Handle db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     // Writes the first page, so that the new file is a database at once.
-    connection->run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
-    return connection;
+    Statement(db.get(), QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)).run();
+    return std::shared_ptr<Connection>(new Connection(std::move(db), QFileInfo(path).absoluteFilePath()));
 }
 
 sqlite3* Connection::handle() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/basic/made_file.h"
 #include "platform/db/column_info.h"
 #include "platform/db/file_stamp.h"
 #include "platform/db/statement.h"
@@ -17,12 +18,17 @@ namespace zelvik::db::detail {
 
 class RecordsetState;
 
+// The empty file a new database starts from, made by this program itself: a
+// missing folder raises 3044, anything at the name already 3204.
+MadeFile makeDatabaseFile(const QString& path);
+
 // The SQLite connection behind a Database handle and the recordsets opened on
 // it. Closing it closes them first, so no statement outlives its connection;
 // the SQLite handle itself is closed however the connection ends.
 class Connection {
 public:
     static std::shared_ptr<Connection> open(const QString& path);
+    // The empty file makeDatabaseFile made, opened as a new database.
     static std::shared_ptr<Connection> create(const QString& path);
     ~Connection();
     Connection(const Connection&) = delete;

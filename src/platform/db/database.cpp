@@ -47,8 +47,19 @@ Database Database::open(const QString& path) {
     return Database(detail::Connection::open(path));
 }
 
-Database Database::create(const QString& path) {
-    return Database(detail::Connection::create(path));
+Database Database::create(const QString& path, const std::function<void(Database&)>& fill) {
+    const MadeFile made = detail::makeDatabaseFile(path);
+    Database database;
+    try {
+        database = Database(detail::Connection::create(path));
+        if (fill) fill(database);
+    } catch (...) {
+        // Removed while its handle is still open, so that closing it lets go of
+        // the file instead of keeping the handle for the next opening.
+        made.removeIfStillNamed();
+        throw;
+    }
+    return database;
 }
 
 detail::Connection& Database::connection() const {

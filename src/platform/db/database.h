@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace zelvik::db {
@@ -32,8 +33,10 @@ public:
     // file that is not a database 3343, a file locked by another program 3045.
     static Database open(const QString& path);
 
-    // Creates a new, empty database file; an existing file raises 3204.
-    static Database create(const QString& path);
+    // Creates a new database file and fills it; an existing file raises 3204.
+    // A creation that fails, in the filling too, leaves no file behind: the
+    // file it made is removed again, unless another has taken its name.
+    static Database create(const QString& path, const std::function<void(Database&)>& fill = {});
 
     bool isSet() const { return connection_ != nullptr; }
     bool isOpen() const;

@@ -1,4 +1,7 @@
 #include "db_test_support.h"
+#include "platform/basic/file_calls.h"
+#include "platform/db/kept_file_states.h"
+#include "support/failing_file_calls.h"
 #include "support/file_permissions_bind_root.h"
 #include "support/hang_guard.h"
 #include "support/no_plain_file.h"
@@ -11,9 +14,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fcntl.h>
-
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <random>
+#include <utility>
 
 namespace zelvik::db {
 namespace {
@@ -104,6 +111,96 @@ TEST_F(OpeningDatabase, CreatesANewFileButNeverOverwrites) {
     EXPECT_EQ(errorNumberOf([&] { createDatabase(); }), 3204);
     EXPECT_EQ(fileBytes(), before);
 }
+
+// Where a creation fails: the new file cannot be made, the engine cannot open
+// it, or filling it fails; meanwhile another program may have put its own
+// file at the name.
+enum class CreationStep { Making, Opening, Filling };
+
+struct FailedCreationCase {
+    const char* name;
+    CreationStep failing;
+    bool otherFileMeanwhile;
+    int error;
+};
+
+void PrintTo(const FailedCreationCase& failed, std::ostream* out) { *out << failed.name; }
+
+// The engine's opening of the file fails, as on a broken device, once `meanwhile` has run.
+class FailingEngineOpening : public FileCalls {
+public:
+    FailingEngineOpening(const QString& path, std::function<void()> meanwhile)
+        : path_(QFile::encodeName(path)), meanwhile_(std::move(meanwhile)) {}
+    int open(const QByteArray& path, int flags, mode_t mode) override {
+        if (path != path_) return FileCalls::open(path, flags, mode);
+        meanwhile_();
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    QByteArray path_;
+    std::function<void()> meanwhile_;
+};
+
+class FailedCreation : public testing::DatabaseTest, public ::testing::WithParamInterface<FailedCreationCase> {
+protected:
+    static constexpr char kOtherBytes[] = "another program's file";
+
+    // Once: a file made after the new one was gone could get its inode.
+    void putOtherFileMeanwhile() {
+        if (!GetParam().otherFileMeanwhile || otherPut_) return;
+        otherPut_ = true;
+        QFile other(pathOf(QStringLiteral("other")));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write(kOtherBytes);
+        other.close();
+        const QByteArray from = QFile::encodeName(other.fileName());
+        ASSERT_EQ(::rename(from.constData(), QFile::encodeName(pathOf()).constData()), 0);
+    }
+
+    int failedCreation() {
+        FailingEngineOpening failingOpening(pathOf(), [this] { putOtherFileMeanwhile(); });
+        zelvik::testing::FailingFileCalls failingMaking(zelvik::testing::FailingFileCalls::Step::Create, EACCES);
+        std::optional<ScopedFileCalls> installed;
+        if (GetParam().failing == CreationStep::Opening) installed.emplace(failingOpening);
+        if (GetParam().failing == CreationStep::Making) installed.emplace(failingMaking);
+        return errorNumberOf([this] {
+            Database::create(pathOf(), [this](Database&) {
+                if (GetParam().failing != CreationStep::Filling) return;
+                putOtherFileMeanwhile();
+                throw NumberedError(3026, QStringLiteral("no room"));
+            });
+        });
+    }
+
+private:
+    bool otherPut_ = false;
+};
+
+TEST_P(FailedCreation, LeavesNoFileOfItsOwnAndTheNextTryIsNoOtherFailure) {
+    forgetKeptFileStates();
+    const int before = openDescriptors();
+    EXPECT_EQ(failedCreation(), GetParam().error);
+    EXPECT_EQ(openDescriptors(), before) << "no handle of the failed creation is kept";
+    if (GetParam().otherFileMeanwhile) {
+        EXPECT_EQ(fileBytes(), QByteArray(kOtherBytes)) << "another program's file stays";
+        return;
+    }
+    EXPECT_FALSE(QFileInfo::exists(pathOf()));
+    EXPECT_EQ(errorNumberOf([&] { createDatabase(); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf()); }), 0);
+}
+
+constexpr FailedCreationCase kFailedCreations[] = {
+    {"the file cannot be made", CreationStep::Making, false, 3051},
+    {"the engine cannot open it", CreationStep::Opening, false, 3051},
+    {"another file meanwhile, then no opening", CreationStep::Opening, true, 3051},
+    {"filling it fails", CreationStep::Filling, false, 3026},
+    {"another file meanwhile, then no filling", CreationStep::Filling, true, 3026},
+};
+
+INSTANTIATE_TEST_SUITE_P(Creations, FailedCreation, ::testing::ValuesIn(kFailedCreations));
 
 TEST_F(OpeningDatabase, ReadOnlyFileReadsButRefusesWritesWith3051) {
     {

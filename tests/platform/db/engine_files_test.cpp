@@ -1,8 +1,12 @@
 #include "db_test_support.h"
+#include "platform/basic/file_calls.h"
 #include "platform/db/engine_file_opening.h"
+#include "support/counted_file_calls.h"
+#include "support/folder_at_name.h"
 #include "support/hang_guard.h"
 #include "support/large_files.h"
 #include "support/no_plain_file.h"
+#include "support/swap_before_opening.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +121,10 @@ TEST_F(EngineFileOpening, SQLitesSourceOfRandomnessStillOpens) {
     ::close(descriptor);
 }
 
-TEST_F(EngineFileOpening, APipeSocketOrDeviceIsRefusedAtOnceAndLeftAsItIs) {
+// Nothing of these is opened: opening a device may set it going, and SQLite
+// takes over a side file it opened (as root it gives it the database's owner).
+TEST_F(EngineFileOpening, APipeSocketDeviceOrFolderIsRefusedUnopenedAndLeftAsItIs) {
+    // /dev/null as the name of a database or side file, as SQLite opens those.
     std::vector<QString> refused = {QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")};
     // A device node of its own where one can be made (the test may run without the right to).
     refused.push_back(zelvik::testing::deviceIn(QFileInfo(pathOf("x")).absolutePath(), "/dev/zero", "zero-journal"));
@@ -125,6 +132,10 @@ TEST_F(EngineFileOpening, APipeSocketOrDeviceIsRefusedAtOnceAndLeftAsItIs) {
     zelvik::testing::makeNoPlainFile(NoPlainFile::Pipe, pipe);
     refused.push_back(pipe);
     refused.push_back(socketAt(pathOf("socket-journal")));
+    const zelvik::testing::FolderAtName folder(pathOf("folder-journal"));
+    refused.push_back(folder.path());
+    zelvik::testing::CountedFileCalls calls;
+    const ScopedFileCalls installed(calls);
     const int before = openDescriptors();
     for (const QString& path : refused) {
         for (const OpenFlagsCase& asked : kEngineOpenFlags) {
@@ -138,10 +149,67 @@ TEST_F(EngineFileOpening, APipeSocketOrDeviceIsRefusedAtOnceAndLeftAsItIs) {
         }
     }
     EXPECT_EQ(openDescriptors(), before);
+    for (const QString& path : refused) EXPECT_EQ(calls.opensOf[path], 0) << path.toStdString();
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    folder.expectAsMade();
 }
+
+// Where an open would get a standard descriptor, SQLite closes it, fills the
+// place with /dev/null and opens again: refusing that would refuse every
+// database to a program started with one of them closed.
+TEST_F(EngineFileOpening, SQLitesFillingOfAFreeStandardDescriptorOpensAsAsked) {
+    const int descriptor = detail::openEngineFile("/dev/null", O_RDONLY, 0);
+    ASSERT_GE(descriptor, 0) << std::strerror(errno);
+    struct stat status {};
+    EXPECT_EQ(::fstat(descriptor, &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    ::close(descriptor);
+}
+
+// Another program that puts something at the name between the engine's look
+// and its opening: what is opened is refused unless it is what was looked at.
+struct TakenMeanwhileCase {
+    const char* name;
+    bool namedBefore;  // a plain file stood at the name when it was looked at
+    void (*put)(const QString& path);
+};
+
+void PrintTo(const TakenMeanwhileCase& taken, std::ostream* out) { *out << taken.name; }
+
+void putPlainFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write("other") == 5);
+}
+
+void putPipe(const QString& path) { zelvik::testing::makeNoPlainFile(NoPlainFile::Pipe, path); }
+
+class EngineFileTakenMeanwhile : public EngineFileOpening, public ::testing::WithParamInterface<TakenMeanwhileCase> {};
+
+TEST_P(EngineFileTakenMeanwhile, IsRefusedAndLeftToItsOwner) {
+    const QString path = pathOf("test.db-journal");
+    // Held open, so that the file that took the name cannot get its inode again.
+    QFile lookedAt(path);
+    if (GetParam().namedBefore) {
+        putPlainFile(path);
+        ASSERT_TRUE(lookedAt.open(QIODevice::ReadOnly));
+    }
+    zelvik::testing::SwapBeforeOpening taking(path, GetParam().put);
+    const ScopedFileCalls installed(taking);
+    int error = 0;
+    const int descriptor = openAsEngine(path, O_RDWR | O_CREAT | O_NOFOLLOW, error);
+    EXPECT_EQ(descriptor, -1);
+    EXPECT_EQ(error, ENXIO);
+    if (descriptor >= 0) ::close(descriptor);
+    EXPECT_EQ(taking.swaps, 1);
+    const QFileInfo left(path);
+    EXPECT_TRUE(left.exists() && (!left.isFile() || left.size() == 5)) << "what took the name stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineFiles, EngineFileTakenMeanwhile,
+                         ::testing::Values(TakenMeanwhileCase{"another plain file", true, &putPlainFile},
+                                           TakenMeanwhileCase{"a pipe at a free name", false, &putPipe}));
 
 // Where a database file of the engine stands, and how the database file is
 // kept: a rollback journal or a write-ahead log (another program may have
@@ -215,6 +283,22 @@ TEST_P(EngineFileAtItsName, APipeOrDeviceThereIsRefusedAtOnceAsAFileThatCannotBe
         EXPECT_EQ(fileBytes(), before);
         EXPECT_EQ(errorNumberOf([&] { readAll(); }), 0) << "without it the file opens again";
     }
+}
+
+// SQLite opens a folder at a side file's name to read it, and as root gives it
+// the database's owner: it is refused as a pipe there is, and left as it was.
+TEST_P(EngineFileAtItsName, AFolderThereIsRefusedUnopenedAndLeftAsItWas) {
+    const QByteArray before = fileBytes();
+    {
+        const zelvik::testing::FolderAtName folder(enginePath());
+        zelvik::testing::CountedFileCalls calls;
+        const ScopedFileCalls installed(calls);
+        EXPECT_EQ(errorOpening("a folder"), GetParam().error);
+        EXPECT_EQ(calls.opensOf[enginePath()], 0);
+        folder.expectAsMade();
+    }
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(errorNumberOf([&] { readAll(); }), 0) << "without it the file opens again";
 }
 
 // The shared memory belongs to the write-ahead log: a file kept with a rollback journal never opens it.
@@ -306,7 +390,15 @@ public:
     RecordedEngineOpens(const RecordedEngineOpens&) = delete;
     RecordedEngineOpens& operator=(const RecordedEngineOpens&) = delete;
 
-    const std::vector<Opening>& openings() const { return openings_; }
+    // Whether the last open call for the file or folder handed it back.
+    bool opened(const QString& path) const {
+        const QString wanted = QFileInfo(path).absoluteFilePath();
+        bool opened = false;
+        for (const Opening& opening : openings_) {
+            if (QFileInfo(opening.path).absoluteFilePath() == wanted) opened = opening.opened;
+        }
+        return opened;
+    }
 
 private:
     using OpenCall = int (*)(const char*, int, int);
@@ -335,16 +427,25 @@ TEST_F(EngineFilesWhileStoring, TheFolderIsStillOpenedToSyncTheJournalsDeletion)
     const QString folder = QFileInfo(pathOf()).absolutePath();
     RecordedEngineOpens recorded;
     addRows(database_, QStringLiteral("t"), {{{"Name", "b"}}});
-    bool journalOpened = false;
-    bool folderOpened = false;
-    for (const RecordedEngineOpens::Opening& opening : recorded.openings()) {
-        if (opening.path == pathOf() + QStringLiteral("-journal")) journalOpened = opening.opened;
-        if (QFileInfo(opening.path).absoluteFilePath() == folder) folderOpened = opening.opened;
-    }
-    EXPECT_TRUE(journalOpened);
-    EXPECT_TRUE(folderOpened);
+    EXPECT_TRUE(recorded.opened(pathOf() + QStringLiteral("-journal")));
+    EXPECT_TRUE(recorded.opened(folder));
     EXPECT_FALSE(QFile::exists(pathOf() + QStringLiteral("-journal")));
     EXPECT_EQ(names(), (QStringList{"a", "b"}));
+}
+
+// The data folder is synced whatever its name, one that looks like a side
+// file's beside a file of the name without it too.
+TEST_F(EngineFilesWhileStoring, ADataFolderNamedLikeASideFileIsStillSyncedAfterTheJournalsDeletion) {
+    const QString folder = pathOf(QStringLiteral("archive.mdb-wal"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    putPlainFile(pathOf(QStringLiteral("archive.mdb")));
+    const QString path = folder + QStringLiteral("/test.db");
+    Database database = Database::create(path);
+    createTable(database, QStringLiteral("t"), {testing::text("Name", 10)});
+    RecordedEngineOpens recorded;
+    addRows(database, QStringLiteral("t"), {{{"Name", "b"}}});
+    EXPECT_TRUE(recorded.opened(folder));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
 }
 
 }  // namespace
