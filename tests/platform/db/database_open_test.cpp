@@ -5,8 +5,8 @@
 #include "support/file_permissions_bind_root.h"
 #include "support/hang_guard.h"
 #include "support/no_plain_file.h"
+#include "support/open_descriptors.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,13 +26,9 @@ namespace zelvik::db {
 namespace {
 
 using testing::errorNumberOf;
+using zelvik::testing::openDescriptors;
 using zelvik::testing::FilePermissionsBindRoot;
 using zelvik::testing::writable;
-
-// The process's open file descriptors.
-int openDescriptors() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
-}
 
 class OpeningDatabase : public testing::DatabaseTest {
 protected:

@@ -6,6 +6,7 @@
 #include "support/hang_guard.h"
 #include "support/large_files.h"
 #include "support/no_plain_file.h"
+#include "support/open_descriptors.h"
 #include "support/swap_before_opening.h"
 
 #include <QDir>
@@ -35,13 +36,10 @@ namespace zelvik::db {
 namespace {
 
 using testing::errorNumberOf;
+using zelvik::testing::openDescriptors;
 using zelvik::testing::kPromptAnswer;
 using zelvik::testing::millisecondsWithoutHang;
 using zelvik::testing::NoPlainFile;
-
-int openDescriptors() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
-}
 
 // A socket bound to the path, its descriptor closed again: the name stays.
 QString socketAt(const QString& path) {
