@@ -68,4 +68,8 @@ int FailingFileCalls::mayWrite(const QByteArray& path) {
     return step_ == Step::MayWrite && aimedAtPath(path) ? fail() : FileCalls::mayWrite(path);
 }
 
+int FailingFileCalls::reserve(int descriptor, off_t size) {
+    return step_ == Step::Reserve && aimed(descriptor) ? fail() : FileCalls::reserve(descriptor, size);
+}
+
 }  // namespace zelvik::testing

@@ -21,6 +21,7 @@ public:
         Rename,
         FolderSync,   // the folder's entries do not reach the device
         MayWrite,     // the user may not write the file (give EACCES)
+        Reserve,      // no room can be reserved (give ENOSPC, or EOPNOTSUPP for a filesystem that reserves none)
     };
 
     explicit FailingFileCalls(Step step, int error = ENOSPC) : step_(step), error_(error) {}
@@ -37,6 +38,7 @@ public:
     int rename(const QByteArray& from, const QByteArray& to) override;
     int syncFolder(const QByteArray& folder) override;
     int mayWrite(const QByteArray& path) override;
+    int reserve(int descriptor, off_t size) override;
 
     // Whether the failing step was reached.
     bool failed() const { return failed_; }
