@@ -130,6 +130,9 @@ Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, co
     // A program that ignores the locks may have written since the read: its write is judged, and kept.
     if ((newFile && !newFile->unchanged()) || (newSettings && !newSettings->unchanged()))
         return Repair::WrittenMeanwhile;
+    // Room only once both are known to take their new contents.
+    if (newFile && !newFile->makeRoom()) return Repair::Failed;
+    if (newSettings && !newSettings->makeRoom()) return Repair::Failed;
     const PairOutcome swapped = swapInTogether(newFile ? &*newFile : nullptr, newSettings ? &*newSettings : nullptr);
     return swapped.failed == PairFailure::None ? Repair::Done : Repair::Failed;
 }
