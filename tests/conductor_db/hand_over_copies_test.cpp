@@ -67,11 +67,11 @@ protected:
 
     static QByteArray handOverFile() { return testing::fileBytes(core::state().Einseildatei_pfad); }
 
-    // A file of two names, shorter than a record: the hand-over writes the
-    // record over its bytes, into room it reserves there first.
-    static void giveASecondNameAndLessThanARecord(const QString& handOverFile, const QString& secondName) {
-        ASSERT_TRUE(QFile::resize(handOverFile, 300));
-        ASSERT_EQ(::link(QFile::encodeName(handOverFile).constData(), QFile::encodeName(secondName).constData()), 0);
+    // A file of two names that holds fewer bytes than a record or the section
+    // take: the hand-over writes over its bytes, into room it reserves there first.
+    static void giveASecondNameAndFewerBytes(const QString& file, const QString& secondName) {
+        ASSERT_TRUE(QFile::resize(file, 300));
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondName).constData()), 0);
     }
 
     // The central error handler's box of a full disk, German.
@@ -633,7 +633,7 @@ TEST_F(HandOverCopies, AFileComposedAnewGetsItsRoomBeforeItIsMarked) {
     core::ProgramState& s = core::state();
     handOver(kGermanQuestion, dialogs::box::AnswerNo);
     form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
-    giveASecondNameAndLessThanARecord(s.Einseildatei_pfad, inDataFolder(QStringLiteral("Einseil1-Kopie.dat")));
+    giveASecondNameAndFewerBytes(s.Einseildatei_pfad, inDataFolder(QStringLiteral("Einseil1-Kopie.dat")));
     const QByteArray othersRecord = QByteArray("Fremd").leftJustified(300, ' ');
     const QString marker = inDataFolder(QStringLiteral(".Einseil1.dat.handover"));
     RoomTakenByALockIgnoringWriter other(
@@ -755,7 +755,7 @@ TEST_P(HandOverOfAnUnwritableFile, IsRefusedBeforeAnythingIsWritten) {
     handOver(kGermanQuestion, dialogs::box::AnswerNo);
     form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
     if (GetParam().handOverFileInPlace)
-        giveASecondNameAndLessThanARecord(s.Einseildatei_pfad, inDataFolder(QStringLiteral("Einseil1-Kopie.dat")));
+        giveASecondNameAndFewerBytes(s.Einseildatei_pfad, inDataFolder(QStringLiteral("Einseil1-Kopie.dat")));
     const QMap<QString, QByteArray> before = dataFolderContent();
     const auto handOverFileVersion = currentFileVersion(QFile::encodeName(s.Einseildatei_pfad));
     const auto settingsFileVersion = currentFileVersion(QFile::encodeName(s.INI_Datei));
@@ -786,17 +786,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandOverOfAnUnwritableFile,
 // reserves no room at all takes the record all the same.
 struct ReservationFailure {
     const char* name;
+    bool settingsFile;  // else the hand-over file
     int error;
     bool handedOver;
 };
 
 class HandOverWithoutRoomReserved : public HandOverCopies, public ::testing::WithParamInterface<ReservationFailure> {
 protected:
-    QString secondName() const { return inDataFolder(QStringLiteral("Einseil1-Kopie.dat")); }
-
     void expectHandedOver() const {
         EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
-        EXPECT_EQ(testing::fileBytes(secondName()), handOverFile()) << "written over its bytes";
+        const QString secondName = core::state().Einseildatei_pfad + QStringLiteral("-Kopie");
+        EXPECT_EQ(testing::fileBytes(secondName), handOverFile()) << "written over its bytes";
         EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("490-AL1/64-ST1A"));
     }
 };
@@ -805,12 +805,13 @@ TEST_P(HandOverWithoutRoomReserved, GoesOnUnlessTheDiskIsFull) {
     const core::ProgramState& s = core::state();
     handOver(kGermanQuestion, dialogs::box::AnswerNo);
     form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
-    giveASecondNameAndLessThanARecord(s.Einseildatei_pfad, secondName());
+    const QString& full = GetParam().settingsFile ? s.INI_Datei : s.Einseildatei_pfad;
+    giveASecondNameAndFewerBytes(full, full + QStringLiteral("-Kopie"));
     const QMap<QString, QByteArray> before = testing::folderEntriesWithBytes(dataFolder());
     const auto handOverFileVersion = currentFileVersion(QFile::encodeName(s.Einseildatei_pfad));
     const auto settingsFileVersion = currentFileVersion(QFile::encodeName(s.INI_Datei));
     testing::FailingFileCalls device(testing::FailingFileCalls::Step::Reserve, GetParam().error);
-    device.onlyFor(s.Einseildatei_pfad);
+    device.onlyFor(full);
     testing::FolderEvents events(dataFolder());
     {
         const ScopedFileCalls installed(device);
@@ -827,7 +828,7 @@ TEST_P(HandOverWithoutRoomReserved, GoesOnUnlessTheDiskIsFull) {
         expectHandedOver();
         return;
     }
-    EXPECT_EQ(s.Fehler_datei, s.Einseildatei_pfad);
+    EXPECT_EQ(s.Fehler_datei, full);
     const std::vector<testing::FolderEvents::Event> seen = events.taken();
     EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const testing::FolderEvents::Event& event) {
         return event.name.startsWith(QStringLiteral(".Einseil1.dat.handover"));
@@ -838,8 +839,9 @@ TEST_P(HandOverWithoutRoomReserved, GoesOnUnlessTheDiskIsFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOverWithoutRoomReserved,
-                         ::testing::Values(ReservationFailure{"NoRoomOnTheDisk", ENOSPC, false},
-                                           ReservationFailure{"NoReservationsOnTheFilesystem", EOPNOTSUPP, true}),
+                         ::testing::Values(ReservationFailure{"NoRoomForTheRecord", false, ENOSPC, false},
+                                           ReservationFailure{"NoRoomForTheSection", true, ENOSPC, false},
+                                           ReservationFailure{"NoReservationsHere", false, EOPNOTSUPP, true}),
                          [](const ::testing::TestParamInfo<ReservationFailure>& info) {
                              return std::string(info.param.name);
                          });

@@ -204,8 +204,8 @@ public:
     }
     int reserve(int descriptor, off_t size) override {
         if (descriptor != inPlace_) return FileCalls::reserve(descriptor, size);
-        const int result =
-            reservedMovingTheTimes(descriptor, [this, descriptor, size] { return FileCalls::reserve(descriptor, size); });
+        const auto reserved = [this, descriptor, size] { return FileCalls::reserve(descriptor, size); };
+        const int result = reservedMovingTheTimes(descriptor, reserved);
         reserved_ = true;
         if (moment_ == Moment::AfterTheReservation) ::_exit(0);
         return result;
@@ -243,8 +243,8 @@ public:
     int rename(const QByteArray& from, const QByteArray& to) override { return after(FileCalls::rename(from, to)); }
     int syncFolder(const QByteArray& folder) override { return after(FileCalls::syncFolder(folder)); }
     int reserve(int descriptor, off_t size) override {
-        return after(
-            reservedMovingTheTimes(descriptor, [this, descriptor, size] { return FileCalls::reserve(descriptor, size); }));
+        const auto reserved = [this, descriptor, size] { return FileCalls::reserve(descriptor, size); };
+        return after(reservedMovingTheTimes(descriptor, reserved));
     }
     int mayWrite(const QByteArray& path) override { return after(FileCalls::mayWrite(path)); }
 
