@@ -224,8 +224,8 @@ private:
 };
 
 // File calls of a process that is killed right after its file call number
-// `cut` (from 1 on, whatever the call and the file), as a kill or power cut
-// may come after any of them. Its reservations move the file's times as on ext4.
+// `cut` (from 1 on, whatever the call and the file), as a kill may come after
+// any of them. Its reservations move the file's times as on ext4.
 class KilledAfterCall : public FileCalls {
 public:
     explicit KilledAfterCall(int cut) : cut_(cut) {}
