@@ -120,6 +120,19 @@ WriteOutcome HandOverCopies::writeMarker(const QStringList& values) const {
     return writeHandOverMarker(path, marker);
 }
 
+// Room for the files written in place, made only once both are known to
+// take their new contents: a reservation may move a file's times, and those
+// of a hand-over that is refused stay as they were.
+CopiesOutcome HandOverCopies::makeRoom(bool file, bool settings) {
+    if (file) {
+        if (WriteOutcome outcome = file_->makeRoom(); !outcome) return {outcome, CopiesFailure::HandOverFile};
+    }
+    if (settings) {
+        if (WriteOutcome outcome = settings_->makeRoom(); !outcome) return {outcome, CopiesFailure::SettingsFile};
+    }
+    return {};
+}
+
 // The files that changed since they were read, composed anew from what they hold now.
 CopiesOutcome HandOverCopies::composeAgain(bool file, bool settings) {
     if (file) {
@@ -128,7 +141,7 @@ CopiesOutcome HandOverCopies::composeAgain(bool file, bool settings) {
     if (settings) {
         if (WriteOutcome outcome = prepareSettings(); !outcome) return {outcome, CopiesFailure::SettingsFile};
     }
-    return {};
+    return makeRoom(file, settings);
 }
 
 // The marker, then a last look at both files just before the renames: a file
@@ -156,6 +169,7 @@ CopiesOutcome HandOverCopies::markAndLookAgain(const QStringList& values, bool& 
 
 CopiesOutcome HandOverCopies::finish(const QStringList& values) {
     if (WriteOutcome prepared = prepareSection(values); !prepared) return {prepared, CopiesFailure::SettingsFile};
+    if (CopiesOutcome room = makeRoom(true, true); room.failed != CopiesFailure::None) return room;
     bool marked = false;
     CopiesOutcome outcome = markAndLookAgain(values, marked);
     if (outcome.failed == CopiesFailure::None) {

@@ -55,8 +55,9 @@ struct PreparedCopies {
 
 // Both copies of a hand-over, or neither, also across a kill: under the locks
 // of the hand-over file and then of the settings file, both new contents
-// are made beside their files, a marker with both is put on the device, the
-// two files are swapped in one right after the other and the marker goes.
+// are made beside their files (a file written in place gets its room only
+// once both are made), a marker with both is put on the device, the two
+// files are swapped in one right after the other and the marker goes.
 // A start that finds the marker finishes the hand-over (hand_over_recovery.h).
 class HandOverCopies {
 public:
@@ -83,6 +84,7 @@ private:
     WriteOutcome prepareSection(const QStringList& values);
     WriteOutcome writeMarker(const QStringList& values) const;
     CopiesOutcome markAndLookAgain(const QStringList& values, bool& marked);
+    CopiesOutcome makeRoom(bool file, bool settings);
     CopiesOutcome composeAgain(bool file, bool settings);
 
     ContentComposer record_;

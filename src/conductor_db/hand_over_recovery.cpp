@@ -26,8 +26,9 @@ namespace zelvik::conductor_db {
 
 namespace {
 
-// Torn: only the hand-over file's, its record cut off by the hand-over's own write.
-enum class Copy { Old, New, Other, Torn };
+// Only the hand-over file's: Torn, its record cut off by the hand-over's own
+// write; OldWrittenAgain, the old record in a file written since.
+enum class Copy { Old, New, Other, Torn, OldWrittenAgain };
 
 template <typename Value>
 Copy copyOf(const Value& present, const Value& old, const Value& handedOver) {
@@ -94,26 +95,53 @@ Copy handOverFileCopy(const HandOverMarker& marker, const std::optional<QByteArr
     if (copy == Copy::Other && marker.handOverFileInPlace && record && ofBothRecordsPieces(marker, *record))
         return Copy::Torn;
     const bool untouched = !marker.handOverFileBefore || *marker.handOverFileBefore == now;
-    return copy == Copy::Old && !untouched ? Copy::Other : copy;
+    return copy == Copy::Old && !untouched ? Copy::OldWrittenAgain : copy;
 }
 
 enum class Repair { Done, Failed, WrittenMeanwhile };
+
+// A hand-over file that another program wrote since stays as it is. Written
+// in place, it may hold a record the hand-over's own write cut off: the copies
+// are left apart, unless the file holds the old record beside the old section.
+Repair leftAsWritten(const HandOverMarker& marker, Copy fileCopy, Copy settingsCopy) {
+    if (!marker.handOverFileInPlace) return Repair::Done;
+    return fileCopy == Copy::OldWrittenAgain && settingsCopy == Copy::Old ? Repair::Done : Repair::Failed;
+}
+
+// Room for the new record, and the marker brought up to date with the file as
+// this start leaves it before its first byte, so that a start after a cut takes
+// neither this start's reservation nor its write in place for another
+// program's. A file that is still the version marked, marked as written in
+// place, got its room from the hand-over before the marker: none is reserved
+// again. The version of a file that is not (a cut-off record) tells nothing.
+bool readyForTheRecord(HeldReplacement& file, HandOverMarker marker, Copy fileCopy, const QString& markerPath) {
+    const bool asMarked = fileCopy == Copy::Old && marker.handOverFileBefore;
+    const bool roomReserved = asMarked && marker.handOverFileInPlace;
+    if (!roomReserved && !file.makeRoom()) return false;
+    if (!asMarked) return true;
+    const FileVersion now = fileVersionOf(file.statusBefore());
+    if (now == *marker.handOverFileBefore && file.writesInPlace() == marker.handOverFileInPlace) return true;
+    marker.handOverFileBefore = now;
+    marker.handOverFileInPlace = file.writesInPlace();
+    return writeHandOverMarker(markerPath, marker).ok();
+}
 
 // One look at both files and, where one holds the old copy, the new one in its
 // place. Done where the hand-over is finished or left as another program
 // wrote it; Failed where the copies may be left apart: a file could not be
 // read or written, or a write over the hand-over file's bytes left a record of
 // neither copy (one cut off between its pieces is finished, as an old one).
-Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
+Repair repairOnce(const HandOverMarker& marker, const QString& markerPath, const QByteArray& fileTarget,
+                  const QByteArray& settingsTarget) {
     const PresentBytes file = readPresentBytes(fileTarget, kEinseilDatensatzLength);
     const std::optional<FileVersion> fileVersion = currentFileVersion(fileTarget);
     const PresentBytes settings = readPresentBytes(settingsTarget);
     if (file.error != 0 || settings.error != 0 || !fileVersion) return Repair::Failed;
     const Copy fileCopy = handOverFileCopy(marker, recordIn(file.bytes), *fileVersion);
-    // Written in place, the file changed through the hand-over's own write too.
-    if (fileCopy == Copy::Other) return marker.handOverFileInPlace ? Repair::Failed : Repair::Done;
     const Copy settingsCopy =
         copyOf(seildatenValuesIn(settings.bytes), marker.oldValues, optionalValues(marker.newValues));
+    if (fileCopy == Copy::Other || fileCopy == Copy::OldWrittenAgain)
+        return leftAsWritten(marker, fileCopy, settingsCopy);
     // Beside another program's section, a cut-off record keeps no conductor: the copies stay apart.
     if (settingsCopy == Copy::Other) return fileCopy == Copy::Torn ? Repair::Failed : Repair::Done;
     std::optional<HeldReplacement> newFile;
@@ -130,26 +158,30 @@ Repair repairOnce(const HandOverMarker& marker, const QByteArray& fileTarget, co
     // A program that ignores the locks may have written since the read: its write is judged, and kept.
     if ((newFile && !newFile->unchanged()) || (newSettings && !newSettings->unchanged()))
         return Repair::WrittenMeanwhile;
+    // Room only once both are known to take their new contents.
+    if (newFile && !readyForTheRecord(*newFile, marker, fileCopy, markerPath)) return Repair::Failed;
+    if (newSettings && !newSettings->makeRoom()) return Repair::Failed;
     const PairOutcome swapped = swapInTogether(newFile ? &*newFile : nullptr, newSettings ? &*newSettings : nullptr);
     return swapped.failed == PairFailure::None ? Repair::Done : Repair::Failed;
 }
 
 // Whether the hand-over is finished or left as another program wrote it. Files
 // that keep changing under the look count as left apart.
-bool finishUnderLocks(const HandOverMarker& marker, const QByteArray& fileTarget, const QByteArray& settingsTarget) {
+bool finishUnderLocks(const HandOverMarker& marker, const QString& markerPath, const QByteArray& fileTarget,
+                      const QByteArray& settingsTarget) {
     const std::optional<bool> finished = composedUntilUnchanged([&]() -> std::optional<bool> {
-        const Repair repair = repairOnce(marker, fileTarget, settingsTarget);
+        const Repair repair = repairOnce(marker, markerPath, fileTarget, settingsTarget);
         if (repair == Repair::WrittenMeanwhile) return std::nullopt;
         return repair == Repair::Done;
     });
     return finished.value_or(false);
 }
 
-bool finish(const HandOverMarker& marker, const HandOverFiles& own) {
+bool finish(const HandOverMarker& marker, const QString& markerPath, const HandOverFiles& own) {
     const WriteTarget& file = own.handOverFile.target;
     const WriteTarget& settings = own.settingsFile.target;
     if (file.error != 0 || settings.error != 0) return false;
-    return finishUnderLocks(marker, file.path, settings.path);
+    return finishUnderLocks(marker, markerPath, file.path, settings.path);
 }
 
 // Whatever lies at the name, a link to nowhere included.
@@ -170,8 +202,11 @@ std::optional<UnfinishedHandOver> finishInterruptedHandOver(const QString& setti
     const std::optional<HandOverMarker> marker = bytes ? handOverMarkerIn(*bytes) : std::nullopt;
     const bool ownFiles =
         marker && sameFile(marker->handOverFile, own.handOverFile) && sameFile(marker->settingsFile, own.settingsFile);
-    if (ownFiles && !finish(*marker, own))
-        return UnfinishedHandOver{settingsFile, marker->handOverFile, marker->settingsFile, *bytes};
+    // The marker as the start left it: it may have brought it up to date.
+    if (ownFiles && !finish(*marker, markerPath, own)) {
+        return UnfinishedHandOver{settingsFile, marker->handOverFile, marker->settingsFile,
+                                  readHandOverMarkerBytes(markerPath).value_or(*bytes)};
+    }
     removeHandOverMarker(markerPath);
     return std::nullopt;
 }

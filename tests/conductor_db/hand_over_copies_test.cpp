@@ -2,6 +2,7 @@
 // describe one conductor: a note of several lines stays one value, and a
 // section that cannot be written takes the hand-over file back with it.
 
+#include "hand_over_other_process.h"
 #include "hand_over_section_fixture.h"
 #include "hand_over_support.h"
 
@@ -65,6 +66,18 @@ protected:
     }
 
     static QByteArray handOverFile() { return testing::fileBytes(core::state().Einseildatei_pfad); }
+
+    // A file of two names that holds fewer bytes than a record or the section
+    // take: the hand-over writes over its bytes, into room it reserves there first.
+    static void giveASecondNameAndFewerBytes(const QString& file, const QString& secondName) {
+        ASSERT_TRUE(QFile::resize(file, 300));
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondName).constData()), 0);
+    }
+
+    // The central error handler's box of a full disk, German.
+    static QString fullDiskBox() {
+        return QStringLiteral("Error 3026 in MODUL01.Seil_uebergeben\r\n") + QString::fromUtf8(kGermanFullDisk);
+    }
 
     // The settings file's place taken by a loop of links.
     void loopInTheSettingsFilesPlace() const {
@@ -150,9 +163,7 @@ TEST_F(HandOverCopies, OnAFullDiskTheHandOverFileGetsItsBytesBack) {
     form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
     {
         MessageBoxScript script;
-        script.expect(ExpectedBox{QStringLiteral("Error 3026 in MODUL01.Seil_uebergeben\r\n") +
-                                      QString::fromUtf8(kGermanFullDisk),
-                                  48, dialogs::applicationTitle, 1});
+        script.expect(ExpectedBox{fullDiskBox(), 48, dialogs::applicationTitle, 1});
         form1().Befehl1.click();
     }
     EXPECT_EQ(s.Fehler_datei, s.INI_Datei);
@@ -256,7 +267,7 @@ protected:
     QString expectedPrompt() const {
         const core::ProgramState& s = core::state();
         if (GetParam().error == ENOSPC)
-            return QStringLiteral("Error 3026 in MODUL01.Seil_uebergeben\r\n") + QString::fromUtf8(kGermanFullDisk);
+            return fullDiskBox();
         if (GetParam().inSettingsFile) return sectionUnwritten();
         return QStringLiteral("Die Übergabedatei\r\n") + s.Einseildatei_pfad +
                QStringLiteral("\r\nkonnte nicht geschrieben werden !");
@@ -330,9 +341,7 @@ TEST_P(HandOverMarkerFails, NothingIsRenamedAndTheBoxNamesTheMarker) {
         const ScopedFileCalls installed(device);
         MessageBoxScript script;
         if (GetParam().error == ENOSPC) {
-            script.expect(ExpectedBox{QStringLiteral("Error 3026 in MODUL01.Seil_uebergeben\r\n") +
-                                          QString::fromUtf8(kGermanFullDisk),
-                                      48, dialogs::applicationTitle, 1});
+            script.expect(ExpectedBox{fullDiskBox(), 48, dialogs::applicationTitle, 1});
         } else {
             script.expect(ExpectedBox{QStringLiteral("Die Datei\r\n") + marker +
                                           QStringLiteral("\r\nkonnte nicht geschrieben werden.\r\n"
@@ -601,6 +610,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandOverBesideALockIgnoringWriter,
                              return std::string(info.param.name);
                          });
 
+// A program that does not wait for the locks writes the hand-over file once,
+// taking the room there: the disk is full at the next reservation.
+class RoomTakenByALockIgnoringWriter : public WriterIgnoringTheLocks {
+public:
+    using WriterIgnoringTheLocks::WriterIgnoringTheLocks;
+
+    int reserve(int descriptor, off_t size) override {
+        if (++reservations_ == 1) return FileCalls::reserve(descriptor, size);
+        errno = ENOSPC;
+        return -1;
+    }
+
+private:
+    int reservations_ = 0;
+};
+
+// A file written in place that another program changed since it was read is
+// composed anew, and gets room for that content too before the marker: a full
+// disk refuses the hand-over before a byte of it is written.
+TEST_F(HandOverCopies, AFileComposedAnewGetsItsRoomBeforeItIsMarked) {
+    core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    giveASecondNameAndFewerBytes(s.Einseildatei_pfad, inDataFolder(QStringLiteral("Einseil1-Kopie.dat")));
+    const QByteArray othersRecord = QByteArray("Fremd").leftJustified(300, ' ');
+    const QString marker = inDataFolder(QStringLiteral(".Einseil1.dat.handover"));
+    RoomTakenByALockIgnoringWriter other(
+        marker, s.Einseildatei_pfad, [&] { writeFile(s.Einseildatei_pfad, othersRecord); }, 1);
+    {
+        const ScopedFileCalls installed(other);
+        MessageBoxScript script;
+        script.expect(ExpectedBox{fullDiskBox(), 48, dialogs::applicationTitle, 1});
+        form1().Befehl1.click();
+    }
+    EXPECT_EQ(handOverFile(), othersRecord);
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("243-AL1/39-ST1A"));
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
 // A file reached through a symbolic link is locked beside the file the link
 // leads to, where another program that follows the README looks for the lock.
 struct LinkedFile {
@@ -673,9 +721,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandOverThroughALink,
 
 // A file the user may not write is refused before anything is written: both
 // files keep their bytes and their version, and nothing is left beside them.
+// Nor is room reserved, which moves a file's times on some filesystems.
 struct UnwritableFile {
     const char* name;
     bool settingsFile;  // else the hand-over file
+    bool handOverFileInPlace;
+};
+
+// The user may not write the file; a reservation moves a file's times, as one on ext4 does.
+class Unwritable : public testing::FailingFileCalls {
+public:
+    using FailingFileCalls::FailingFileCalls;
+    int reserve(int descriptor, off_t size) override {
+        return testing::reservedMovingTheTimes(
+            descriptor, [this, descriptor, size] { return FailingFileCalls::reserve(descriptor, size); });
+    }
 };
 
 class HandOverOfAnUnwritableFile : public HandOverCopies, public ::testing::WithParamInterface<UnwritableFile> {
@@ -694,10 +754,12 @@ TEST_P(HandOverOfAnUnwritableFile, IsRefusedBeforeAnythingIsWritten) {
     const core::ProgramState& s = core::state();
     handOver(kGermanQuestion, dialogs::box::AnswerNo);
     form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    if (GetParam().handOverFileInPlace)
+        giveASecondNameAndFewerBytes(s.Einseildatei_pfad, inDataFolder(QStringLiteral("Einseil1-Kopie.dat")));
     const QMap<QString, QByteArray> before = dataFolderContent();
     const auto handOverFileVersion = currentFileVersion(QFile::encodeName(s.Einseildatei_pfad));
     const auto settingsFileVersion = currentFileVersion(QFile::encodeName(s.INI_Datei));
-    testing::FailingFileCalls device(testing::FailingFileCalls::Step::MayWrite, EACCES);
+    Unwritable device(testing::FailingFileCalls::Step::MayWrite, EACCES);
     device.onlyFor(GetParam().settingsFile ? s.INI_Datei : s.Einseildatei_pfad);
     {
         const ScopedFileCalls installed(device);
@@ -712,8 +774,75 @@ TEST_P(HandOverOfAnUnwritableFile, IsRefusedBeforeAnythingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOverOfAnUnwritableFile,
-                         ::testing::Values(UnwritableFile{"HandOverFile", false}, UnwritableFile{"SettingsFile", true}),
+                         ::testing::Values(UnwritableFile{"HandOverFile", false, false},
+                                           UnwritableFile{"SettingsFile", true, false},
+                                           UnwritableFile{"SettingsFileBesideAFileWrittenInPlace", true, true}),
                          [](const ::testing::TestParamInfo<UnwritableFile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Where no room can be reserved for the record, a full disk refuses the
+// hand-over before its marker, and nothing is written; a filesystem that
+// reserves no room at all takes the record all the same.
+struct ReservationFailure {
+    const char* name;
+    bool settingsFile;  // else the hand-over file
+    int error;
+    bool handedOver;
+};
+
+class HandOverWithoutRoomReserved : public HandOverCopies, public ::testing::WithParamInterface<ReservationFailure> {
+protected:
+    void expectHandedOver() const {
+        EXPECT_EQ(handOverFile().left(50).trimmed(), "490-AL1/64-ST1A");
+        const QString secondName = core::state().Einseildatei_pfad + QStringLiteral("-Kopie");
+        EXPECT_EQ(testing::fileBytes(secondName), handOverFile()) << "written over its bytes";
+        EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("490-AL1/64-ST1A"));
+    }
+};
+
+TEST_P(HandOverWithoutRoomReserved, GoesOnUnlessTheDiskIsFull) {
+    const core::ProgramState& s = core::state();
+    handOver(kGermanQuestion, dialogs::box::AnswerNo);
+    form1().Bezeichnung1.setCaption(QStringLiteral("490-AL1/64-ST1A"));
+    const QString& full = GetParam().settingsFile ? s.INI_Datei : s.Einseildatei_pfad;
+    giveASecondNameAndFewerBytes(full, full + QStringLiteral("-Kopie"));
+    const QMap<QString, QByteArray> before = testing::folderEntriesWithBytes(dataFolder());
+    const auto handOverFileVersion = currentFileVersion(QFile::encodeName(s.Einseildatei_pfad));
+    const auto settingsFileVersion = currentFileVersion(QFile::encodeName(s.INI_Datei));
+    testing::FailingFileCalls device(testing::FailingFileCalls::Step::Reserve, GetParam().error);
+    device.onlyFor(full);
+    testing::FolderEvents events(dataFolder());
+    {
+        const ScopedFileCalls installed(device);
+        MessageBoxScript script;
+        if (GetParam().handedOver) {
+            script.expect(ExpectedBox{kGermanQuestion.prompt, 52, kGermanQuestion.title, dialogs::box::AnswerNo});
+        } else {
+            script.expect(ExpectedBox{fullDiskBox(), 48, dialogs::applicationTitle, 1});
+        }
+        form1().Befehl1.click();
+    }
+    EXPECT_TRUE(device.failed());
+    if (GetParam().handedOver) {
+        expectHandedOver();
+        return;
+    }
+    EXPECT_EQ(s.Fehler_datei, full);
+    const std::vector<testing::FolderEvents::Event> seen = events.taken();
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const testing::FolderEvents::Event& event) {
+        return event.name.startsWith(QStringLiteral(".Einseil1.dat.handover"));
+    })) << "the marker was written";
+    EXPECT_EQ(testing::folderEntriesWithBytes(dataFolder()), before);
+    EXPECT_EQ(currentFileVersion(QFile::encodeName(s.Einseildatei_pfad)), handOverFileVersion);
+    EXPECT_EQ(currentFileVersion(QFile::encodeName(s.INI_Datei)), settingsFileVersion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverWithoutRoomReserved,
+                         ::testing::Values(ReservationFailure{"NoRoomForTheRecord", false, ENOSPC, false},
+                                           ReservationFailure{"NoRoomForTheSection", true, ENOSPC, false},
+                                           ReservationFailure{"NoReservationsHere", false, EOPNOTSUPP, true}),
+                         [](const ::testing::TestParamInfo<ReservationFailure>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -68,6 +68,10 @@ public:
         if (path == target_ && (flags & O_ACCMODE) == O_WRONLY) inPlace_ = descriptor;
         return descriptor;
     }
+    int close(int descriptor) override {
+        if (descriptor == inPlace_) inPlace_ = -1;  // the number may come again for another file
+        return FileCalls::close(descriptor);
+    }
     ssize_t write(int descriptor, const char* data, std::size_t size) override {
         if (descriptor != inPlace_) return FileCalls::write(descriptor, data, size);
         [[maybe_unused]] const ssize_t written = FileCalls::write(descriptor, data, std::min<std::size_t>(size, 2));
@@ -133,6 +137,27 @@ inline timespec changeTimeOf(const QByteArray& path) {
     return status.st_ctim;
 }
 
+inline bool sameTime(const timespec& one, const timespec& other) {
+    return one.tv_sec == other.tv_sec && one.tv_nsec == other.tv_nsec;
+}
+
+// A reservation in the open file as one on ext4 makes it: the file's times
+// move, in a later tick of the filesystem's clock than its last change, also
+// where this filesystem's own reservation leaves them.
+inline int reservedMovingTheTimes(int descriptor, const std::function<int()>& reserve) {
+    struct stat status {};
+    ::fstat(descriptor, &status);
+    const timespec before = status.st_ctim;
+    const int result = reserve();
+    const int error = errno;
+    for (::fstat(descriptor, &status); sameTime(status.st_ctim, before); ::fstat(descriptor, &status)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ::futimens(descriptor, nullptr);
+    }
+    errno = error;
+    return result;
+}
+
 // Another program writes the bytes into the file as the README tells it,
 // under the file's writer lock, in a later tick of the filesystem's clock
 // than the file's last change: its change time has moved.
@@ -141,8 +166,7 @@ inline void writeAsAnotherProgram(const QString& path, const QByteArray& bytes, 
     const int lock = ::open(WriterLock::lockFileFor(file).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_TRUE(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
     const timespec before = changeTimeOf(file);
-    for (timespec after = before; after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec;
-         after = changeTimeOf(file)) {
+    for (timespec after = before; sameTime(after, before); after = changeTimeOf(file)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const QByteArray written = how == OtherWrite::InPlace ? file : file + ".anderes";
         const int descriptor = ::open(written.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -180,13 +204,8 @@ public:
     }
     int reserve(int descriptor, off_t size) override {
         if (descriptor != inPlace_) return FileCalls::reserve(descriptor, size);
-        const timespec before = changeTimeOf(target_);
-        const int result = FileCalls::reserve(descriptor, size);
-        for (timespec after = changeTimeOf(target_); after.tv_sec == before.tv_sec && after.tv_nsec == before.tv_nsec;
-             after = changeTimeOf(target_)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            ::futimens(descriptor, nullptr);
-        }
+        const auto reserved = [this, descriptor, size] { return FileCalls::reserve(descriptor, size); };
+        const int result = reservedMovingTheTimes(descriptor, reserved);
         reserved_ = true;
         if (moment_ == Moment::AfterTheReservation) ::_exit(0);
         return result;
@@ -202,6 +221,42 @@ private:
     Moment moment_;
     int inPlace_ = -1;
     bool reserved_ = false;
+};
+
+// File calls of a process that is killed right after its file call number
+// `cut` (from 1 on, whatever the call and the file), as a kill may come after
+// any of them. Its reservations move the file's times as on ext4.
+class KilledAfterCall : public FileCalls {
+public:
+    explicit KilledAfterCall(int cut) : cut_(cut) {}
+
+    int openExisting(const QByteArray& path, int flags) override { return after(FileCalls::openExisting(path, flags)); }
+    int createNew(const QByteArray& path, mode_t mode) override { return after(FileCalls::createNew(path, mode)); }
+    ssize_t read(int descriptor, char* data, std::size_t size) override {
+        return after(FileCalls::read(descriptor, data, size));
+    }
+    ssize_t write(int descriptor, const char* data, std::size_t size) override {
+        return after(FileCalls::write(descriptor, data, size));
+    }
+    int flush(int descriptor) override { return after(FileCalls::flush(descriptor)); }
+    int close(int descriptor) override { return after(FileCalls::close(descriptor)); }
+    int rename(const QByteArray& from, const QByteArray& to) override { return after(FileCalls::rename(from, to)); }
+    int syncFolder(const QByteArray& folder) override { return after(FileCalls::syncFolder(folder)); }
+    int reserve(int descriptor, off_t size) override {
+        const auto reserved = [this, descriptor, size] { return FileCalls::reserve(descriptor, size); };
+        return after(reservedMovingTheTimes(descriptor, reserved));
+    }
+    int mayWrite(const QByteArray& path) override { return after(FileCalls::mayWrite(path)); }
+
+private:
+    template <typename Result>
+    Result after(Result result) {
+        if (++calls_ == cut_) ::_exit(0);
+        return result;
+    }
+
+    int cut_;
+    int calls_ = 0;
 };
 
 // What happens to the entries of a folder, in order, from construction on.

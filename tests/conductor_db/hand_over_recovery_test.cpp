@@ -22,11 +22,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -187,6 +193,32 @@ TEST_F(HandOverRecovery, AFailedWriteIsReportedOnceAndTheMarkerGoes) {
     EXPECT_FALSE(start());
     EXPECT_EQ(fileName(), QStringLiteral("Neu"));
     EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
+}
+
+// A settings file of two names is written in place, into room reserved for
+// the new section first: where the disk has none, the start writes neither
+// file, and says so.
+TEST_F(HandOverRecovery, AFullDiskAtTheSectionsRoomWritesNeitherFile) {
+    const QString longer = QStringLiteral("Neu, mit einem laengeren Namen");
+    HandOverMarker marker = handOverMarker();
+    marker.newRecord = recordNaming(longer);
+    marker.newValues = valuesNaming(longer);
+    ASSERT_TRUE(writeHandOverMarker(markerPath(), marker));
+    ASSERT_EQ(::link(QFile::encodeName(iniPath()).constData(), QFile::encodeName(iniPath() + "-Kopie").constData()), 0);
+    const QByteArray file = testing::fileBytes(core::state().Einseildatei_pfad);
+    const QByteArray settings = testing::fileBytes(iniPath());
+    testing::FailingFileCalls device(testing::FailingFileCalls::Step::Reserve, ENOSPC);
+    device.onlyFor(iniPath());
+    std::optional<UnfinishedHandOver> unfinished;
+    {
+        const ScopedFileCalls installed(device);
+        unfinished = start();
+    }
+    EXPECT_TRUE(device.failed());
+    ASSERT_TRUE(unfinished);
+    reportOnce(*unfinished);
+    EXPECT_EQ(testing::fileBytes(core::state().Einseildatei_pfad), file);
+    EXPECT_EQ(testing::fileBytes(iniPath()), settings);
 }
 
 // As in the hand-over itself, each rename is on the device before the next:
@@ -520,6 +552,299 @@ INSTANTIATE_TEST_SUITE_P(Cases, HandOverKilledAroundItsReservation,
                              return std::string(info.param.name);
                          });
 
+// A hand-over written over the bytes of a file of two names, shorter than a
+// record, cut off right after its marker is in place: the file holds the old
+// record still, with room for the new one reserved by the hand-over.
+class HandOverCutAfterItsMarker : public HandOverRecovery {
+protected:
+    static QByteArray shortRecord() { return recordNaming(QStringLiteral("Alt")).left(300); }
+    QString secondName() const { return inDataFolder(QStringLiteral("Einseil1-Kopie.dat")); }
+
+    // As often as a test needs it: the old copies are written anew first.
+    void cutOffAfterTheMarker() const {
+        const QString handOverFile = core::state().Einseildatei_pfad;
+        QFile::remove(markerPath());
+        testing::writeBytes(handOverFile, shortRecord());
+        ASSERT_TRUE(profile::writeProfileStrings(iniPath(), seildatenEntries(valuesNaming(QStringLiteral("Alt")))));
+        if (!QFile::exists(secondName())) {
+            ASSERT_EQ(::link(QFile::encodeName(handOverFile).constData(), QFile::encodeName(secondName()).constData()),
+                      0);
+        }
+        testing::KilledAroundTheReservation killing(handOverFile, Moment::BeforeTheFirstByte);
+        killHandOverToNeu(killing);
+        ASSERT_TRUE(QFile::exists(markerPath()));
+        ASSERT_EQ(testing::fileBytes(handOverFile), shortRecord());
+    }
+
+    // A start in a child process with these file calls: its exit, 1 where it ran to its end.
+    int startWith(FileCalls& calls) const {
+        const QString settings = iniPath();
+        return testing::exitOfChild([&calls, &settings] {
+            const ScopedFileCalls installed(calls);
+            finishInterruptedHandOver(settings);
+            ::_exit(1);
+        });
+    }
+
+    void expectFinishedWithoutABox() const {
+        EXPECT_FALSE(start()) << "the box says that the copies differ";
+        EXPECT_FALSE(QFile::exists(markerPath()));
+        EXPECT_EQ(fileName(), QStringLiteral("Neu"));
+        EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Neu"));
+    }
+};
+
+// The start that finishes it writes over the file's bytes too, and makes no
+// reservation that would take its own write for another program's: cut off
+// after any of its file calls, it is finished by the next start.
+TEST_F(HandOverCutAfterItsMarker, AFinishingStartCutAfterAnyFileCallIsFinishedByTheNext) {
+    bool ranToItsEnd = false;
+    for (int cut = 1; !ranToItsEnd; ++cut) {
+        SCOPED_TRACE(cut);
+        ASSERT_LT(cut, 1000) << "the finishing start never ends";
+        cutOffAfterTheMarker();
+        testing::KilledAfterCall killing(cut);
+        const int exit = startWith(killing);
+        ASSERT_GE(exit, 0);
+        ranToItsEnd = exit == 1;
+        expectFinishedWithoutABox();
+        EXPECT_EQ(testing::fileBytes(secondName()), testing::fileBytes(core::state().Einseildatei_pfad));
+    }
+}
+
+// What another program, or the user, does meanwhile: the file's version moves.
+struct ChangeMeanwhile {
+    const char* name;
+    void (*change)(const QString& handOverFile, const QString& secondName, const QString& settingsFile);
+    bool apart;  // the copies name two conductors: the box comes
+};
+
+// Done again until the file's change time has moved: in a later tick of the filesystem's clock.
+void inALaterTick(const QString& path, const std::function<void()>& change) {
+    const QByteArray file = QFile::encodeName(path);
+    const timespec before = testing::changeTimeOf(file);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        change();
+    } while (testing::sameTime(testing::changeTimeOf(file), before));
+}
+
+void setTheModeItHas(const QString& handOverFile, const QString&, const QString&) {
+    const QByteArray file = QFile::encodeName(handOverFile);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.constData(), &status), 0);
+    inALaterTick(handOverFile, [&] { ::chmod(file.constData(), status.st_mode & 07777); });
+}
+
+// A backup of both names restored: new files, with the bytes, times and link kept.
+void restoreFromACopy(const QString& handOverFile, const QString& secondName, const QString&) {
+    const QTemporaryDir away;
+    const QStringList copied{QStringLiteral("-a"), handOverFile, secondName, away.path()};
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), copied), 0);
+    ASSERT_TRUE(QFile::remove(handOverFile) && QFile::remove(secondName));
+    const QDir copies(away.path());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"),
+                                {QStringLiteral("-a"), copies.filePath(QFileInfo(handOverFile).fileName()),
+                                 copies.filePath(QFileInfo(secondName).fileName()), QFileInfo(handOverFile).path()}),
+              0);
+}
+
+void makeTheSecondNameAgain(const QString& handOverFile, const QString& secondName, const QString&) {
+    inALaterTick(handOverFile, [&] {
+        QFile::remove(secondName);
+        ::link(QFile::encodeName(handOverFile).constData(), QFile::encodeName(secondName).constData());
+    });
+}
+
+void writeTheSameRecordAgain(const QString& handOverFile, const QString&, const QString&) {
+    testing::writeAsAnotherProgram(handOverFile, testing::fileBytes(handOverFile), testing::OtherWrite::InPlace);
+}
+
+void writeTheSameRecordBesideTheNewSection(const QString& handOverFile, const QString&, const QString& settings) {
+    writeTheSameRecordAgain(handOverFile, {}, {});
+    ASSERT_TRUE(profile::writeProfileStrings(settings, seildatenEntries(valuesNaming(QStringLiteral("Neu")))));
+}
+
+void setTheModeBesideAnotherProgramsSection(const QString& handOverFile, const QString&, const QString& settings) {
+    setTheModeItHas(handOverFile, {}, {});
+    ASSERT_TRUE(profile::writeProfileStrings(settings, seildatenEntries(valuesNaming(QStringLiteral("Fremd")))));
+}
+
+class HandOverChangedMeanwhile : public HandOverCutAfterItsMarker,
+                                 public ::testing::WithParamInterface<ChangeMeanwhile> {};
+
+// Another program's write stays, and the hand-over is not finished over it;
+// the box says that the copies differ only where they do.
+TEST_P(HandOverChangedMeanwhile, IsLeftAsItIsAndCalledApartOnlyWhereTheCopiesNameTwoConductors) {
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    cutOffAfterTheMarker();
+    GetParam().change(handOverFile, secondName(), iniPath());
+    const QByteArray file = testing::fileBytes(handOverFile);
+    const QByteArray settings = testing::fileBytes(iniPath());
+    const ino_t inode = inodeOf(handOverFile);
+
+    const std::optional<UnfinishedHandOver> unfinished = start();
+
+    EXPECT_EQ(unfinished.has_value(), GetParam().apart);
+    if (unfinished) reportOnce(*unfinished);
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_EQ(testing::fileBytes(handOverFile), file);
+    EXPECT_EQ(testing::fileBytes(secondName()), file);
+    EXPECT_EQ(inodeOf(handOverFile), inode) << "the hand-over file is not replaced";
+    EXPECT_EQ(testing::fileBytes(iniPath()), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandOverChangedMeanwhile,
+    ::testing::Values(ChangeMeanwhile{"TheModeSetToTheOneItHas", setTheModeItHas, false},
+                      ChangeMeanwhile{"RestoredFromACopy", restoreFromACopy, false},
+                      ChangeMeanwhile{"TheSecondNameMadeAgain", makeTheSecondNameAgain, false},
+                      ChangeMeanwhile{"TheSameRecordWrittenAgain", writeTheSameRecordAgain, false},
+                      ChangeMeanwhile{"TheSameRecordBesideTheNewSection", writeTheSameRecordBesideTheNewSection, true},
+                      ChangeMeanwhile{"TheModeSetBesideAnotherProgramsSection", setTheModeBesideAnotherProgramsSection,
+                                      true}),
+    [](const ::testing::TestParamInfo<ChangeMeanwhile>& info) { return std::string(info.param.name); });
+
+// The start that finishes a hand-over by a rename may have to write over the
+// file's bytes: the folder takes no new file beside the hand-over file from
+// this user any more. Reservations move the file's times, as on ext4.
+template <typename Base>
+class BesideNoNewFile : public Base {
+public:
+    template <typename... BaseArguments>
+    explicit BesideNoNewFile(const QString& handOverFile, BaseArguments... arguments)
+        : Base(arguments...), handOverFile_(QFile::encodeName(handOverFile)) {}
+
+    int createNew(const QByteArray& path, mode_t mode) override {
+        if (!path.startsWith(handOverFile_ + '.')) return Base::createNew(path, mode);
+        errno = EACCES;
+        return -1;
+    }
+    int reserve(int descriptor, off_t size) override {
+        return testing::reservedMovingTheTimes(descriptor,
+                                               [this, descriptor, size] { return Base::reserve(descriptor, size); });
+    }
+
+private:
+    QByteArray handOverFile_;
+};
+
+using StartCalls = std::unique_ptr<FileCalls> (*)(const QString& handOverFile, const QString& settingsFile);
+
+std::unique_ptr<FileCalls> killedBeforeTheFirstByte(const QString& handOverFile, const QString&) {
+    return std::make_unique<BesideNoNewFile<testing::KilledAroundTheReservation>>(handOverFile, handOverFile,
+                                                                                  Moment::BeforeTheFirstByte);
+}
+
+std::unique_ptr<FileCalls> killedAfterTwoBytes(const QString& handOverFile, const QString&) {
+    return std::make_unique<BesideNoNewFile<testing::KilledAtTheTarget>>(handOverFile, handOverFile);
+}
+
+// The file calls fail at the step, in the file given.
+template <testing::FailingFileCalls::Step step>
+std::unique_ptr<FileCalls> failingIn(const QString& handOverFile, const QString& failing) {
+    auto calls = std::make_unique<BesideNoNewFile<testing::FailingFileCalls>>(handOverFile, step, EIO);
+    calls->onlyFor(failing);
+    return calls;
+}
+
+std::unique_ptr<FileCalls> sectionUnprepared(const QString& handOverFile, const QString& settingsFile) {
+    return failingIn<testing::FailingFileCalls::Step::Create>(handOverFile, settingsFile);
+}
+
+std::unique_ptr<FileCalls> recordUnwritten(const QString& handOverFile, const QString&) {
+    return failingIn<testing::FailingFileCalls::Step::FirstWrite>(handOverFile, handOverFile);
+}
+
+class HandOverRenamedThenWrittenInPlace : public HandOverCutAfterItsMarker {
+protected:
+    // A hand-over by a rename into a file shorter than a record, cut off at its rename.
+    void cutOffAtTheRename() const {
+        testing::writeBytes(core::state().Einseildatei_pfad, shortRecord());
+        killHandOverToNeu();
+        ASSERT_TRUE(QFile::exists(markerPath()));
+    }
+};
+
+struct CutAtTheStart {
+    const char* name;
+    StartCalls calls;
+    bool finished;  // else the copies are apart, and the box says so
+};
+
+class HandOverWrittenInPlaceOnlyAtTheStart : public HandOverRenamedThenWrittenInPlace,
+                                             public ::testing::WithParamInterface<CutAtTheStart> {};
+
+// The start that finishes it writes over the file's bytes, into room it
+// reserves, and is cut off too. The marker it brought up to date first tells
+// the start after it its own reservation, and a record its write cut off,
+// from another program's write.
+TEST_P(HandOverWrittenInPlaceOnlyAtTheStart, IsFinishedOrSaidToBeApartByTheNextStart) {
+    cutOffAtTheRename();
+    const std::unique_ptr<FileCalls> killing = GetParam().calls(core::state().Einseildatei_pfad, iniPath());
+    ASSERT_EQ(startWith(*killing), 0);
+
+    if (GetParam().finished) {
+        expectFinishedWithoutABox();
+        return;
+    }
+    const std::optional<UnfinishedHandOver> unfinished = start();
+    ASSERT_TRUE(unfinished) << "a cut-off record is left beside the old section without a word";
+    reportOnce(*unfinished);
+    EXPECT_EQ(fileName(), QStringLiteral("Net"));
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverWrittenInPlaceOnlyAtTheStart,
+                         ::testing::Values(CutAtTheStart{"CutRightBeforeItsFirstByte", killedBeforeTheFirstByte, true},
+                                           CutAtTheStart{"CutAfterTwoBytes", killedAfterTwoBytes, false}),
+                         [](const ::testing::TestParamInfo<CutAtTheStart>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct FailureAtTheStart {
+    const char* name;
+    StartCalls calls;
+    bool timesKept;  // the hand-over file's: the failure comes before its room is reserved
+};
+
+class HandOverUnfinishedInPlaceAtTheStart : public HandOverRenamedThenWrittenInPlace,
+                                            public ::testing::WithParamInterface<FailureAtTheStart> {};
+
+// The start that finishes it would write over the file's bytes, and a step
+// fails: both files keep what they held, the box comes once, and with it goes
+// the marker, also where the start brought it up to date. Room is reserved
+// only once both files are ready: where the section is not, the hand-over
+// file's times stay.
+TEST_P(HandOverUnfinishedInPlaceAtTheStart, IsReportedOnceAndLeavesBothFiles) {
+    cutOffAtTheRename();
+    const QString handOverFile = core::state().Einseildatei_pfad;
+    const std::optional<FileVersion> version = currentFileVersion(QFile::encodeName(handOverFile));
+    const std::unique_ptr<FileCalls> failing = GetParam().calls(handOverFile, iniPath());
+    std::optional<UnfinishedHandOver> unfinished;
+    {
+        const ScopedFileCalls installed(*failing);
+        unfinished = start();
+    }
+    ASSERT_TRUE(unfinished);
+    reportOnce(*unfinished);
+
+    EXPECT_FALSE(QFile::exists(markerPath()));
+    EXPECT_FALSE(start());
+    EXPECT_EQ(testing::fileBytes(handOverFile), shortRecord());
+    EXPECT_EQ(readIni("Seildaten", "Bezeichnung1"), QStringLiteral("Alt"));
+    if (GetParam().timesKept) {
+        EXPECT_EQ(currentFileVersion(QFile::encodeName(handOverFile)), version);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverUnfinishedInPlaceAtTheStart,
+                         ::testing::Values(FailureAtTheStart{"SectionNotMadeReady", sectionUnprepared, true},
+                                           FailureAtTheStart{"RecordNotWritten", recordUnwritten, false}),
+                         [](const ::testing::TestParamInfo<FailureAtTheStart>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A power cut during the hand-over's write over the file's own bytes may keep
 // some of the 512-byte pieces the device takes new and the others old.
 enum class Piece { Old, New, Third };
@@ -610,7 +935,7 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"OldThenNew", Piece::Old, Piece::New, true, "Alt", true, false},
         PiecesCase{"NewThenOldBesideTheNewSection", Piece::New, Piece::Old, true, "Neu", true, false},
         PiecesCase{"BothNew", Piece::New, Piece::New, true, "Alt", true, false},
-        PiecesCase{"BothOldWrittenAgain", Piece::Old, Piece::Old, true, "Alt", false, true},
+        PiecesCase{"BothOldWrittenAgain", Piece::Old, Piece::Old, true, "Alt", false, false},
         PiecesCase{"AThirdConductorInOnePiece", Piece::Third, Piece::Old, true, "Alt", false, true},
         PiecesCase{"OldThenAThirdConductor", Piece::Old, Piece::Third, true, "Alt", false, true},
         PiecesCase{"NewThenAThirdConductor", Piece::New, Piece::Third, true, "Alt", false, true},

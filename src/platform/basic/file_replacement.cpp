@@ -53,6 +53,7 @@ WriteOutcome writeComposed(const QByteArray& target, const ContentComposer& comp
         HeldReplacement replacement(target);
         if (WriteOutcome prepared = replacement.prepare(compose); !prepared) return prepared;
         if (!replacement.unchanged()) return std::nullopt;
+        if (WriteOutcome room = replacement.makeRoom(); !room) return room;
         WriteOutcome outcome = replacement.swapIn();
         if (outcome) outcome = replacement.settle();
         // The rename took place but may not last: the old content goes back,

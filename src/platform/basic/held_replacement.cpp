@@ -35,23 +35,23 @@ WriteOutcome HeldReplacement::prepare(const ContentComposer& compose) {
     if (before_ && ::stat(target_.constData(), &status_) != 0) return WriteOutcome::failed(errno);
     const struct stat* kept = before_ ? &status_ : nullptr;
     inPlace_ = kept && keptOnlyInPlace(*kept);
-    if (inPlace_) return prepareInPlace();
+    if (inPlace_) return WriteOutcome::written();
     side_ = std::make_unique<SideFile>(target_);
     const WriteOutcome outcome = side_->write(content_, kept);
     if (!outcome && side_->refusedHere()) {
         side_.reset();
-        return prepareInPlace();
+        inPlace_ = true;
+        return WriteOutcome::written();
     }
     return outcome;
 }
 
-// The room is reserved before the file's version is taken: a reservation may
-// change the version (ext4 does), and a version taken before it would make
-// this program's own reservation look like another program's write. A file
-// that needs no room is not opened for it: opening a device may set it going.
-WriteOutcome HeldReplacement::prepareInPlace() {
-    inPlace_ = true;
-    if (!needsRoomFor(status_, content_.size())) return WriteOutcome::written();
+// The file's status is taken again after the reservation: a reservation may
+// change its version (ext4 does), and a version kept from before it would
+// make this program's own reservation look like another program's write. A
+// file that needs no room is not opened for it: opening a device may set it going.
+WriteOutcome HeldReplacement::makeRoom() {
+    if (!inPlace_ || !needsRoomFor(status_, content_.size())) return WriteOutcome::written();
     if (WriteOutcome reserved = reserveRoom(target_, content_.size()); !reserved) return reserved;
     if (::stat(target_.constData(), &status_) != 0) return WriteOutcome::failed(errno);
     return WriteOutcome::written();
@@ -64,7 +64,6 @@ bool HeldReplacement::unchanged() const {
 }
 
 WriteOutcome HeldReplacement::swapIn() {
-    // prepare reserved the room.
     if (inPlace_) return overwriteInPlace(target_, content_, *before_);
     return side_->renameIntoPlace();
 }
