@@ -22,9 +22,11 @@ using bench::browse;
 // The record counter shows the position the last step went to.
 void checkShown(benchmark::State& state, int records, int steps) {
     const int position = records - 1 - ((steps - 1) % 2);
-    if (core::state().Datensatzanzahl != records) state.SkipWithError("the table was not browsed");
-    if (form1().Bezeichnung20(0).caption() != QString::number(position + 1))
-        state.SkipWithError("the step did not show its record");
+    if (core::state().Datensatzanzahl != records) {
+        bench_support::failBenchmark(state, "the table was not browsed");
+    } else if (form1().Bezeichnung20(0).caption() != QString::number(position + 1)) {
+        bench_support::failBenchmark(state, "the step did not show its record");
+    }
 }
 
 // The user moves the bar between the last two positions: the longest walk.

@@ -59,7 +59,7 @@ public:
     std::optional<FileStamp> stampOnDisk() const;
     // The stamp under which what this connection reads may be kept: only while
     // a read transaction holds the file still and no write of its own is
-    // pending, which the file does not show yet.
+    // pending, which the file does not show yet, and never in WAL mode.
     std::optional<FileStamp> committedStamp() const;
 
     void attach(RecordsetState* recordset);

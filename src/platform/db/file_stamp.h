@@ -31,7 +31,8 @@ struct FileStamp {
 };
 
 // The stamp of the file `db` has open, which `path` names; nothing when the
-// file cannot be read or is in WAL mode, whose change counter does not move.
+// file cannot be read, or in WAL mode (the file's or only the connection's),
+// where a commit need not move the change counter and may not reach the file yet.
 std::optional<FileStamp> stampOf(sqlite3* db, const QString& path);
 
 }  // namespace zelvik::db::detail

@@ -1,6 +1,9 @@
 #include "platform/db/idle_handles.h"
 
 #include "platform/db/file_stamp.h"
+#include "platform/db/journal_mode.h"
+#include "platform/db/keyset_cache.h"
+#include "platform/db/schema_cache.h"
 
 #include <QFile>
 
@@ -46,6 +49,17 @@ bool stillNamedByItsPath(sqlite3* db) {
     return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0;
 }
 
+// Closing the last handle in WAL mode moves the log's commits into the file,
+// which need not move its change counter: what was kept for the file's earlier
+// states could then seem to hold, so it goes.
+void closeHandle(sqlite3* db, const QString& path) {
+    if (runsInWalMode(db)) {
+        keyset_cache::forget(path);
+        schema_cache::forget(path);
+    }
+    sqlite3_close_v2(db);
+}
+
 }  // namespace
 
 sqlite3* take(const QString& path) {
@@ -54,18 +68,18 @@ sqlite3* take(const QString& path) {
     const Kept before = kept();
     sqlite3* db = release();
     if (stillNamedByItsPath(db) && stampOf(db, path) == before.file && writable(path) == before.writable) return db;
-    sqlite3_close_v2(db);
+    closeHandle(db, path);
     return nullptr;
 }
 
 void keep(sqlite3* db, const QString& path) {
     const bool idle = sqlite3_get_autocommit(db) != 0 && sqlite3_next_stmt(db, nullptr) == nullptr;
-    // A file in WAL mode, which has no stamp, keeps its log while any handle is open: such handles are not kept.
+    // A handle in WAL mode, which gives no stamp, keeps the log while it is open: such handles are not kept.
     const std::optional<FileStamp> file = idle && stillNamedByItsPath(db) ? stampOf(db, path) : std::nullopt;
     // A handle opened read-only stays so; it serves only while the file is not writable either.
     const bool canWrite = writable(path);
     if (!file || canWrite != (sqlite3_db_readonly(db, "main") == 0)) {
-        sqlite3_close_v2(db);
+        closeHandle(db, path);
         return;
     }
     std::lock_guard guard(lock());

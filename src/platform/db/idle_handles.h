@@ -17,7 +17,9 @@ namespace zelvik::db::detail::idle_handles {
 sqlite3* take(const QString& path);
 
 // Keeps an idle handle (no transaction, no statement) in place of the one kept
-// before, or closes it when it cannot serve as a new one.
+// before, or closes it when it cannot serve as a new one. One in WAL mode is
+// closed, so that the log goes into the file; what was kept for the file's
+// earlier states goes with it.
 void keep(sqlite3* db, const QString& path);
 
 // Closes every kept handle.

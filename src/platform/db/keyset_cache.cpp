@@ -79,6 +79,11 @@ void carryForward(const QString& path, const FileStamp& from, const FileStamp& t
     }
 }
 
+void forget(const QString& path) {
+    std::lock_guard guard(lock());
+    std::erase_if(entries(), [&](const Entry& entry) { return entry.path == path; });
+}
+
 void clear() {
     std::lock_guard guard(lock());
     entries().clear();

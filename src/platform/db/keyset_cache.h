@@ -36,6 +36,9 @@ void store(const QString& path, const FileStamp& stamp, Keyset keyset);
 using Follow = std::function<std::shared_ptr<const RowIds>(const Keyset& kept)>;
 void carryForward(const QString& path, const FileStamp& from, const FileStamp& to, const Follow& follow);
 
+// Lets go of what is kept for every state of the file at `path`.
+void forget(const QString& path);
+
 void clear();
 
 }  // namespace keyset_cache

@@ -35,11 +35,15 @@ Entry* find(const QString& path, const FileStamp& stamp) {
     return nullptr;
 }
 
+void eraseEntriesOf(const QString& path) {
+    std::erase_if(entries(), [&](const Entry& entry) { return entry.path == path; });
+}
+
 // The entry of the file in this state; what was kept of an earlier state goes.
 Entry& entryFor(const QString& path, const FileStamp& stamp) {
     if (Entry* entry = find(path, stamp)) return *entry;
+    eraseEntriesOf(path);
     auto& cache = entries();
-    std::erase_if(cache, [&](const Entry& entry) { return entry.path == path; });
     cache.push_front({path, stamp, std::nullopt, {}});
     if (cache.size() > kCapacity) cache.pop_back();
     return cache.front();
@@ -77,11 +81,16 @@ void carryForward(const QString& path, const FileStamp& from, const FileStamp& t
     std::lock_guard guard(lock());
     Entry* entry = find(path, from);
     if (entry == nullptr) {
-        std::erase_if(entries(), [&](const Entry& kept) { return kept.path == path; });
+        eraseEntriesOf(path);
         return;
     }
     entry->stamp = to;
     if (tableAdded) entry->tableNames.reset();
+}
+
+void forget(const QString& path) {
+    std::lock_guard guard(lock());
+    eraseEntriesOf(path);
 }
 
 void clear() {

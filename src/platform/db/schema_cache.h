@@ -26,6 +26,9 @@ void storeColumns(const QString& path, const FileStamp& stamp, const QString& ta
 // added one.
 void carryForward(const QString& path, const FileStamp& from, const FileStamp& to, bool tableAdded);
 
+// Lets go of what is kept for every state of the file at `path`.
+void forget(const QString& path);
+
 void clear();
 
 }  // namespace zelvik::db::detail::schema_cache
