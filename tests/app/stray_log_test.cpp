@@ -116,7 +116,8 @@ TEST_P(StrayLogBeside, ADeletedRecordIsGoneFromBrowsingWithoutABox) {
     form.HScroll1.userScroll(4);
     {
         MessageBoxScript question;
-        question.expect(QStringLiteral("Wollen Sie wirklich das aktuell angezeigte Seil\n\raus der Seildatenbank entfernen ?"),
+        question.expect(QStringLiteral("Wollen Sie wirklich das aktuell angezeigte Seil\n\r"
+                                       "aus der Seildatenbank entfernen ?"),
                         dialogs::box::YesNo + dialogs::box::Question + dialogs::box::SecondButtonDefault,
                         QStringLiteral("Seil entfernen"), dialogs::box::AnswerYes);
         form.Befehl2.userClick();
