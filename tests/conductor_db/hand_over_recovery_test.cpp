@@ -758,9 +758,10 @@ std::unique_ptr<FileCalls> recordUnwritten(const QString& handOverFile, const QS
 
 class HandOverRenamedThenWrittenInPlace : public HandOverCutAfterItsMarker {
 protected:
-    // A hand-over by a rename into a file shorter than a record, cut off at its rename.
-    void cutOffAtTheRename() const {
-        testing::writeBytes(core::state().Einseildatei_pfad, shortRecord());
+    // A hand-over by a rename into the file (shorter than a record, or a whole
+    // one), cut off at its rename.
+    void cutOffAtTheRename(const QByteArray& record = shortRecord()) const {
+        testing::writeBytes(core::state().Einseildatei_pfad, record);
         killHandOverToNeu();
         ASSERT_TRUE(QFile::exists(markerPath()));
     }
@@ -769,7 +770,8 @@ protected:
 struct CutAtTheStart {
     const char* name;
     StartCalls calls;
-    bool finished;  // else the copies are apart, and the box says so
+    bool wholeRecord;  // the file needs no room: the start's write alone marks it as written in place
+    bool finished;     // else the copies are apart, and the box says so
 };
 
 class HandOverWrittenInPlaceOnlyAtTheStart : public HandOverRenamedThenWrittenInPlace,
@@ -780,7 +782,7 @@ class HandOverWrittenInPlaceOnlyAtTheStart : public HandOverRenamedThenWrittenIn
 // the start after it its own reservation, and a record its write cut off,
 // from another program's write.
 TEST_P(HandOverWrittenInPlaceOnlyAtTheStart, IsFinishedOrSaidToBeApartByTheNextStart) {
-    cutOffAtTheRename();
+    cutOffAtTheRename(GetParam().wholeRecord ? recordNaming(QStringLiteral("Alt")) : shortRecord());
     const std::unique_ptr<FileCalls> killing = GetParam().calls(core::state().Einseildatei_pfad, iniPath());
     ASSERT_EQ(startWith(*killing), 0);
 
@@ -796,8 +798,11 @@ TEST_P(HandOverWrittenInPlaceOnlyAtTheStart, IsFinishedOrSaidToBeApartByTheNextS
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOverWrittenInPlaceOnlyAtTheStart,
-                         ::testing::Values(CutAtTheStart{"CutRightBeforeItsFirstByte", killedBeforeTheFirstByte, true},
-                                           CutAtTheStart{"CutAfterTwoBytes", killedAfterTwoBytes, false}),
+                         ::testing::Values(CutAtTheStart{"CutRightBeforeItsFirstByte", killedBeforeTheFirstByte, false,
+                                                         true},
+                                           CutAtTheStart{"CutAfterTwoBytes", killedAfterTwoBytes, false, false},
+                                           CutAtTheStart{"AWholeRecordCutAfterTwoBytes", killedAfterTwoBytes, true,
+                                                         false}),
                          [](const ::testing::TestParamInfo<CutAtTheStart>& info) {
                              return std::string(info.param.name);
                          });
