@@ -6,15 +6,10 @@
 
 #include "support/file_contents.h"
 
-#include <QRandomGenerator>
-
 namespace zelvik::testing {
 
 inline void placeStrayLog(const QString& databasePath, int bytes) {
-    QByteArray log(bytes, Qt::Uninitialized);
-    QRandomGenerator random(62);
-    for (char& byte : log) byte = static_cast<char>(random.bounded(256));
-    writeBytes(databasePath + QStringLiteral("-wal"), log);
+    writeBytes(databasePath + QStringLiteral("-wal"), randomBytes(bytes));
 }
 
 }  // namespace zelvik::testing

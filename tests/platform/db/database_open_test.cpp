@@ -2,6 +2,7 @@
 #include "platform/basic/file_calls.h"
 #include "platform/db/kept_file_states.h"
 #include "support/failing_file_calls.h"
+#include "support/file_contents.h"
 #include "support/file_permissions_bind_root.h"
 #include "support/hang_guard.h"
 #include "support/no_plain_file.h"
@@ -19,15 +20,15 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <utility>
 
 namespace zelvik::db {
 namespace {
 
 using testing::errorNumberOf;
-using zelvik::testing::openDescriptors;
 using zelvik::testing::FilePermissionsBindRoot;
+using zelvik::testing::openDescriptors;
+using zelvik::testing::randomBytes;
 using zelvik::testing::writable;
 
 class OpeningDatabase : public testing::DatabaseTest {
@@ -36,15 +37,6 @@ protected:
         QFile file(pathOf());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-    }
-
-    static QByteArray randomBytes(int size) {
-        std::mt19937 generator(42);
-        QByteArray bytes(size, '\0');
-        for (char& byte : bytes) {
-            byte = static_cast<char>(generator());
-        }
-        return bytes;
     }
 };
 
